@@ -1,0 +1,124 @@
+#include "app/app.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "app/headless.h"
+#include "content/register.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace kb {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: keepbreaker [options]\n"
+    "       keepbreaker save show FILE | save write FILE < record.json\n"
+    "options:\n"
+    "  --headless            run without window or sound at a fixed 1/60 s frame\n"
+    "  --frames N            stop after N frames (required with --headless)\n"
+    "  --seed N              fix all randomness\n"
+    "  --scene NAME          open NAME instead of the main menu\n"
+    "  --window WxH          window size (off-screen size when headless; default 1280x720)\n"
+    "  --fullscreen          start in full screen\n"
+    "  --clock ISO           fix the device clock's start, e.g. 2026-12-23T10:00:00\n"
+    "  --data-dir DIR        folder of the save file and settings\n"
+    "  --screenshot FILE     write what the screen shows as PNG\n"
+    "  --at-frame K          ... at frame K (default: the last frame)\n"
+    "  --input FILE.json     play scripted input\n"
+    "  --help, --version\n";
+
+bool parse_int(const std::string& s, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::optional<AppOptions> parse_options(const std::vector<std::string>& args, std::string* error) {
+  AppOptions o;
+  auto fail = [&](std::string msg) -> std::optional<AppOptions> {
+    if (error) *error = std::move(msg);
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--frames" || a == "--seed" || a == "--at-frame") {
+      if (!value(v) || !parse_int(v, n) || n < 0) return fail(a + " needs a number >= 0");
+      if (a == "--frames") o.frames = n;
+      if (a == "--at-frame") o.at_frame = n;
+      if (a == "--seed") {
+        o.seed = static_cast<std::uint64_t>(n);
+        o.seed_given = true;
+      }
+    } else if (a == "--window") {
+      long long w = 0, h = 0;
+      auto x = v.npos;
+      if (!value(v) || (x = v.find('x')) == v.npos || !parse_int(v.substr(0, x), w) ||
+          !parse_int(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
+        return fail("--window needs WIDTHxHEIGHT, each from 64 to 16384");
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else if (a == "--scene") {
+      if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
+    } else if (a == "--clock") {
+      if (!value(o.clock)) return fail("--clock needs a date, e.g. 2026-12-23T10:00:00");
+    } else if (a == "--data-dir") {
+      if (!value(o.data_dir) || o.data_dir.empty()) return fail("--data-dir needs a folder");
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
+    } else if (a == "--input") {
+      if (!value(o.input) || o.input.empty()) return fail("--input needs a file");
+    } else {
+      return fail("unknown option " + a);
+    }
+  }
+  if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
+  return o;
+}
+
+int app_main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = parse_options(args, &error);
+  if (!parsed) {
+    std::fprintf(stderr, "keepbreaker: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  AppOptions opt = *parsed;
+  if (opt.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (opt.version) {
+    std::printf("keepbreaker %s\n", KB_VERSION);
+    return 0;
+  }
+  register_all_content();
+  if (!opt.seed_given) {
+    opt.seed = static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  if (opt.headless) return run_headless(opt);
+  std::fprintf(stderr, "keepbreaker: the windowed game is not built yet; use --headless\n");
+  return 1;
+}
+
+}  // namespace kb

@@ -1,0 +1,82 @@
+#include "app/headless.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace kb {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0x100000001B3ull;
+}
+
+std::uint64_t quantise(float v) {
+  // Millimetre steps: small enough to see a change, coarse enough to ignore formatting noise.
+  if (!std::isfinite(v)) return 0xFFFFFFFFull;
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::llround(v * 1000.0)));
+}
+
+}  // namespace
+
+bool open_start_scene(World& world, const std::string& scene) {
+  const bool has_boot = SceneRegistry::instance().find("boot") != nullptr;
+  if (has_boot) {
+    world.open_scene("boot");
+    // The kept store loads the save before its first frame: let that happen now, so the scene
+    // opened instead of the main menu sees the player's progress.
+    if (!scene.empty()) world.run_pending_starts();
+  }
+  if (!scene.empty()) return world.open_scene(scene);
+  if (has_boot) return true;
+  return world.open_scene("sandbox");
+}
+
+std::uint64_t world_state_hash(const World& world) {
+  std::uint64_t h = 1469598103934665603ull;
+  world.for_each_object([&](const GameObject& o) {
+    if (!o.active()) return;
+    for (char c : o.name()) h = mix(h, static_cast<unsigned char>(c));
+    const Vec2 p = o.transform().position();
+    h = mix(h, quantise(p.x));
+    h = mix(h, quantise(p.y));
+    h = mix(h, quantise(o.transform().rotation()));
+  });
+  return h;
+}
+
+int run_headless(const AppOptions& opt) {
+  set_log_quiet(true);
+  World world(WorldOptions{opt.seed});
+  if (!open_start_scene(world, opt.scene)) return 1;
+  const long long per_second = 60;
+  double busy = 0.0, worst = 0.0;
+  for (long long f = 1; f <= opt.frames; ++f) {
+    auto t0 = std::chrono::steady_clock::now();
+    world.frame(kFrame);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    busy += ms;
+    if (ms > worst) worst = ms;
+    if (f % per_second == 0 || f == opt.frames) {
+      std::printf("t=%.2f scene=%s objects=%zu hash=%016llx\n", world.time().game_time,
+                  world.scene_name().c_str(), world.object_count(),
+                  static_cast<unsigned long long>(world_state_hash(world)));
+      const long long n = f % per_second == 0 ? per_second : f % per_second;
+      std::fprintf(stderr, "frame cost: mean %.3f ms, worst %.3f ms over %lld frames\n", busy / n,
+                   worst, n);
+      busy = worst = 0.0;
+    }
+  }
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace kb

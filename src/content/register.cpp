@@ -1,0 +1,15 @@
+#include "content/register.h"
+
+namespace kb {
+
+// Each content area registers its scenes and templates here.
+void register_dev_scenes();
+
+void register_all_content() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  register_dev_scenes();
+}
+
+}  // namespace kb

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kb {
+
+// Registers every scene and object template of the game. Called once by the app and by tests.
+void register_all_content();
+
+}  // namespace kb

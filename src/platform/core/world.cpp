@@ -1,0 +1,506 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+
+namespace kb {
+namespace {
+detail::HandleTable& handles() { return detail::HandleTable::instance(); }
+
+// std heap helpers order by "later first", which makes the front the earliest entry.
+template <class T>
+bool later(const T& a, const T& b) {
+  return a.deadline > b.deadline || (a.deadline == b.deadline && a.seq > b.seq);
+}
+}  // namespace
+
+void Time::set_scale(double s) {
+  if (!(s > 0.0)) s = 0.0;  // NaN and negatives stop time rather than run it backwards
+  if (s > 100.0) s = 100.0;
+  scale_ = s;
+}
+
+// --- registries
+
+TemplateRegistry& TemplateRegistry::instance() {
+  static TemplateRegistry r;
+  return r;
+}
+
+const Template& TemplateRegistry::add(std::string name, std::function<void(GameObject&)> build) {
+  auto t = std::make_unique<Template>(Template{name, std::move(build)});
+  auto& slot = templates_[name];
+  if (slot) log_warn("template \"", name, "\" registered twice; the last one wins");
+  slot = std::move(t);
+  return *slot;
+}
+
+const Template* TemplateRegistry::find(std::string_view name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+SceneRegistry& SceneRegistry::instance() {
+  static SceneRegistry r;
+  return r;
+}
+
+void SceneRegistry::add(std::string name, Builder build) { scenes_[std::move(name)] = std::move(build); }
+
+const SceneRegistry::Builder* SceneRegistry::find(std::string_view name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SceneRegistry::names() const {
+  std::vector<std::string> out;
+  for (auto& [name, b] : scenes_) out.push_back(name);
+  return out;
+}
+
+// --- world
+
+std::size_t World::next_system_id() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+World::World(WorldOptions options) : random_(options.seed) {}
+
+World::~World() {
+  tearing_down_ = true;
+  for (int round = 0; round < 8; ++round) {
+    bool any = false;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (!o->destroyed_ && !o->transform_.parent_) {
+        destroy_now(*o);
+        any = true;
+      }
+    }
+    free_graveyard();
+    if (!any) break;
+  }
+  objects_.clear();
+  systems_.clear();
+}
+
+GameObject& World::create_object(std::string name, GameObject* parent) {
+  std::unique_ptr<GameObject> owned(new GameObject());
+  GameObject& o = *owned;
+  o.world_ = this;
+  o.name_ = std::move(name);
+  o.creation_index_ = ++creation_counter_;
+  o.transform_.owner_ = &o;
+  o.handle_ = handles().acquire(&o);
+  objects_.push_back(std::move(owned));
+  if (parent && !parent->destroyed_) {
+    o.transform_.parent_ = parent;
+    parent->transform_.children_.push_back(&o);
+  }
+  o.in_scene_ = true;
+  o.active_in_hierarchy_ = o.active_self_ && (!o.transform_.parent_ || parent->active_in_hierarchy_);
+  if (o.active_in_hierarchy_) index_add(o);
+  return o;
+}
+
+GameObject& World::spawn(const Template& t, Vec2 position, float rotation_deg, GameObject* parent) {
+  open_build_scope();
+  GameObject& root = create_object(t.name, parent);
+  root.transform_.set_position(position);
+  root.transform_.set_rotation(rotation_deg);
+  if (t.build) t.build(root);
+  close_build_scope();
+  return root;
+}
+
+GameObject* World::spawn(std::string_view template_name, Vec2 position, float rotation_deg,
+                         GameObject* parent) {
+  const Template* t = TemplateRegistry::instance().find(template_name);
+  if (!t) {
+    log_error("no object template named \"", template_name, "\"");
+    return nullptr;
+  }
+  return &spawn(*t, position, rotation_deg, parent);
+}
+
+void World::open_build_scope() { build_scopes_.emplace_back(); }
+
+void World::close_build_scope() {
+  std::vector<Ref<Component>> made = std::move(build_scopes_.back());
+  build_scopes_.pop_back();
+  for (auto& r : made)
+    if (Component* c = r.get()) c->pending_build_ = false;
+  for (auto& r : made)
+    if (Component* c = r.get()) bring_up(*c);
+}
+
+void World::attach_component(GameObject& o, std::unique_ptr<Component> owned) {
+  Component& c = *owned;
+  c.owner_ = &o;
+  c.handle_ = handles().acquire(static_cast<Component*>(&c));
+  o.components_.push_back(std::move(owned));
+  if (o.destroyed_) {
+    destroy_component_now(c);
+    return;
+  }
+  if (!build_scopes_.empty()) {
+    c.pending_build_ = true;
+    build_scopes_.back().push_back(Ref<Component>(&c));
+  } else {
+    bring_up(c);
+  }
+}
+
+// Creation, enabling and the start queue, for a component whose object is active.
+void World::bring_up(Component& c) {
+  if (c.destroyed_ || c.pending_build_) return;
+  GameObject& o = *c.owner_;
+  if (o.destroyed_ || !o.active_in_hierarchy_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.on_create();
+  }
+  if (c.destroyed_ || o.destroyed_ || !o.active_in_hierarchy_) return;
+  if (!c.enabled_notified_) {
+    c.enabled_notified_ = true;
+    c.on_enable();
+  }
+  if (!c.started_ && !c.start_queued_ && !c.destroyed_) {
+    c.start_queued_ = true;
+    start_queue_.push_back(Ref<Component>(&c));
+  }
+}
+
+void World::refresh_active(GameObject& o, bool parent_active) {
+  const bool now = o.active_self_ && parent_active && !o.destroyed_;
+  if (now == o.active_in_hierarchy_) return;
+  o.active_in_hierarchy_ = now;
+  if (now) {
+    index_add(o);
+    for (std::size_t i = 0; i < o.components_.size(); ++i) bring_up(*o.components_[i]);
+  } else {
+    index_remove(o);
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (c.enabled_notified_) {
+        c.enabled_notified_ = false;
+        c.on_disable();
+      }
+    }
+  }
+  const std::vector<GameObject*> kids = o.transform_.children_;
+  for (GameObject* child : kids)
+    if (!child->destroyed_) refresh_active(*child, o.active_in_hierarchy_);
+}
+
+bool World::ByCreation::operator()(const GameObject* a, const GameObject* b) const {
+  return a->creation_index_ < b->creation_index_;
+}
+
+void World::index_add(GameObject& o) {
+  by_tag_[o.tag_].insert(&o);
+  by_name_[o.name_].insert(&o);
+}
+
+void World::index_remove(GameObject& o) {
+  auto drop = [&o](auto& index, const std::string& key) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    it->second.erase(&o);
+    if (it->second.empty()) index.erase(it);
+  };
+  drop(by_tag_, o.tag_);
+  drop(by_name_, o.name_);
+}
+
+GameObject* World::find(std::string_view name) const {
+  auto it = by_name_.find(name);
+  return it == by_name_.end() || it->second.empty() ? nullptr : *it->second.begin();
+}
+
+GameObject* World::find_with_tag(std::string_view tag) const {
+  auto it = by_tag_.find(tag);
+  return it == by_tag_.end() || it->second.empty() ? nullptr : *it->second.begin();
+}
+
+std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
+  auto it = by_tag_.find(tag);
+  if (it == by_tag_.end()) return {};
+  return {it->second.begin(), it->second.end()};
+}
+
+std::size_t World::count_with_tag(std::string_view tag) const {
+  auto it = by_tag_.find(tag);
+  return it == by_tag_.end() ? 0 : it->second.size();
+}
+
+std::size_t World::object_count() const {
+  std::size_t n = 0;
+  for (auto& o : objects_)
+    if (!o->destroyed_) ++n;
+  return n;
+}
+
+// --- destruction
+
+void World::destroy(GameObject& o, double delay) {
+  if (o.destroyed_) return;
+  if (!(delay > 0.0)) {  // zero, negative and NaN delays destroy at once
+    destroy_now(o);
+    return;
+  }
+  const double deadline = time_.game_time + delay;
+  if (o.destroy_deadline_ >= 0.0 && o.destroy_deadline_ <= deadline) return;  // earliest wins
+  o.destroy_deadline_ = deadline;
+  delayed_.push_back({deadline, ++destroy_seq_, Ref<GameObject>(&o)});
+  std::push_heap(delayed_.begin(), delayed_.end(), later<DelayedDestroy>);
+}
+
+void World::destroy_now(GameObject& o) {
+  if (o.destroyed_) return;
+  GameObject* parent = o.transform_.parent_;
+  if (parent && !parent->destroyed_) {
+    auto& siblings = parent->transform_.children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &o), siblings.end());
+  }
+  // Disable first (systems drop their records while every pointer is good), then cut the
+  // references, then the children.
+  o.destroyed_ = true;
+  if (o.active_in_hierarchy_) index_remove(o);
+  o.active_in_hierarchy_ = false;
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (c.enabled_notified_) {
+      c.enabled_notified_ = false;
+      c.on_disable();
+    }
+  }
+  for (auto& c : o.components_) {
+    c->destroyed_ = true;
+    handles().invalidate(c->handle_);
+  }
+  handles().invalidate(o.handle_);
+  graveyard_.push_back(&o);
+  const std::vector<GameObject*> kids = o.transform_.children_;
+  for (GameObject* child : kids) destroy_now(*child);
+}
+
+void World::destroy(Component& c) {
+  if (c.destroyed_) return;
+  destroy_component_now(c);
+}
+
+void World::destroy_component_now(Component& c) {
+  if (c.enabled_notified_) {
+    c.enabled_notified_ = false;
+    c.on_disable();
+  }
+  c.destroyed_ = true;
+  handles().invalidate(c.handle_);
+  dead_components_.push_back(&c);
+}
+
+void World::free_graveyard() {
+  // Components destroyed on their own go first, while their objects still exist.
+  while (!dead_components_.empty()) {
+    std::vector<Component*> dead = std::move(dead_components_);
+    dead_components_.clear();
+    for (Component* c : dead) c->on_destroy();
+    for (Component* c : dead) {
+      auto& list = c->owner_->components_;
+      auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+      if (it != list.end()) {
+        handles().release(c->handle_);
+        list.erase(it);
+      }
+    }
+  }
+  if (graveyard_.empty()) return;
+  // Every on_destroy runs before any memory is freed, so a callback may still read its parent.
+  std::vector<GameObject*> dead;
+  for (int round = 0; round < 16 && !graveyard_.empty(); ++round) {
+    std::vector<GameObject*> batch = std::move(graveyard_);
+    graveyard_.clear();
+    for (GameObject* o : batch)
+      for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->on_destroy();
+    dead.insert(dead.end(), batch.begin(), batch.end());
+  }
+  for (GameObject* o : dead) {
+    for (auto& c : o->components_) handles().release(c->handle_);
+    handles().release(o->handle_);
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void World::keep_across_loads(GameObject& o) {
+  if (o.transform_.parent_) o.transform_.set_parent(nullptr);
+  o.keep_across_loads_ = true;
+}
+
+// --- scenes
+
+bool World::load_scene(std::string_view name) {
+  if (!SceneRegistry::instance().find(name)) {
+    log_error("no scene named \"", name, "\"");
+    return false;
+  }
+  pending_scene_ = std::string(name);
+  return true;
+}
+
+bool World::open_scene(std::string_view name) {
+  if (!SceneRegistry::instance().find(name)) {
+    log_error("no scene named \"", name, "\"");
+    return false;
+  }
+  if (in_frame_) {
+    pending_scene_ = std::string(name);
+    return true;
+  }
+  do_load(std::string(name));
+  return true;
+}
+
+void World::do_load(const std::string& name) {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (!o->destroyed_ && !o->transform_.parent_ && !o->keep_across_loads_) destroy_now(*o);
+  }
+  free_graveyard();
+  for (auto& s : systems_) s->scene_unloaded();
+  scene_name_ = name;
+  const SceneRegistry::Builder* build = SceneRegistry::instance().find(name);
+  open_build_scope();
+  (*build)(*this);
+  close_build_scope();
+}
+
+// --- timed calls
+
+void World::schedule(Component& target, int method, double delay, double period) {
+  if (!(delay > 0.0)) delay = 0.0;
+  if (!(period > 0.0)) period = 0.0;
+  calls_.push_back({time_.game_time + delay, call_seq_++, Ref<Component>(&target), method, period,
+                    false});
+  std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
+}
+
+void World::cancel(const Component& target, int method) {
+  for (auto& c : calls_)
+    if (c.target.id() == target.handle() && (method < 0 || c.method == method)) c.cancelled = true;
+}
+
+bool World::is_scheduled(const Component& target, int method) const {
+  for (auto& c : calls_)
+    if (!c.cancelled && c.target.id() == target.handle() && c.method == method) return true;
+  return false;
+}
+
+void World::run_due_calls() {
+  // Calls made while running these (even with delay 0) wait for the next frame.
+  const std::uint64_t limit = call_seq_;
+  while (!calls_.empty()) {
+    const TimedCall& top = calls_.front();
+    if (top.deadline > time_.game_time || top.seq >= limit) break;
+    std::pop_heap(calls_.begin(), calls_.end(), later<TimedCall>);
+    TimedCall call = calls_.back();
+    calls_.pop_back();
+    if (call.cancelled) continue;
+    Component* c = call.target.get();
+    if (!c) continue;  // destroyed: dropped
+    if (call.period > 0.0) {
+      calls_.push_back({call.deadline + call.period, call_seq_++, call.target, call.method,
+                        call.period, false});
+      std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
+    }
+    c->method_table()->call(call.method, *c);
+  }
+}
+
+// --- the frame loop
+
+void World::run_pending_starts() {
+  while (!start_queue_.empty()) {
+    std::vector<Ref<Component>> queue = std::move(start_queue_);
+    start_queue_.clear();
+    for (auto& r : queue) {
+      Component* c = r.get();
+      if (!c) continue;
+      c->start_queued_ = false;
+      if (c->started_ || !c->owner_->active_in_hierarchy_) continue;  // re-queued on activation
+      c->started_ = true;
+      c->on_start();
+    }
+  }
+}
+
+void World::physics_step() {
+  time_.in_physics_step = true;
+  run_pending_starts();
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    for (std::size_t j = 0; j < o->components_.size(); ++j) {
+      if (o->destroyed_ || !o->active_in_hierarchy_) break;
+      Component* c = o->components_[j].get();
+      if (c->started_ && c->enabled && !c->destroyed_) c->on_physics_step();
+    }
+  }
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->physics_step(static_cast<float>(Time::kFixedStep));
+  time_.fixed_time += Time::kFixedStep;
+  time_.in_physics_step = false;
+}
+
+void World::frame(double real_seconds) {
+  in_frame_ = true;
+  double real = std::isfinite(real_seconds) ? std::clamp(real_seconds, 0.0, Time::kMaxFrame) : 0.0;
+  time_.unscaled_delta = real;
+  time_.delta = std::min(real * time_.scale(), Time::kMaxFrame);
+  time_.game_time += time_.delta;
+  time_.real_time += real;
+  ++time_.frame;
+
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->before_frame();
+  run_pending_starts();
+
+  step_accumulator_ += time_.delta;
+  // A tiny tolerance keeps 1/60 s frames from losing a step to rounding.
+  while (step_accumulator_ + 1e-9 >= Time::kFixedStep) {
+    step_accumulator_ -= Time::kFixedStep;
+    physics_step();
+  }
+  if (step_accumulator_ < 0.0) step_accumulator_ = 0.0;
+
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    for (std::size_t j = 0; j < o->components_.size(); ++j) {
+      if (o->destroyed_ || !o->active_in_hierarchy_) break;
+      Component* c = o->components_[j].get();
+      if (c->started_ && c->enabled && !c->destroyed_) c->on_frame();
+    }
+  }
+  run_due_calls();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->draw();
+  end_of_frame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->end_frame();
+  in_frame_ = false;
+}
+
+void World::end_of_frame() {
+  while (!delayed_.empty() && delayed_.front().deadline <= time_.game_time) {
+    std::pop_heap(delayed_.begin(), delayed_.end(), later<DelayedDestroy>);
+    DelayedDestroy d = delayed_.back();
+    delayed_.pop_back();
+    if (GameObject* o = d.target.get()) destroy_now(*o);
+  }
+  free_graveyard();
+  if (!pending_scene_.empty()) {
+    std::string name = std::move(pending_scene_);
+    pending_scene_.clear();
+    do_load(name);
+  }
+}
+
+}  // namespace kb

@@ -1,0 +1,220 @@
+#pragma once
+// The running game: the objects of the current scene and those kept across loads, the frame loop,
+// timed calls, delayed destruction, look-ups, scenes, templates, time and the random generator.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+
+namespace kb {
+
+class World;
+
+// An engine service that lives as long as the world (physics, drawing, audio, input). Systems are
+// made on first use and destroyed after every object.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  virtual void before_frame() {}              // first thing in a frame (input)
+  virtual void physics_step(float /*dt*/) {}  // one fixed step after the components' steps
+  virtual void draw() {}                      // after the timed calls
+  virtual void end_frame() {}                 // after destructions and scene loads
+  virtual void scene_unloaded() {}            // the old scene's objects are gone
+};
+
+// A named factory that builds an object tree under the root it is given.
+struct Template {
+  std::string name;
+  std::function<void(GameObject& root)> build;
+};
+
+class TemplateRegistry {
+ public:
+  static TemplateRegistry& instance();
+  const Template& add(std::string name, std::function<void(GameObject&)> build);
+  // nullptr when no template has that name.
+  const Template* find(std::string_view name) const;
+
+ private:
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+};
+
+class SceneRegistry {
+ public:
+  using Builder = std::function<void(World&)>;
+  static SceneRegistry& instance();
+  void add(std::string name, Builder build);
+  const Builder* find(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, Builder, std::less<>> scenes_;
+};
+
+struct WorldOptions {
+  std::uint64_t seed = 1;
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // --- objects
+  GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  GameObject& spawn(const Template& t, Vec2 position = {}, float rotation_deg = 0.0f,
+                    GameObject* parent = nullptr);
+  // Spawns the template registered under that name; nullptr (and a log line) if there is none.
+  GameObject* spawn(std::string_view template_name, Vec2 position = {}, float rotation_deg = 0.0f,
+                    GameObject* parent = nullptr);
+  // Removes the object and its children: at once (references read empty, out of physics before
+  // the next step) or at the end of the frame in which `delay` seconds of game time have run out.
+  void destroy(GameObject& object, double delay = 0.0);
+  void destroy(Component& component);
+  void keep_across_loads(GameObject& object);
+
+  // --- look-ups: active objects only, in creation order
+  GameObject* find(std::string_view name) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  std::size_t count_with_tag(std::string_view tag) const;
+  template <class T>
+  T* find_component() const {
+    for (auto& o : objects_)
+      if (o->active_in_hierarchy_ && !o->destroyed_)
+        if (auto* t = o->get<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> find_components() const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (o->active_in_hierarchy_ && !o->destroyed_)
+        for (auto* t : o->get_all<T>()) out.push_back(t);
+    return out;
+  }
+  std::size_t object_count() const;
+  // Visits every live object (active or not) in creation order; fn must not spawn or destroy.
+  template <class F>
+  void for_each_object(F&& fn) const {
+    for (auto& o : objects_)
+      if (!o->destroyed_) fn(static_cast<const GameObject&>(*o));
+  }
+
+  // --- scenes
+  // Loads the scene at the end of the current frame. Unknown names are logged and ignored.
+  bool load_scene(std::string_view name);
+  // Loads at once (start-up and tests, never from inside a frame).
+  bool open_scene(std::string_view name);
+  const std::string& scene_name() const { return scene_name_; }
+  bool scene_load_pending() const { return !pending_scene_.empty(); }
+
+  // --- time and randomness
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+
+  // --- the frame loop: input, starts, physics steps, frame, timed calls, drawing, end of frame
+  void frame(double real_seconds);
+
+  // --- systems
+  template <class S>
+  S& system() {
+    static const std::size_t id = next_system_id();
+    if (id >= system_slots_.size()) system_slots_.resize(id + 1, nullptr);
+    if (!system_slots_[id]) {
+      auto s = std::make_unique<S>(*this);
+      system_slots_[id] = s.get();
+      systems_.push_back(std::move(s));
+    }
+    return *static_cast<S*>(system_slots_[id]);
+  }
+  template <class S>
+  S* find_system() const {
+    static const std::size_t id = next_system_id();
+    return id < system_slots_.size() ? static_cast<S*>(system_slots_[id]) : nullptr;
+  }
+
+  // --- timed calls (Component::invoke goes here)
+  void schedule(Component& target, int method, double delay, double period);
+  void cancel(const Component& target, int method);  // method -1: every method
+  bool is_scheduled(const Component& target, int method) const;
+  std::size_t pending_call_count() const { return calls_.size(); }
+
+  // Runs the start of every component waiting for it (also done by the frame loop).
+  void run_pending_starts();
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  static std::size_t next_system_id();
+
+  struct TimedCall {
+    double deadline;
+    std::uint64_t seq;
+    Ref<Component> target;
+    int method;
+    double period;
+    bool cancelled;
+  };
+  struct DelayedDestroy {
+    double deadline;
+    std::uint64_t seq;
+    Ref<GameObject> target;
+  };
+
+  void register_object(GameObject& o);
+  void index_add(GameObject& o);
+  void index_remove(GameObject& o);
+  void attach_component(GameObject& o, std::unique_ptr<Component> c);
+  void bring_up(Component& c);
+  void refresh_active(GameObject& o, bool parent_active);
+  void destroy_now(GameObject& o);
+  void destroy_component_now(Component& c);
+  void open_build_scope();
+  void close_build_scope();
+  void run_due_calls();
+  void end_of_frame();
+  void free_graveyard();
+  void do_load(const std::string& name);
+  void physics_step();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<GameObject*> graveyard_;                  // destroyed this frame, freed at its end
+  std::vector<Component*> dead_components_;
+  struct ByCreation {
+    bool operator()(const GameObject* a, const GameObject* b) const;
+  };
+  using Index = std::map<std::string, std::set<GameObject*, ByCreation>, std::less<>>;
+  Index by_tag_;
+  Index by_name_;
+  std::vector<std::vector<Ref<Component>>> build_scopes_;
+  std::vector<Ref<Component>> start_queue_;
+  std::vector<TimedCall> calls_;  // min-heap on (deadline, seq)
+  std::vector<DelayedDestroy> delayed_;
+  std::uint64_t call_seq_ = 0;
+  std::uint64_t destroy_seq_ = 0;
+  std::uint64_t creation_counter_ = 0;
+  double step_accumulator_ = 0.0;
+  std::string scene_name_;
+  std::string pending_scene_;
+  Time time_;
+  Random random_;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  std::vector<WorldSystem*> system_slots_;
+  bool in_frame_ = false;
+  bool tearing_down_ = false;
+};
+
+}  // namespace kb
