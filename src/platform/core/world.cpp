@@ -9,6 +9,10 @@ namespace kb {
 namespace {
 detail::HandleTable& handles() { return detail::HandleTable::instance(); }
 
+// Game time is a sum of frame times; without a tolerance, 30 frames of 1/60 s fall short of
+// 0.5 s by a rounding error and a half-second call would wait a frame longer.
+constexpr double kTimeTolerance = 1e-9;
+
 // std heap helpers order by "later first", which makes the front the earliest entry.
 template <class T>
 bool later(const T& a, const T& b) {
@@ -389,11 +393,15 @@ void World::schedule(Component& target, int method, double delay, double period)
 }
 
 void World::cancel(const Component& target, int method) {
+  for (auto& c : deferred_calls_)
+    if (c.target.id() == target.handle() && (method < 0 || c.method == method)) c.cancelled = true;
   for (auto& c : calls_)
     if (c.target.id() == target.handle() && (method < 0 || c.method == method)) c.cancelled = true;
 }
 
 bool World::is_scheduled(const Component& target, int method) const {
+  for (auto& c : deferred_calls_)
+    if (!c.cancelled && c.target.id() == target.handle() && c.method == method) return true;
   for (auto& c : calls_)
     if (!c.cancelled && c.target.id() == target.handle() && c.method == method) return true;
   return false;
@@ -402,12 +410,15 @@ bool World::is_scheduled(const Component& target, int method) const {
 void World::run_due_calls() {
   // Calls made while running these (even with delay 0) wait for the next frame.
   const std::uint64_t limit = call_seq_;
-  while (!calls_.empty()) {
-    const TimedCall& top = calls_.front();
-    if (top.deadline > time_.game_time || top.seq >= limit) break;
+  std::vector<TimedCall>& next_frame = deferred_calls_;
+  while (!calls_.empty() && calls_.front().deadline <= time_.game_time + kTimeTolerance) {
     std::pop_heap(calls_.begin(), calls_.end(), later<TimedCall>);
     TimedCall call = calls_.back();
     calls_.pop_back();
+    if (call.seq >= limit) {
+      next_frame.push_back(call);
+      continue;
+    }
     if (call.cancelled) continue;
     Component* c = call.target.get();
     if (!c) continue;  // destroyed: dropped
@@ -418,6 +429,11 @@ void World::run_due_calls() {
     }
     c->method_table()->call(call.method, *c);
   }
+  for (auto& call : next_frame) {
+    calls_.push_back(call);
+    std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
+  }
+  next_frame.clear();
 }
 
 // --- the frame loop
@@ -489,7 +505,7 @@ void World::frame(double real_seconds) {
 }
 
 void World::end_of_frame() {
-  while (!delayed_.empty() && delayed_.front().deadline <= time_.game_time) {
+  while (!delayed_.empty() && delayed_.front().deadline <= time_.game_time + kTimeTolerance) {
     std::pop_heap(delayed_.begin(), delayed_.end(), later<DelayedDestroy>);
     DelayedDestroy d = delayed_.back();
     delayed_.pop_back();

@@ -202,6 +202,7 @@ class World {
   std::vector<std::vector<Ref<Component>>> build_scopes_;
   std::vector<Ref<Component>> start_queue_;
   std::vector<TimedCall> calls_;  // min-heap on (deadline, seq)
+  std::vector<TimedCall> deferred_calls_;  // made while the due calls ran: next frame
   std::vector<DelayedDestroy> delayed_;
   std::uint64_t call_seq_ = 0;
   std::uint64_t destroy_seq_ = 0;

@@ -1,0 +1,249 @@
+// Order of creation, start, frames and steps; activation; destruction and references.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace kb {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+std::vector<std::string> g_log;
+
+class Probe : public Component {
+ public:
+  std::string id;
+  bool spawn_child_in_create = false;
+  void on_create() override {
+    g_log.push_back(id + ".create");
+    if (spawn_child_in_create) {
+      static const Template child{"child", [](GameObject& root) { root.add<Probe>().id = "child"; }};
+      GameObject& c = world().spawn(child);
+      // The inner spawn finished its own creation before returning.
+      g_log.push_back(c.get<Probe>()->created() ? "inner created" : "inner pending");
+    }
+  }
+  void on_start() override { g_log.push_back(id + ".start"); }
+  void on_frame() override {
+    if (frames++ == 0) g_log.push_back(id + ".frame");
+  }
+  void on_physics_step() override {
+    if (steps++ == 0) g_log.push_back(id + ".step");
+  }
+  void on_destroy() override { g_log.push_back(id + ".destroy"); }
+  int frames = 0, steps = 0;
+};
+
+TEST(Lifecycle, CreateRunsInsideSpawnStartBeforeFirstStepAndFrame) {
+  g_log.clear();
+  World w;
+  static const Template t{"a", [](GameObject& root) {
+                            auto& p = root.add<Probe>();
+                            p.id = "a";  // set by the builder: seen by on_create
+                            p.spawn_child_in_create = true;
+                          }};
+  w.spawn(t);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.create", "child.create", "inner created"}));
+  g_log.clear();
+  w.frame(kFrame);  // the first frame of 1/60 s takes no physics step yet
+  w.frame(kFrame);
+  // The child finished its creation first, so it also waits first for its start.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"child.start", "a.start", "a.frame", "child.frame",
+                                             "a.step", "child.step"}));
+}
+
+TEST(Lifecycle, SceneLoadCreatesEverythingBeforeAnyStart) {
+  g_log.clear();
+  SceneRegistry::instance().add("test_order", [](World& w) {
+    w.create_object("x").add<Probe>().id = "x";
+    w.create_object("y").add<Probe>().id = "y";
+  });
+  World w;
+  w.open_scene("test_order");
+  w.frame(kFrame);
+  ASSERT_GE(g_log.size(), 4u);
+  EXPECT_EQ((std::vector<std::string>(g_log.begin(), g_log.begin() + 4)),
+            (std::vector<std::string>{"x.create", "y.create", "x.start", "y.start"}));
+}
+
+TEST(Lifecycle, InactiveObjectIsCreatedAndStartedAtFirstActivationOnce) {
+  g_log.clear();
+  World w;
+  static const Template t{"late", [](GameObject& root) {
+                            root.add<Probe>().id = "late";
+                            root.set_active(false);
+                          }};
+  GameObject& o = w.spawn(t);
+  w.frame(kFrame);
+  w.frame(kFrame);
+  EXPECT_TRUE(g_log.empty());
+  o.set_active(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"late.create"}));
+  w.frame(kFrame);
+  o.set_active(false);
+  o.set_active(true);
+  w.frame(kFrame);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"late.create", "late.start", "late.step", "late.frame"}));
+}
+
+TEST(Lifecycle, InactiveObjectsGetNoCallbacksAndLeaveLookups) {
+  World w;
+  GameObject& parent = w.create_object("parent");
+  GameObject& child = w.create_object("child", &parent);
+  child.set_tag("soldier");
+  auto& p = child.add<Probe>();
+  p.id = "c";
+  w.frame(kFrame);
+  EXPECT_EQ(w.find_with_tag("soldier"), &child);
+  parent.set_active(false);
+  EXPECT_FALSE(child.active());
+  EXPECT_EQ(w.find_with_tag("soldier"), nullptr);
+  EXPECT_EQ(w.find("child"), nullptr);
+  const int frames = p.frames;
+  for (int i = 0; i < 10; ++i) w.frame(kFrame);
+  EXPECT_EQ(p.frames, frames);
+  parent.set_active(true);
+  EXPECT_EQ(w.find_with_tag("soldier"), &child);
+}
+
+TEST(Lifecycle, LookupsReturnActiveObjectsInCreationOrder) {
+  World w;
+  GameObject& a = w.create_object("a");
+  GameObject& b = w.create_object("b");
+  GameObject& c = w.create_object("c");
+  for (GameObject* o : {&c, &a, &b}) o->set_tag("piece");
+  a.set_active(false);
+  a.set_active(true);  // re-activation keeps its place in creation order
+  EXPECT_EQ(w.find_all_with_tag("piece"), (std::vector<GameObject*>{&a, &b, &c}));
+  b.set_active(false);
+  EXPECT_EQ(w.find_all_with_tag("piece"), (std::vector<GameObject*>{&a, &c}));
+  w.destroy(a);
+  EXPECT_EQ(w.find_with_tag("piece"), &c);
+  c.set_name("renamed");
+  EXPECT_EQ(w.find("c"), nullptr);
+  EXPECT_EQ(w.find("renamed"), &c);
+}
+
+TEST(Lifecycle, ReferencesReadEmptyAtOnceAfterDestroyAndChildrenDie) {
+  g_log.clear();
+  World w;
+  GameObject& parent = w.create_object("parent");
+  GameObject& child = w.create_object("child", &parent);
+  auto& probe = child.add<Probe>();
+  probe.id = "child";
+  g_log.clear();  // added outside a spawn, the probe was created at once
+  Ref<GameObject> rp(parent), rc(child);
+  Ref<Probe> rprobe(probe);
+  Ref<Component> rbase(rprobe);
+  EXPECT_EQ(rprobe.get(), &probe);
+  w.destroy(parent);
+  EXPECT_FALSE(rp);
+  EXPECT_FALSE(rc);
+  EXPECT_FALSE(rprobe);
+  EXPECT_FALSE(rbase);
+  EXPECT_TRUE(g_log.empty());  // on_destroy waits for the end of the frame
+  w.frame(kFrame);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"child.destroy"}));
+  EXPECT_EQ(w.object_count(), 0u);
+  // A fresh object may reuse the slot; the old reference still reads empty.
+  GameObject& fresh = w.create_object("fresh");
+  EXPECT_FALSE(rc);
+  EXPECT_EQ(Ref<GameObject>(fresh).get(), &fresh);
+}
+
+TEST(Lifecycle, DetachingSavesAChildAndKeepsItsWorldPose) {
+  World w;
+  GameObject& parent = w.create_object("parent");
+  parent.transform().set_pose({10, 5}, 90);
+  parent.transform().set_local_scale({2, 2});
+  GameObject& child = w.create_object("child", &parent);
+  child.transform().set_local_position({1, 0});
+  const Vec2 before = child.transform().position();
+  EXPECT_NEAR(before.x, 10, 1e-4);
+  EXPECT_NEAR(before.y, 7, 1e-4);
+  EXPECT_NEAR(child.transform().rotation(), 90, 1e-4);
+  child.transform().set_parent(nullptr);
+  EXPECT_NEAR(child.transform().position().x, 10, 1e-4);
+  EXPECT_NEAR(child.transform().position().y, 7, 1e-4);
+  EXPECT_NEAR(child.transform().rotation(), 90, 1e-4);
+  EXPECT_NEAR(child.transform().lossy_scale().x, 2, 1e-4);
+  Ref<GameObject> rc(child);
+  w.destroy(parent);
+  EXPECT_TRUE(rc);
+}
+
+TEST(Lifecycle, EarliestOfSeveralDelayedDestroysWins) {
+  World w;
+  GameObject& o = w.create_object("o");
+  Ref<GameObject> r(o);
+  w.destroy(o, 2.0);
+  w.destroy(o, 0.5);
+  w.destroy(o, 1.0);
+  int frames = 0;
+  while (r && frames < 200) {
+    w.frame(kFrame);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 30);  // 0.5 s at 60 frames a second
+}
+
+TEST(Lifecycle, DelayedDestroyWaitsAtTimeScaleZero) {
+  World w;
+  GameObject& o = w.create_object("o");
+  Ref<GameObject> r(o);
+  w.destroy(o, 0.1);
+  w.time().set_scale(0.0);
+  for (int i = 0; i < 60; ++i) w.frame(kFrame);
+  EXPECT_TRUE(r);
+  w.time().set_scale(1.0);
+  for (int i = 0; i < 7; ++i) w.frame(kFrame);
+  EXPECT_FALSE(r);
+}
+
+class Counter : public Component {
+ public:
+  int frames = 0;
+  void on_frame() override { ++frames; }
+};
+
+TEST(Lifecycle, SceneLoadHappensAtEndOfFrameAndKeepsMarkedObjects) {
+  SceneRegistry::instance().add("test_a", [](World& w) { w.create_object("from_a"); });
+  SceneRegistry::instance().add("test_b", [](World& w) { w.create_object("from_b"); });
+  World w;
+  w.open_scene("test_a");
+  GameObject& keep = w.create_object("Gamemanager");
+  keep.add<Counter>();
+  w.keep_across_loads(keep);
+  w.time().set_scale(0.5);
+  w.frame(kFrame);
+  EXPECT_TRUE(w.load_scene("test_b"));
+  EXPECT_NE(w.find("from_a"), nullptr);  // not before the end of the frame
+  w.frame(kFrame);
+  EXPECT_EQ(w.find("from_a"), nullptr);
+  EXPECT_NE(w.find("from_b"), nullptr);
+  EXPECT_EQ(w.find("Gamemanager"), &keep);
+  EXPECT_EQ(w.scene_name(), "test_b");
+  EXPECT_EQ(w.time().scale(), 0.5);  // the time scale survives loads
+  EXPECT_FALSE(w.load_scene("no such scene"));
+  w.frame(kFrame);
+  EXPECT_EQ(w.scene_name(), "test_b");
+  EXPECT_EQ(keep.get<Counter>()->frames, 3);
+}
+
+TEST(Lifecycle, FrameTimeIsCappedAndScaled) {
+  World w;
+  w.frame(5.0);
+  EXPECT_DOUBLE_EQ(w.time().delta, 1.0 / 3.0);
+  w.time().set_scale(0.1);
+  w.frame(0.1);
+  EXPECT_NEAR(w.time().delta, 0.01, 1e-12);
+  w.time().set_scale(std::nan(""));
+  EXPECT_EQ(w.time().scale(), 0.0);
+  w.frame(0.1);
+  EXPECT_EQ(w.time().delta, 0.0);
+}
+
+}  // namespace
+}  // namespace kb

@@ -1,0 +1,117 @@
+// Timed calls by method name: time scale, order, deactivated and destroyed targets.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace kb {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class Caller : public Component {
+ public:
+  std::vector<std::string> calls;
+  std::vector<double> at;
+  void uno() { note("uno"); }
+  void dos() { note("dos"); }
+  void encadenar() {
+    note("encadenar");
+    invoke("uno", 0.0);  // waits for the next frame
+  }
+  KB_METHODS(Caller, {"uno", &Caller::uno}, {"dos", &Caller::dos},
+             {"encadenar", &Caller::encadenar})
+
+ private:
+  void note(const char* name) {
+    calls.push_back(name);
+    at.push_back(world().time().game_time);
+  }
+};
+
+struct Fixture {
+  World world;
+  GameObject& obj = world.create_object("caller");
+  Caller& caller = obj.add<Caller>();
+  int run_until_called(int max_frames = 1000) {
+    for (int f = 1; f <= max_frames; ++f) {
+      world.frame(kFrame);
+      if (!caller.calls.empty()) return f;
+    }
+    return -1;
+  }
+};
+
+TEST(TimedCalls, FollowTheTimeScale) {
+  struct Case {
+    double scale;
+    int expected_frame;  // first frame at which a 0.5 s call runs
+  };
+  for (const Case c : {Case{1.0, 30}, Case{0.1, 300}, Case{0.0, -1}}) {
+    SCOPED_TRACE(c.scale);
+    Fixture f;
+    f.world.time().set_scale(c.scale);
+    f.caller.invoke("uno", 0.5);
+    EXPECT_EQ(f.run_until_called(), c.expected_frame);
+  }
+}
+
+TEST(TimedCalls, RunOnDeactivatedObjectsAndAreDroppedWithDestroyedOnes) {
+  Fixture a;
+  a.caller.invoke("uno", 0.1);
+  a.obj.set_active(false);
+  EXPECT_GT(a.run_until_called(), 0);
+
+  Fixture b;
+  b.caller.invoke("uno", 0.1);
+  GameObject& other = b.world.create_object("other");
+  Caller& survivor = other.add<Caller>();
+  survivor.invoke("dos", 0.2);
+  b.world.destroy(b.obj);
+  for (int i = 0; i < 30; ++i) b.world.frame(kFrame);
+  EXPECT_EQ(survivor.calls, (std::vector<std::string>{"dos"}));
+}
+
+TEST(TimedCalls, DueCallsRunInDeadlineOrderTiesInSchedulingOrder) {
+  Fixture f;
+  f.caller.invoke("dos", 0.2);
+  f.caller.invoke("uno", 0.1);
+  f.caller.invoke("encadenar", 0.1);
+  f.caller.invoke("dos", 0.1);
+  for (int i = 0; i < 6; ++i) f.world.frame(kFrame);  // 0.1 s
+  EXPECT_EQ(f.caller.calls, (std::vector<std::string>{"uno", "encadenar", "dos"}));
+  f.world.frame(kFrame);  // the delay-0 call made inside a timed call
+  EXPECT_EQ(f.caller.calls.back(), "uno");
+  EXPECT_EQ(f.caller.calls.size(), 4u);
+}
+
+TEST(TimedCalls, UnknownNamesFailLoudlyAndCancelWorks) {
+  Fixture f;
+  EXPECT_THROW(f.caller.invoke("tres", 1.0), std::logic_error);
+  EXPECT_THROW(f.caller.call_method("tres"), std::logic_error);
+  f.caller.invoke("uno", 0.1);
+  f.caller.invoke("dos", 0.1);
+  EXPECT_TRUE(f.caller.is_invoking("uno"));
+  f.caller.cancel_invoke("uno");
+  EXPECT_FALSE(f.caller.is_invoking("uno"));
+  for (int i = 0; i < 10; ++i) f.world.frame(kFrame);
+  EXPECT_EQ(f.caller.calls, (std::vector<std::string>{"dos"}));
+  f.caller.call_method("uno");
+  EXPECT_EQ(f.caller.calls.back(), "uno");
+}
+
+TEST(TimedCalls, RepeatingCallsKeepTheirPeriod) {
+  Fixture f;
+  f.caller.invoke_repeating("uno", 0.5, 0.25);
+  for (int i = 0; i < 60; ++i) f.world.frame(kFrame);
+  ASSERT_EQ(f.caller.calls.size(), 3u);  // 0.5, 0.75, 1.0
+  f.caller.cancel_invoke();
+  for (int i = 0; i < 60; ++i) f.world.frame(kFrame);
+  EXPECT_EQ(f.caller.calls.size(), 3u);
+}
+
+}  // namespace
+}  // namespace kb
