@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Keepbreaker needs to build, run and test, if any is missing.
+# Installs the Debian packages Keepbreaker needs, if any is missing.
+#   tools/deps.sh          what building and playing need
+#   tools/deps.sh --test   also what the whole test suite needs
 set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config ninja-build
@@ -7,12 +9,11 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core
   nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
 )
-# Extra packages for CI: sanitizer and fuzzing compiler, the reference save-file serializer,
-# and a virtual display for windowed screenshots.
-if [ "${1:-}" = "--ci" ]; then
-  PACKAGES+=(clang mono-mcs mono-runtime xvfb xauth)
+# Tests: GoogleTest, Google Benchmark, clang for the fuzz target, the reference save-file
+# serializer (mono) for the compatibility test, and a virtual display for windowed screenshots.
+if [ "${1:-}" = "--test" ]; then
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev clang mono-mcs mono-runtime xvfb xauth)
 fi
 missing=()
 for p in "${PACKAGES[@]}"; do
