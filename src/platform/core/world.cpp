@@ -308,6 +308,10 @@ void World::destroy_component_now(Component& c) {
 }
 
 void World::free_graveyard() {
+  if (!dead_components_.empty() || !graveyard_.empty()) {
+    // Destroyed components leave the frame list before any memory goes.
+    std::erase_if(running_, [](Component* c) { return c->destroyed_; });
+  }
   // Components destroyed on their own go first, while their objects still exist.
   while (!dead_components_.empty()) {
     std::vector<Component*> dead = std::move(dead_components_);
@@ -332,6 +336,7 @@ void World::free_graveyard() {
       for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->on_destroy();
     dead.insert(dead.end(), batch.begin(), batch.end());
   }
+  std::erase_if(running_, [](Component* c) { return c->destroyed_; });
   for (GameObject* o : dead) {
     for (auto& c : o->components_) handles().release(c->handle_);
     handles().release(o->handle_);
@@ -448,6 +453,7 @@ void World::run_pending_starts() {
       c->start_queued_ = false;
       if (c->started_ || !c->owner_->active_in_hierarchy_) continue;  // re-queued on activation
       c->started_ = true;
+      running_.push_back(c);
       c->on_start();
     }
   }
@@ -456,13 +462,9 @@ void World::run_pending_starts() {
 void World::physics_step() {
   time_.in_physics_step = true;
   run_pending_starts();
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    for (std::size_t j = 0; j < o->components_.size(); ++j) {
-      if (o->destroyed_ || !o->active_in_hierarchy_) break;
-      Component* c = o->components_[j].get();
-      if (c->started_ && c->enabled && !c->destroyed_) c->on_physics_step();
-    }
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    Component* c = running_[i];
+    if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_physics_step();
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->physics_step(static_cast<float>(Time::kFixedStep));
   time_.fixed_time += Time::kFixedStep;
@@ -489,13 +491,9 @@ void World::frame(double real_seconds) {
   }
   if (step_accumulator_ < 0.0) step_accumulator_ = 0.0;
 
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    for (std::size_t j = 0; j < o->components_.size(); ++j) {
-      if (o->destroyed_ || !o->active_in_hierarchy_) break;
-      Component* c = o->components_[j].get();
-      if (c->started_ && c->enabled && !c->destroyed_) c->on_frame();
-    }
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    Component* c = running_[i];
+    if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_frame();
   }
   run_due_calls();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->draw();

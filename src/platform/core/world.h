@@ -201,6 +201,7 @@ class World {
   Index by_name_;
   std::vector<std::vector<Ref<Component>>> build_scopes_;
   std::vector<Ref<Component>> start_queue_;
+  std::vector<Component*> running_;  // started components in start order; frame and step go here
   std::vector<TimedCall> calls_;  // min-heap on (deadline, seq)
   std::vector<TimedCall> deferred_calls_;  // made while the due calls ran: next frame
   std::vector<DelayedDestroy> delayed_;

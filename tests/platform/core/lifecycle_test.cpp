@@ -49,9 +49,10 @@ TEST(Lifecycle, CreateRunsInsideSpawnStartBeforeFirstStepAndFrame) {
   g_log.clear();
   w.frame(kFrame);  // the first frame of 1/60 s takes no physics step yet
   w.frame(kFrame);
-  // The child finished its creation first, so it also waits first for its start.
-  EXPECT_EQ(g_log, (std::vector<std::string>{"child.start", "a.start", "a.frame", "child.frame",
-                                             "a.step", "child.step"}));
+  // The child finished its creation first, so it also starts first; frames and steps then
+  // follow the order of starting.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"child.start", "a.start", "child.frame", "a.frame",
+                                             "child.step", "a.step"}));
 }
 
 TEST(Lifecycle, SceneLoadCreatesEverythingBeforeAnyStart) {
