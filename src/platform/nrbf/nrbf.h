@@ -1,0 +1,146 @@
+#pragma once
+// MS-NRBF, the binary object serialisation format, for one flat class record: a serialisation
+// header, a library record, one class-with-members-and-types record with its values, the arrays
+// it refers to and the message end. The format knows nothing of the game: its user supplies a
+// schema (class name, library name, members with their types).
+//
+// The reader treats its input as hostile: every length is bounded by the bytes left, nothing is
+// recursive, and a record is either read whole or refused with a message naming the offset.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kb::nrbf {
+
+// Primitive type codes of the format.
+enum class PrimitiveType : std::uint8_t {
+  Boolean = 1,
+  Byte = 2,
+  Char = 3,
+  Decimal = 5,
+  Double = 6,
+  Int16 = 7,
+  Int32 = 8,
+  Int64 = 9,
+  SByte = 10,
+  Single = 11,
+  TimeSpan = 12,
+  DateTime = 13,
+  UInt16 = 14,
+  UInt32 = 15,
+  UInt64 = 16,
+  Null = 17,
+  String = 18,
+};
+
+// Size in bytes of a fixed-size primitive, 0 for the variable-size ones (Char, Decimal, String)
+// and for codes that are not primitives.
+std::size_t primitive_size(PrimitiveType type);
+// The fixed-size numeric kinds a schema member may use.
+bool is_schema_primitive(PrimitiveType type);
+
+enum class MemberShape : std::uint8_t {
+  Primitive,       // value inline in the class record
+  String,          // string record, reference to one, or null
+  PrimitiveArray,  // reference to a single-primitive array record, or null
+};
+
+struct MemberSpec {
+  std::string_view name;
+  MemberShape shape = MemberShape::Primitive;
+  PrimitiveType type = PrimitiveType::Int32;  // element type for arrays; unused for strings
+};
+
+struct ClassSchema {
+  std::string_view class_name;
+  std::string_view library_name;  // written into the library record; any name is accepted on read
+  std::span<const MemberSpec> members;
+};
+
+// Largest input the reader accepts.
+inline constexpr std::size_t kMaxInputBytes = 1u << 20;
+
+// One member's value for the writer, viewing the caller's data (nothing is copied until written).
+struct MemberView {
+  bool null = false;            // strings and arrays: a null record
+  std::uint64_t bits = 0;       // primitives: the value's bits in the low bytes
+  std::string_view text;        // strings
+  const void* items = nullptr;  // arrays: elements in host layout (bools as one byte each)
+  std::size_t count = 0;
+
+  static MemberView of_bool(bool v) {
+    MemberView m;
+    m.bits = v ? 1u : 0u;
+    return m;
+  }
+  static MemberView of_int32(std::int32_t v) {
+    MemberView m;
+    m.bits = static_cast<std::uint32_t>(v);
+    return m;
+  }
+  static MemberView of_string(std::string_view v) {
+    MemberView m;
+    m.text = v;
+    return m;
+  }
+  static MemberView of_null() {
+    MemberView m;
+    m.null = true;
+    return m;
+  }
+  static MemberView of_bools(std::span<const std::uint8_t> v) {
+    MemberView m;
+    m.items = v.data();
+    m.count = v.size();
+    return m;
+  }
+  static MemberView of_int32s(std::span<const std::int32_t> v) {
+    MemberView m;
+    m.items = v.data();
+    m.count = v.size();
+    return m;
+  }
+};
+
+// Appends the whole stream for one object of the schema's class to `out`. `values` holds one
+// entry per schema member, in schema order. The writer is infallible for well-formed views.
+void write_record(const ClassSchema& schema, std::span<const MemberView> values,
+                  std::vector<std::uint8_t>& out);
+
+// One member as read: owned data, never aliasing another member.
+struct MemberValue {
+  bool null = false;
+  std::uint64_t bits = 0;           // primitives
+  std::string text;                 // strings (invalid UTF-8 replaced by U+FFFD)
+  std::vector<std::uint8_t> bytes;  // arrays: little-endian elements as in the file
+  std::size_t count = 0;            // arrays: element count
+
+  bool as_bool() const { return bits != 0; }
+  std::int32_t as_int32() const {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+  }
+  // Array elements decoded to host values (bools as 0 or 1).
+  std::vector<std::uint8_t> as_bools() const;
+  std::vector<std::int32_t> as_int32s() const;
+};
+
+struct ReadResult {
+  bool ok = false;
+  std::string error;                 // what was wrong, when !ok
+  std::size_t error_offset = 0;      // byte offset where it was found
+  std::string library_name;          // the library record the class named
+  std::vector<MemberValue> members;  // one per schema member, schema order
+  std::vector<int> file_order;       // schema indices in the order the file lists them
+  std::size_t dropped_members = 0;   // members the schema does not know, parsed and dropped
+};
+
+// Reads one object of the schema's class. Either every schema member is filled or ok is false.
+ReadResult read_record(const ClassSchema& schema, std::span<const std::uint8_t> data);
+
+// Replaces every ill-formed UTF-8 sequence by U+FFFD (maximal subparts, as Unicode recommends).
+std::string sanitize_utf8(std::string_view bytes);
+
+}  // namespace kb::nrbf

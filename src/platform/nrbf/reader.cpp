@@ -1,0 +1,561 @@
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "platform/nrbf/nrbf.h"
+#include "platform/nrbf/records.h"
+
+namespace kb::nrbf {
+
+std::vector<std::uint8_t> MemberValue::as_bools() const {
+  std::vector<std::uint8_t> out(count);
+  for (std::size_t i = 0; i < count && i < bytes.size(); ++i) out[i] = bytes[i] ? 1 : 0;
+  return out;
+}
+
+std::vector<std::int32_t> MemberValue::as_int32s() const {
+  std::vector<std::int32_t> out(count);
+  if (bytes.size() < count * 4) return out;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t* b = bytes.data() + i * 4;
+    out[i] = static_cast<std::int32_t>(std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |
+                                       std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24);
+  }
+  return out;
+}
+
+std::string sanitize_utf8(std::string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+  std::size_t i = 0;
+  const std::size_t n = in.size();
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(in[k]); };
+  while (i < n) {
+    unsigned char c = byte(i);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+      ++i;
+      continue;
+    }
+    // Length of the sequence and the allowed range of its second byte (excludes overlongs,
+    // surrogates and code points above U+10FFFF).
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    }
+    if (len == 0) {
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    std::size_t k = 1;
+    for (; k < len && i + k < n; ++k) {
+      unsigned char b = byte(i + k);
+      unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
+      if (b < l || b > h) break;
+    }
+    if (k == len) {
+      out.append(in.substr(i, len));
+    } else {
+      out += kReplacement;  // one replacement for the maximal valid prefix
+    }
+    i += k;
+  }
+  return out;
+}
+
+namespace {
+
+enum class ObjKind : std::uint8_t { Class, String, Array };
+
+struct Obj {
+  std::int32_t id;
+  ObjKind kind;
+  PrimitiveType elem;      // arrays
+  std::size_t begin = 0;   // strings: raw byte range; arrays: element bytes
+  std::size_t length = 0;  // strings: byte length; arrays: element count
+  std::size_t bytes = 0;   // arrays: byte length of the elements
+  std::size_t offset = 0;  // where the record starts, for messages
+};
+
+struct FileMember {
+  int schema_index = -1;  // -1: not in the schema, dropped
+  std::uint8_t binary_type = 0;
+  PrimitiveType prim = PrimitiveType::Null;
+};
+
+struct PendingRef {
+  int schema_index;
+  std::int32_t id;
+  std::size_t offset;
+};
+
+class Parser {
+ public:
+  Parser(const ClassSchema& schema, std::span<const std::uint8_t> data)
+      : schema_(schema), d_(data.data()), n_(data.size()) {}
+
+  ReadResult run();
+
+ private:
+  bool fail(std::string message) {
+    if (!failed_) {
+      failed_ = true;
+      result_.error = std::move(message);
+      result_.error_offset = pos_;
+    }
+    return false;
+  }
+  std::size_t left() const { return n_ - pos_; }
+  bool u8(std::uint8_t& v) {
+    if (left() < 1) return fail("unexpected end of data");
+    v = d_[pos_++];
+    return true;
+  }
+  bool i32(std::int32_t& v) {
+    if (left() < 4) return fail("unexpected end of data");
+    std::uint32_t u = std::uint32_t{d_[pos_]} | std::uint32_t{d_[pos_ + 1]} << 8 |
+                      std::uint32_t{d_[pos_ + 2]} << 16 | std::uint32_t{d_[pos_ + 3]} << 24;
+    pos_ += 4;
+    v = static_cast<std::int32_t>(u);
+    return true;
+  }
+  bool le(std::uint64_t& v, std::size_t size) {
+    if (left() < size) return fail("unexpected end of data");
+    v = 0;
+    for (std::size_t i = 0; i < size; ++i) v |= std::uint64_t{d_[pos_ + i]} << (8 * i);
+    pos_ += size;
+    return true;
+  }
+  // Length-prefixed string: returns its raw byte range.
+  bool lps(std::size_t& begin, std::size_t& length) {
+    std::uint32_t n = 0;
+    for (int i = 0;; ++i) {
+      std::uint8_t b;
+      if (!u8(b)) return false;
+      if (i == 4) {
+        if (b > 0x07) return fail("string length out of range");
+        n |= std::uint32_t{b} << 28;
+        break;
+      }
+      n |= std::uint32_t{b & 0x7Fu} << (7 * i);
+      if (!(b & 0x80)) break;
+    }
+    if (n > left()) return fail("string longer than the data left");
+    begin = pos_;
+    length = n;
+    pos_ += n;
+    return true;
+  }
+  std::string_view view(std::size_t begin, std::size_t length) const {
+    return {reinterpret_cast<const char*>(d_ + begin), length};
+  }
+  // One primitive value of any type; fixed-size ones also return their bits.
+  bool primitive(PrimitiveType type, std::uint64_t& bits) {
+    std::size_t size = primitive_size(type);
+    if (size) return le(bits, size);
+    bits = 0;
+    if (type == PrimitiveType::Char) {
+      std::uint8_t c;
+      if (!u8(c)) return false;
+      std::size_t more = c < 0x80 ? 0 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 4;
+      if (more > 3) return fail("malformed char value");
+      if (left() < more) return fail("unexpected end of data");
+      pos_ += more;
+      return true;
+    }
+    if (type == PrimitiveType::Decimal) {
+      std::size_t b, l;
+      return lps(b, l);
+    }
+    return fail("invalid primitive type " + std::to_string(static_cast<int>(type)));
+  }
+  bool valid_primitive(std::uint8_t t) const {
+    auto p = static_cast<PrimitiveType>(t);
+    return t >= 1 && t <= 16 && t != 4 &&
+           (primitive_size(p) || p == PrimitiveType::Char || p == PrimitiveType::Decimal);
+  }
+
+  bool header();
+  bool library();
+  bool class_record();
+  bool string_record(std::size_t record_offset);
+  bool array_record(std::size_t record_offset);
+  bool member_values();
+  bool add_object(const Obj& o) {
+    if (objects_.size() >= kMaxObjects) return fail("too many objects");
+    objects_.push_back(o);
+    return true;
+  }
+  int schema_index_of(std::string_view name, std::size_t hint) const {
+    const auto& m = schema_.members;
+    if (hint < m.size() && m[hint].name == name) return static_cast<int>(hint);
+    for (std::size_t i = 0; i < m.size(); ++i)
+      if (m[i].name == name) return static_cast<int>(i);
+    return -1;
+  }
+  bool resolve();
+
+  static constexpr std::size_t kMaxObjects = 1u << 16;
+
+  const ClassSchema& schema_;
+  const std::uint8_t* d_;
+  std::size_t n_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+  ReadResult result_;
+
+  std::int32_t root_id_ = 0;
+  bool seen_class_ = false;
+  std::int32_t class_library_ = 0;
+  std::size_t class_offset_ = 0;
+  std::vector<std::pair<std::int32_t, std::size_t>> library_names_;  // id, index into names_
+  std::vector<std::string> names_;
+  std::vector<FileMember> members_;
+  std::vector<Obj> objects_;
+  std::vector<PendingRef> refs_;
+  std::vector<char> filled_;  // schema members given a value
+};
+
+bool Parser::header() {
+  std::uint8_t t;
+  if (!u8(t)) return false;
+  if (t != kRecordHeader) return fail("not a serialisation stream (no header record)");
+  std::int32_t header_id, major, minor;
+  if (!i32(root_id_) || !i32(header_id) || !i32(major) || !i32(minor)) return false;
+  if (major != 1 || minor != 0) return fail("unsupported format version");
+  return true;
+}
+
+bool Parser::library() {
+  std::int32_t id;
+  std::size_t b, l;
+  if (!i32(id) || !lps(b, l)) return false;
+  for (auto& [lib, idx] : library_names_)
+    if (lib == id) return fail("duplicate library id " + std::to_string(id));
+  names_.push_back(sanitize_utf8(view(b, l)));
+  library_names_.emplace_back(id, names_.size() - 1);
+  return true;
+}
+
+bool Parser::string_record(std::size_t record_offset) {
+  Obj o{};
+  o.kind = ObjKind::String;
+  o.offset = record_offset;
+  if (!i32(o.id) || !lps(o.begin, o.length)) return false;
+  return add_object(o);
+}
+
+bool Parser::array_record(std::size_t record_offset) {
+  Obj o{};
+  o.kind = ObjKind::Array;
+  o.offset = record_offset;
+  std::int32_t length;
+  std::uint8_t t;
+  if (!i32(o.id) || !i32(length) || !u8(t)) return false;
+  if (length < 0) return fail("negative array length");
+  if (!valid_primitive(t)) return fail("invalid array element type " + std::to_string(t));
+  o.elem = static_cast<PrimitiveType>(t);
+  o.length = static_cast<std::size_t>(length);
+  std::size_t size = primitive_size(o.elem);
+  if (size) {
+    if (o.length > left() / size) return fail("array longer than the data left");
+    o.begin = pos_;
+    o.bytes = o.length * size;
+    pos_ += o.bytes;
+  } else {
+    // Variable-size elements (chars, decimals): each takes at least one byte.
+    if (o.length > left()) return fail("array longer than the data left");
+    o.begin = pos_;
+    std::uint64_t ignored;
+    for (std::size_t i = 0; i < o.length; ++i)
+      if (!primitive(o.elem, ignored)) return false;
+    o.bytes = pos_ - o.begin;
+  }
+  return add_object(o);
+}
+
+bool Parser::class_record() {
+  if (seen_class_) return fail("more than one class record");
+  seen_class_ = true;
+  class_offset_ = pos_ - 1;
+  Obj self{};
+  self.kind = ObjKind::Class;
+  std::size_t nb, nl;
+  std::int32_t count;
+  if (!i32(self.id) || !lps(nb, nl) || !i32(count)) return false;
+  if (view(nb, nl) != schema_.class_name)
+    return fail("class is \"" + sanitize_utf8(view(nb, nl)) + "\", expected \"" +
+                std::string(schema_.class_name) + "\"");
+  if (self.id != root_id_) return fail("class record is not the stream's root object");
+  if (count < 0 || static_cast<std::size_t>(count) > left() / 2)
+    return fail("member count out of range");
+  if (!add_object(self)) return false;
+
+  members_.resize(static_cast<std::size_t>(count));
+  filled_.assign(schema_.members.size(), 0);
+  std::vector<char> named(schema_.members.size(), 0);
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    std::size_t b, l;
+    if (!lps(b, l)) return false;
+    int idx = schema_index_of(view(b, l), i);
+    if (idx >= 0) {
+      if (named[static_cast<std::size_t>(idx)])
+        return fail("member \"" + std::string(view(b, l)) + "\" listed twice");
+      named[static_cast<std::size_t>(idx)] = 1;
+      result_.file_order.push_back(idx);
+    } else {
+      ++result_.dropped_members;
+    }
+    members_[i].schema_index = idx;
+  }
+  for (auto& m : members_) {
+    if (!u8(m.binary_type)) return false;
+    if (m.binary_type > kBinaryTypePrimitiveArray) return fail("invalid member type code");
+  }
+  for (auto& m : members_) {
+    switch (m.binary_type) {
+      case kBinaryTypePrimitive:
+      case kBinaryTypePrimitiveArray: {
+        std::uint8_t t;
+        if (!u8(t)) return false;
+        if (!valid_primitive(t)) return fail("invalid primitive type " + std::to_string(t));
+        m.prim = static_cast<PrimitiveType>(t);
+        break;
+      }
+      case kBinaryTypeSystemClass: {
+        std::size_t b, l;
+        if (!lps(b, l)) return false;
+        break;
+      }
+      case kBinaryTypeClass: {
+        std::size_t b, l;
+        std::int32_t lib;
+        if (!lps(b, l) || !i32(lib)) return false;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (!i32(class_library_)) return false;
+
+  // Every schema member must be present with its type.
+  for (std::size_t i = 0; i < schema_.members.size(); ++i)
+    if (!named[i])
+      return fail("member \"" + std::string(schema_.members[i].name) + "\" is missing");
+  for (const auto& m : members_) {
+    if (m.schema_index < 0) continue;
+    const MemberSpec& spec = schema_.members[static_cast<std::size_t>(m.schema_index)];
+    bool match = false;
+    switch (spec.shape) {
+      case MemberShape::Primitive:
+        match = m.binary_type == kBinaryTypePrimitive && m.prim == spec.type;
+        break;
+      case MemberShape::String:
+        match = m.binary_type == kBinaryTypeString;
+        break;
+      case MemberShape::PrimitiveArray:
+        match = m.binary_type == kBinaryTypePrimitiveArray && m.prim == spec.type;
+        break;
+    }
+    if (!match) return fail("member \"" + std::string(spec.name) + "\" has the wrong type");
+  }
+  result_.members.assign(schema_.members.size(), MemberValue{});
+  return member_values();
+}
+
+bool Parser::member_values() {
+  std::size_t nulls_left = 0;  // a run of nulls covering the next members
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    const FileMember& m = members_[i];
+    MemberValue* out =
+        m.schema_index >= 0 ? &result_.members[static_cast<std::size_t>(m.schema_index)] : nullptr;
+    if (m.binary_type == kBinaryTypePrimitive) {
+      if (nulls_left) return fail("a run of nulls covers a primitive member");
+      std::uint64_t bits;
+      if (!primitive(m.prim, bits)) return false;
+      if (out) out->bits = bits;
+      continue;
+    }
+    if (nulls_left) {
+      --nulls_left;
+      if (out) out->null = true;
+      continue;
+    }
+    std::size_t record_offset = pos_;
+    std::uint8_t t;
+    if (!u8(t)) return false;
+    switch (t) {
+      case kRecordObjectNull:
+        if (out) out->null = true;
+        break;
+      case kRecordObjectNullMultiple256:
+      case kRecordObjectNullMultiple: {
+        std::int32_t count;
+        if (t == kRecordObjectNullMultiple256) {
+          std::uint8_t c;
+          if (!u8(c)) return false;
+          count = c;
+        } else if (!i32(count)) {
+          return false;
+        }
+        if (count < 1 || static_cast<std::size_t>(count) > members_.size() - i)
+          return fail("run of nulls out of range");
+        nulls_left = static_cast<std::size_t>(count) - 1;
+        if (out) out->null = true;
+        break;
+      }
+      case kRecordMemberReference: {
+        std::int32_t id;
+        if (!i32(id)) return false;
+        if (out) refs_.push_back({m.schema_index, id, record_offset});
+        // References of dropped members must still land on a record we can read.
+        else
+          refs_.push_back({-1, id, record_offset});
+        break;
+      }
+      case kRecordBinaryObjectString:
+        if (m.binary_type != kBinaryTypeString && m.binary_type != kBinaryTypeObject)
+          return fail("string value for a member that is not a string");
+        if (!string_record(record_offset)) return false;
+        if (out) refs_.push_back({m.schema_index, objects_.back().id, record_offset});
+        break;
+      case kRecordArraySinglePrimitive:
+        if (m.binary_type != kBinaryTypePrimitiveArray && m.binary_type != kBinaryTypeObject)
+          return fail("array value for a member that is not an array");
+        if (!array_record(record_offset)) return false;
+        if (out) refs_.push_back({m.schema_index, objects_.back().id, record_offset});
+        break;
+      case kRecordMemberPrimitiveTyped: {
+        if (out || m.binary_type != kBinaryTypeObject)
+          return fail("boxed primitive for a member that is not an object");
+        std::uint8_t pt;
+        std::uint64_t bits;
+        if (!u8(pt)) return false;
+        if (!valid_primitive(pt)) return fail("invalid primitive type " + std::to_string(pt));
+        if (!primitive(static_cast<PrimitiveType>(pt), bits)) return false;
+        break;
+      }
+      default:
+        return fail("unsupported record kind " + std::to_string(t) + " as a member value");
+    }
+  }
+  if (nulls_left) return fail("run of nulls longer than the members");
+  return true;
+}
+
+bool Parser::resolve() {
+  std::sort(objects_.begin(), objects_.end(),
+            [](const Obj& a, const Obj& b) { return a.id < b.id; });
+  for (std::size_t i = 1; i < objects_.size(); ++i)
+    if (objects_[i].id == objects_[i - 1].id) {
+      pos_ = objects_[i].offset;
+      return fail("duplicate object id " + std::to_string(objects_[i].id));
+    }
+  bool library_known = false;
+  for (auto& [lib, idx] : library_names_)
+    if (lib == class_library_) {
+      library_known = true;
+      result_.library_name = names_[idx];
+    }
+  if (!library_known) {
+    pos_ = class_offset_;
+    return fail("class names library " + std::to_string(class_library_) +
+                ", which the stream does not declare");
+  }
+  for (const PendingRef& r : refs_) {
+    auto it = std::lower_bound(objects_.begin(), objects_.end(), r.id,
+                               [](const Obj& o, std::int32_t id) { return o.id < id; });
+    pos_ = r.offset;
+    if (it == objects_.end() || it->id != r.id)
+      return fail("reference to object " + std::to_string(r.id) + ", which does not exist");
+    if (r.schema_index < 0) {
+      if (it->kind == ObjKind::Class) return fail("reference to the root object");
+      continue;
+    }
+    const MemberSpec& spec = schema_.members[static_cast<std::size_t>(r.schema_index)];
+    MemberValue& out = result_.members[static_cast<std::size_t>(r.schema_index)];
+    if (spec.shape == MemberShape::String) {
+      if (it->kind != ObjKind::String)
+        return fail("member \"" + std::string(spec.name) +
+                    "\" refers to an object that is not a string");
+      out.text = sanitize_utf8(view(it->begin, it->length));
+    } else {
+      if (it->kind != ObjKind::Array || it->elem != spec.type)
+        return fail("member \"" + std::string(spec.name) +
+                    "\" refers to an object that is not an array of its type");
+      out.bytes.assign(d_ + it->begin, d_ + it->begin + it->bytes);
+      out.count = it->length;
+    }
+  }
+  return true;
+}
+
+ReadResult Parser::run() {
+  if (n_ > kMaxInputBytes) {
+    fail("larger than 1 MiB");
+    return std::move(result_);
+  }
+  if (!header()) return std::move(result_);
+  for (;;) {
+    std::size_t record_offset = pos_;
+    std::uint8_t t;
+    if (!u8(t)) return std::move(result_);
+    bool ok = true;
+    switch (t) {
+      case kRecordBinaryLibrary:
+        ok = library();
+        break;
+      case kRecordClassWithMembersAndTypes:
+        ok = class_record();
+        break;
+      case kRecordBinaryObjectString:
+        ok = string_record(record_offset);
+        break;
+      case kRecordArraySinglePrimitive:
+        ok = array_record(record_offset);
+        break;
+      case kRecordMessageEnd:
+        if (pos_ != n_) {
+          fail("data after the message end");
+          return std::move(result_);
+        }
+        if (!seen_class_) {
+          fail("no class record");
+          return std::move(result_);
+        }
+        if (resolve()) result_.ok = true;
+        return std::move(result_);
+      default:
+        pos_ = record_offset;
+        fail("unsupported record kind " + std::to_string(t));
+        return std::move(result_);
+    }
+    if (!ok) return std::move(result_);
+  }
+}
+
+}  // namespace
+
+ReadResult read_record(const ClassSchema& schema, std::span<const std::uint8_t> data) {
+  Parser p(schema, data);
+  ReadResult r = p.run();
+  if (!r.ok) {
+    r.members.clear();
+    r.file_order.clear();
+  }
+  return r;
+}
+
+}  // namespace kb::nrbf
