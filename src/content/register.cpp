@@ -4,12 +4,14 @@ namespace kb {
 
 // Each content area registers its scenes and templates here.
 void register_dev_scenes();
+void register_boot_scene();
 
 void register_all_content() {
   static bool done = false;
   if (done) return;
   done = true;
   register_dev_scenes();
+  register_boot_scene();
 }
 
 }  // namespace kb

@@ -1,0 +1,104 @@
+#include "data/datosaguardar.h"
+
+#include <array>
+
+namespace kb {
+
+namespace {
+
+using nrbf::MemberShape;
+using nrbf::MemberSpec;
+using nrbf::PrimitiveType;
+
+constexpr MemberSpec kString(std::string_view n) {
+  return {n, MemberShape::String, PrimitiveType::String};
+}
+constexpr MemberSpec kBool(std::string_view n) {
+  return {n, MemberShape::Primitive, PrimitiveType::Boolean};
+}
+constexpr MemberSpec kInt(std::string_view n) {
+  return {n, MemberShape::Primitive, PrimitiveType::Int32};
+}
+constexpr MemberSpec kBools(std::string_view n) {
+  return {n, MemberShape::PrimitiveArray, PrimitiveType::Boolean};
+}
+constexpr MemberSpec kInts(std::string_view n) {
+  return {n, MemberShape::PrimitiveArray, PrimitiveType::Int32};
+}
+
+#define KB_SPEC_STR(m, f) kString(#m),
+#define KB_SPEC_BOOL(m, f) kBool(#m),
+#define KB_SPEC_INT(m, f) kInt(#m),
+#define KB_SPEC_INT_FILE_ONLY(m) kInt(#m),
+#define KB_SPEC_BOOLS(m, f, n) kBools(#m),
+#define KB_SPEC_INTS(m, f, n) kInts(#m),
+constexpr MemberSpec kMembers[] = {KB_DATOSAGUARDAR_MEMBERS(
+    KB_SPEC_STR, KB_SPEC_BOOL, KB_SPEC_INT, KB_SPEC_INT_FILE_ONLY, KB_SPEC_BOOLS, KB_SPEC_INTS)};
+static_assert(std::size(kMembers) == Datosaguardar::kMemberCount);
+
+const nrbf::ClassSchema kSchema{
+    "Datosaguardar", "Keepbreaker, Version=0.1.0.0, Culture=neutral, PublicKeyToken=null",
+    kMembers};
+
+}  // namespace
+
+const nrbf::ClassSchema& Datosaguardar::schema() {
+  return kSchema;
+}
+
+void Datosaguardar::views(std::span<nrbf::MemberView, kMemberCount> out) const {
+  std::size_t i = 0;
+  using nrbf::MemberView;
+#define KB_VIEW_STR(m, f) out[i++] = m ? MemberView::of_string(*m) : MemberView::of_null();
+#define KB_VIEW_BOOL(m, f) out[i++] = MemberView::of_bool(m);
+#define KB_VIEW_INT(m, f) out[i++] = MemberView::of_int32(m);
+#define KB_VIEW_INT_FILE_ONLY(m) out[i++] = MemberView::of_int32(m);
+#define KB_VIEW_BOOLS(m, f, n) out[i++] = m ? MemberView::of_bools(*m) : MemberView::of_null();
+#define KB_VIEW_INTS(m, f, n) out[i++] = m ? MemberView::of_int32s(*m) : MemberView::of_null();
+  KB_DATOSAGUARDAR_MEMBERS(KB_VIEW_STR, KB_VIEW_BOOL, KB_VIEW_INT, KB_VIEW_INT_FILE_ONLY,
+                           KB_VIEW_BOOLS, KB_VIEW_INTS)
+}
+
+void Datosaguardar::serialize(std::vector<std::uint8_t>& out) const {
+  std::array<nrbf::MemberView, kMemberCount> v;
+  views(v);
+  nrbf::write_record(kSchema, v, out);
+}
+
+std::vector<std::uint8_t> Datosaguardar::serialize() const {
+  std::vector<std::uint8_t> out;
+  serialize(out);
+  return out;
+}
+
+void Datosaguardar::assign(const nrbf::ReadResult& read) {
+  std::size_t i = 0;
+  const auto& in = read.members;
+#define KB_TAKE_STR(m, f)                                    \
+  m = in[i].null ? std::nullopt : std::optional(in[i].text); \
+  ++i;
+#define KB_TAKE_BOOL(m, f) m = in[i++].as_bool();
+#define KB_TAKE_INT(m, f) m = in[i++].as_int32();
+#define KB_TAKE_INT_FILE_ONLY(m) m = in[i++].as_int32();
+#define KB_TAKE_BOOLS(m, f, n)                        \
+  m = in[i].null ? Bools{} : Bools{in[i].as_bools()}; \
+  ++i;
+#define KB_TAKE_INTS(m, f, n)                        \
+  m = in[i].null ? Ints{} : Ints{in[i].as_int32s()}; \
+  ++i;
+  KB_DATOSAGUARDAR_MEMBERS(KB_TAKE_STR, KB_TAKE_BOOL, KB_TAKE_INT, KB_TAKE_INT_FILE_ONLY,
+                           KB_TAKE_BOOLS, KB_TAKE_INTS)
+}
+
+bool Datosaguardar::parse(std::span<const std::uint8_t> data, Datosaguardar& out,
+                          std::string& error) {
+  nrbf::ReadResult r = nrbf::read_record(kSchema, data);
+  if (!r.ok) {
+    error = r.error + " (at byte " + std::to_string(r.error_offset) + ")";
+    return false;
+  }
+  out.assign(r);
+  return true;
+}
+
+}  // namespace kb

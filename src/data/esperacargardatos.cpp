@@ -1,0 +1,21 @@
+#include "data/esperacargardatos.h"
+
+#include "platform/core/world.h"
+#include "platform/ui/slider.h"
+
+namespace kb {
+
+void Esperacargardatos::on_start() {
+  invoke("cargadeescenamenu", kWaitSeconds);
+}
+
+void Esperacargardatos::on_frame() {
+  waited_ += world().time().delta;
+  if (Slider* bar = barradecarga.get()) bar->set_value(static_cast<float>(waited_ / kWaitSeconds));
+}
+
+void Esperacargardatos::cargadeescenamenu() {
+  world().load_scene("Scenemenudespuesdecarga");
+}
+
+}  // namespace kb

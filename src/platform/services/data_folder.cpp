@@ -1,0 +1,62 @@
+#include "platform/services/data_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace kb {
+
+namespace {
+
+std::string& override_folder() {
+  static std::string folder;
+  return folder;
+}
+
+std::string without_trailing_slashes(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+std::string home_folder() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+  // No usable HOME (a service account, a stripped environment): ask the user database.
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buf(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd pw{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/')
+    return found->pw_dir;
+  return ".";
+}
+
+}  // namespace
+
+std::string DataFolder::xdg_default() {
+  // The XDG rules ignore a relative XDG_DATA_HOME.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+    return without_trailing_slashes(std::string(xdg) + "/keepbreaker");
+  return without_trailing_slashes(home_folder() + "/.local/share/keepbreaker");
+}
+
+std::string DataFolder::path() {
+  const std::string& o = override_folder();
+  return o.empty() ? xdg_default() : without_trailing_slashes(o);
+}
+
+std::string DataFolder::file(std::string_view name) {
+  std::string folder = path();
+  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  folder += name;
+  return folder;
+}
+
+void DataFolder::set_override(std::string folder) {
+  override_folder() = std::move(folder);
+}
+
+}  // namespace kb
