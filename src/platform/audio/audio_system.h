@@ -1,0 +1,92 @@
+#pragma once
+// Sound: the clips (synthesised at start-up), a fixed number of voices shared by every source,
+// priorities deciding who gets a voice when all are busy, and pause/resume of everything.
+//
+// Voice rules: a source's main clip and its one-shots each take a voice. When every voice is
+// busy, a new sound takes the voice of the least important one playing (higher priority number;
+// among equals the oldest), unless that one is more important than the new sound, which is then
+// dropped. The same clip started again in the same frame by the same source is dropped, and at
+// most kMaxPerClip copies of one clip sound at once (the oldest gives way), so per-frame
+// one-shots cannot exhaust the voices. Interface sounds have priority 0 and play over battle.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/core/world.h"
+
+namespace kb {
+
+class AudioSource;
+
+class AudioSystem : public WorldSystem {
+ public:
+  static constexpr int kVoices = 24;
+  static constexpr int kMaxPerClip = 4;
+  static constexpr int kInterfacePriority = 0;
+
+  explicit AudioSystem(World& world);
+  ~AudioSystem() override;
+
+  // Installs the device (silent by default). Clips are added to it as they are made.
+  void set_backend(std::unique_ptr<AudioBackend> backend);
+  AudioBackend& backend() { return *backend_; }
+  // Makes the built-in clips (done on first use if not before).
+  void ensure_clips();
+  bool has_clip(std::string_view name) const;
+  double clip_seconds(std::string_view name) const;
+  std::vector<std::string> clip_names() const;
+
+  // Everything pauses; sounds started while paused start paused.
+  void pause_all();
+  void resume_all();
+  bool paused() const { return paused_; }
+  void set_master_volume(float v);
+  float master_volume() const { return master_; }
+
+  // A sound of the interface (button clicks).
+  void play_interface(std::string_view clip, float volume = 1.0f);
+
+  // Used by AudioSource.
+  bool play(AudioSource& source, std::string_view clip, float volume_scale, bool one_shot);
+  void stop(const AudioSource& source);
+  bool is_playing(const AudioSource& source) const;
+  void source_gone(const AudioSource& source);
+  int voices_in_use() const;
+
+  void end_frame() override;
+
+ private:
+  struct Voice {
+    bool used = false;
+    Ref<AudioSource> source;  // empty for interface sounds
+    bool has_source = false;
+    int clip = -1;
+    float scale = 1;  // the one-shot's own volume
+    float source_volume = 1;
+    int priority = 128;
+    bool one_shot = false;
+    bool loop = false;
+    std::uint64_t started = 0;  // start counter (age)
+    std::uint64_t frame = 0;
+  };
+  int clip_index(std::string_view name) const;
+  int start(const AudioSource* source, int clip, float scale, float source_volume, int priority,
+            bool one_shot, bool loop);
+  void refresh(int voice);
+
+  World& world_;
+  std::unique_ptr<AudioBackend> backend_;
+  std::vector<Voice> voices_;
+  std::vector<std::string> clip_names_;
+  std::vector<double> clip_seconds_;
+  std::unordered_map<std::string, int> clip_ids_;
+  bool paused_ = false;
+  float master_ = 1.0f;
+  std::uint64_t counter_ = 0;
+  bool clips_made_ = false;
+};
+
+}  // namespace kb

@@ -1,0 +1,183 @@
+#include "platform/input/input_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/input_script.h"
+#include "platform/render/render_system.h"
+
+namespace kb {
+
+InputSystem::InputSystem(World& world) : world_(world) {}
+InputSystem::~InputSystem() = default;
+
+const Touch& InputSystem::touch(int index) const {
+  static const Touch none{0, {}, {}, TouchPhase::Ended, false};
+  if (index < 0 || index >= static_cast<int>(touches_.size())) return none;
+  return touches_[static_cast<std::size_t>(index)];
+}
+
+void InputSystem::post_finger_down(long long id, Vec2 pos) {
+  queue_.push_back({Kind::Down, id, pos});
+}
+void InputSystem::post_finger_move(long long id, Vec2 pos) {
+  queue_.push_back({Kind::Move, id, pos});
+}
+void InputSystem::post_finger_up(long long id, Vec2 pos, bool cancelled) {
+  queue_.push_back({cancelled ? Kind::Cancel : Kind::Up, id, pos});
+}
+void InputSystem::post_pointer_hover(Vec2 pos) {
+  if (!have_primary_ && pos.finite()) pointer_position_ = pos;
+}
+void InputSystem::post_wheel(float steps, Vec2 at) {
+  if (!std::isfinite(steps) || !at.finite()) return;
+  wheel_steps_ += clamp_value(steps, -20.0f, 20.0f);
+  wheel_at_ = at;
+}
+void InputSystem::post_back() {
+  back_posted_ = true;
+}
+void InputSystem::post_button_press(std::string name) {
+  button_presses_.push_back(std::move(name));
+}
+std::vector<std::string> InputSystem::take_button_presses() {
+  std::vector<std::string> out;
+  out.swap(button_presses_);
+  return out;
+}
+
+void InputSystem::set_script(std::unique_ptr<InputScript> script) {
+  script_ = std::move(script);
+}
+
+Touch* InputSystem::find(long long id) {
+  for (auto& t : touches_)
+    if (t.finger_id == id) return &t;
+  return nullptr;
+}
+
+void InputSystem::apply(const Raw& e, std::vector<Raw>& deferred) {
+  if (!e.pos.finite()) return;
+  Touch* t = find(e.id);
+  bool ended = t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled);
+  switch (e.kind) {
+    case Kind::Down:
+      if (t && !ended) {  // a repeated down is a move
+        apply({Kind::Move, e.id, e.pos}, deferred);
+        return;
+      }
+      if (ended) {  // lifted and put down again within one frame: next frame
+        deferred.push_back(e);
+        return;
+      }
+      touches_.push_back({e.id, e.pos, {}, TouchPhase::Began, false});
+      return;
+    case Kind::Move:
+      if (!t || ended) return;
+      if (t->phase == TouchPhase::Began) {
+        t->position = e.pos;  // a touch that begins reports no movement yet
+        return;
+      }
+      t->delta_position += e.pos - t->position;
+      t->position = e.pos;
+      t->phase = TouchPhase::Moved;
+      return;
+    case Kind::Up:
+    case Kind::Cancel:
+      if (!t || ended) return;
+      if (t->phase == TouchPhase::Began) {  // keep the Began visible for one frame
+        deferred.push_back(e);
+        return;
+      }
+      t->delta_position += e.pos - t->position;
+      t->position = e.pos;
+      t->phase = e.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
+      return;
+  }
+}
+
+void InputSystem::update_wheel_pinch() {
+  const float h = static_cast<float>(world_.system<RenderSystem>().screen_height());
+  if (wheel_steps_ != 0.0f) {
+    if (!pinch_active_) {
+      // The two fingers land this frame and move from the next one on.
+      pinch_active_ = true;
+      pinch_span_ = kWheelPinchSpan * h;
+      pinch_centre_ = wheel_at_;
+      Vec2 half{pinch_span_ * 0.5f, 0};
+      queue_.push_back({Kind::Down, kPinchFingerA, pinch_centre_ - half});
+      queue_.push_back({Kind::Down, kPinchFingerB, pinch_centre_ + half});
+      pinch_idle_ = 0;
+      return;
+    }
+    pinch_span_ =
+        clamp_value(pinch_span_ * std::pow(kWheelStepFactor, wheel_steps_), 8.0f, 8.0f * h);
+    wheel_steps_ = 0;
+    pinch_idle_ = 0;
+    Vec2 half{pinch_span_ * 0.5f, 0};
+    queue_.push_back({Kind::Move, kPinchFingerA, pinch_centre_ - half});
+    queue_.push_back({Kind::Move, kPinchFingerB, pinch_centre_ + half});
+    return;
+  }
+  if (pinch_active_ && ++pinch_idle_ >= kWheelIdleFrames) {
+    Vec2 half{pinch_span_ * 0.5f, 0};
+    queue_.push_back({Kind::Up, kPinchFingerA, pinch_centre_ - half});
+    queue_.push_back({Kind::Up, kPinchFingerB, pinch_centre_ + half});
+    pinch_active_ = false;
+  }
+}
+
+void InputSystem::before_frame() {
+  if (script_) {
+    auto& r = world_.system<RenderSystem>();
+    script_->feed(static_cast<long long>(world_.time().frame), *this, r.screen_width(),
+                  r.screen_height());
+  }
+  update_wheel_pinch();
+
+  // Last frame's ended touches leave; the rest are stationary until an event moves them.
+  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                [](const Touch& t) {
+                                  return t.phase == TouchPhase::Ended ||
+                                         t.phase == TouchPhase::Cancelled;
+                                }),
+                 touches_.end());
+  for (auto& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.delta_position = {};
+  }
+  std::vector<Raw> events;
+  events.swap(deferred_);
+  events.insert(events.end(), queue_.begin(), queue_.end());
+  queue_.clear();
+  for (const Raw& e : events) apply(e, deferred_);
+
+  back_pressed_ = back_posted_;
+  back_posted_ = false;
+
+  // The pointer follows one finger from its start to its end; the next finger to go down after
+  // that takes over. Wheel-pinch fingers never become the pointer.
+  pointer_down_ = pointer_up_ = false;
+  Touch* p = have_primary_ ? find(primary_) : nullptr;
+  if (!p) {
+    have_primary_ = false;
+    for (auto& t : touches_)
+      if (t.phase == TouchPhase::Began && t.finger_id != kPinchFingerA &&
+          t.finger_id != kPinchFingerB) {
+        primary_ = t.finger_id;
+        have_primary_ = true;
+        p = &t;
+        break;
+      }
+  }
+  if (p) {
+    pointer_position_ = p->position;
+    pointer_down_ = p->phase == TouchPhase::Began;
+    pointer_up_ = p->phase == TouchPhase::Ended || p->phase == TouchPhase::Cancelled;
+    pointer_held_ = !pointer_up_;
+  } else {
+    pointer_held_ = false;
+  }
+}
+
+}  // namespace kb

@@ -1,0 +1,50 @@
+#include <string>
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
+#include "platform/input/input_script.h"
+#include "platform/input/input_system.h"
+#include "platform/render/host.h"
+#include "platform/render/render_system.h"
+#include "platform/render/render_target.h"
+#include "platform/ui/ui_system.h"
+
+namespace kb {
+
+bool install_headless_media(World& world, const DisplayOptions& opt, std::string* error) {
+  auto& render = world.system<RenderSystem>();
+  world.system<UiSystem>();  // input first, then the interface, like in a window
+  render.set_screen_size(opt.width, opt.height);
+  render.set_assets_dir(opt.assets_dir);
+  auto& audio = world.system<AudioSystem>();
+  audio.set_backend(make_silent_audio(AudioSystem::kVoices));
+  audio.ensure_clips();
+  if (!opt.input_script.empty()) {
+    auto script = InputScript::load_file(opt.input_script, error);
+    if (!script) return false;
+    world.system<InputSystem>().set_script(std::move(script));
+  }
+  if (!opt.screenshot_path.empty()) {
+    if (!render.load_sprites(error)) return false;
+    auto target = RenderTarget::offscreen(opt.width, opt.height, error);
+    if (!target) return false;
+    render.set_target(std::move(target));
+    render.set_draw_every_frame(false);  // drawn only for the screenshot
+  }
+  return true;
+}
+
+bool save_screenshot(World& world, const std::string& path, std::string* error) {
+  auto& render = world.system<RenderSystem>();
+  if (!render.target()) {
+    if (!render.load_sprites(error)) return false;
+    auto target = RenderTarget::offscreen(render.screen_width(), render.screen_height(), error);
+    if (!target) return false;
+    render.set_target(std::move(target));
+    render.set_draw_every_frame(false);
+  }
+  render.render_frame();
+  return render.target()->save_png(path, error);
+}
+
+}  // namespace kb

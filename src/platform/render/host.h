@@ -1,0 +1,38 @@
+#pragma once
+// How the app runs the media layer: a real SDL window (drawing with vsync, sound, touch, mouse
+// and keys), or headless (silent sound, scripted input, an off-screen software renderer only
+// when a screenshot is wanted).
+#include <functional>
+#include <string>
+
+namespace kb {
+
+class World;
+
+struct DisplayOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool headless = false;
+  std::string screenshot_path;
+  long long screenshot_frame = -1;  // -1: the last frame
+  long long max_frames = -1;        // -1: until the window closes
+  std::string input_script;
+  std::string assets_dir;
+};
+
+struct HostHooks {
+  std::function<void(long long frame)> after_frame;
+};
+
+// The window loop: events, world.frame(real time), present. Returns the exit status.
+int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks);
+
+// Headless media: silent sound, scripted input when asked, and the off-screen renderer when a
+// screenshot is asked (no SDL subsystem is started otherwise).
+bool install_headless_media(World& world, const DisplayOptions& opt, std::string* error);
+
+// Draws the current frame off-screen and writes it as PNG.
+bool save_screenshot(World& world, const std::string& path, std::string* error);
+
+}  // namespace kb

@@ -1,0 +1,135 @@
+#pragma once
+// Drawing: keeps the sprites, the cameras and every renderer, builds each frame's draw list and
+// hands it to the render target (window or off-screen). Without a target (headless runs that
+// take no screenshot) nothing is rasterised and drawing costs nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite_atlas.h"
+
+namespace kb {
+
+class Camera;
+class SpriteRenderer;
+class LineRenderer;
+class ParticleEmitter;
+class RenderTarget;
+
+// Engine components join a system's list while active; the slot index makes leaving O(1).
+template <class T>
+class Roster {
+ public:
+  void add(T* c, int& slot) {
+    if (slot >= 0) return;
+    slot = static_cast<int>(items_.size());
+    items_.push_back(c);
+    slots_.push_back(&slot);
+  }
+  void remove(int& slot) {
+    if (slot < 0 || slot >= static_cast<int>(items_.size())) return;
+    std::size_t i = static_cast<std::size_t>(slot);
+    items_[i] = items_.back();
+    slots_[i] = slots_.back();
+    *slots_[i] = slot;
+    items_.pop_back();
+    slots_.pop_back();
+    slot = -1;
+  }
+  const std::vector<T*>& items() const { return items_; }
+
+ private:
+  std::vector<T*> items_;
+  std::vector<int*> slots_;
+};
+
+class RenderSystem : public WorldSystem {
+ public:
+  explicit RenderSystem(World& world);
+  ~RenderSystem() override;
+
+  // --- screen
+  int screen_width() const { return width_; }
+  int screen_height() const { return height_; }
+  // Sets the screen size in pixels (window resize, headless size). Art is rasterised again at
+  // the next drawing if the density it needs has changed.
+  void set_screen_size(int width, int height);
+  // The smallest view height (world units) the game's cameras allow: sprites are rasterised
+  // sharp enough for that zoom.
+  void set_closest_view_height(float world_units);
+  float closest_view_height() const { return closest_view_height_; }
+  // Screen-space interface scale against the 1920x1080 reference layout.
+  float ui_scale() const;
+
+  // --- art
+  SpriteLibrary& sprites() { return sprites_; }
+  // The assets folder (holding sprites/); empty: "assets" in the working folder.
+  void set_assets_dir(std::string dir) { assets_dir_ = std::move(dir); }
+  const std::string& assets_dir() const { return assets_dir_; }
+  // Loads the sprites (once). Returns false with a message when the folder is missing.
+  bool load_sprites(std::string* error);
+  // Rasterises the atlases now if the screen needs another density (also done before drawing).
+  void ensure_atlas();
+  double last_atlas_ms() const { return last_atlas_ms_; }
+
+  // --- cameras: the main camera is the first active one tagged "MainCamera", else the first.
+  Camera* main_camera() const;
+
+  // --- target
+  void set_target(std::unique_ptr<RenderTarget> target);
+  RenderTarget* target() const { return target_.get(); }
+  // When false (headless screenshot runs), frames are only drawn on request.
+  void set_draw_every_frame(bool on) { draw_every_frame_ = on; }
+  Color clear_color = Color::hex(0x8FD0F5);
+
+  // Builds this frame's sorted draw list (the game's side of drawing).
+  const DrawList& build_frame();
+  // Builds and draws into the target (no present).
+  void render_frame();
+  const DrawList& last_list() const { return list_; }
+
+  // Sources of screen-space layers (the interface). Called after the world's quads are added.
+  using LayerSource = std::function<void(DrawContext&)>;
+  void add_layer_source(LayerSource source) { layer_sources_.push_back(std::move(source)); }
+  // Text renderer of the target, if any.
+  TextRasteriser* text() const;
+
+  // WorldSystem
+  void draw() override;
+  void end_frame() override;
+
+  // Rosters, used by the components themselves.
+  Roster<Camera> cameras;
+  Roster<SpriteRenderer> sprite_renderers;
+  Roster<LineRenderer> line_renderers;
+  Roster<ParticleEmitter> emitters;
+
+ private:
+  World& world_;
+  SpriteLibrary sprites_;
+  std::string assets_dir_;
+  std::unique_ptr<RenderTarget> target_;
+  DrawList list_;
+  std::vector<LayerSource> layer_sources_;
+  int width_ = 1280, height_ = 720;
+  float closest_view_height_ = 6.0f;
+  bool sprites_loaded_ = false;
+  bool draw_every_frame_ = true;
+  double last_atlas_ms_ = 0;
+};
+
+// World-to-screen mapping of one camera, in pixels with SDL's top-left origin (for drawing).
+struct ViewMapping {
+  Vec2 centre;  // camera position (world)
+  float pixels_per_unit;
+  float half_w, half_h;  // half the screen in pixels
+  Vec2 to_pixels(Vec2 world) const {
+    return {half_w + (world.x - centre.x) * pixels_per_unit,
+            half_h - (world.y - centre.y) * pixels_per_unit};
+  }
+};
+
+}  // namespace kb

@@ -1,0 +1,219 @@
+// The windowed game: an SDL2 window with vsync, sound through SDL2_mixer, touch, mouse, wheel
+// and keys. Only video and audio start with the game; haptics are probed later, off the frame
+// loop, because opening joystick and haptic devices can stall for seconds.
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
+#include "platform/input/input_script.h"
+#include "platform/input/input_system.h"
+#include "platform/input/sdl_haptic.h"
+#include "platform/render/host.h"
+#include "platform/render/render_system.h"
+#include "platform/render/render_target.h"
+#include "platform/ui/ui_system.h"
+
+namespace kb {
+
+namespace {
+
+struct Window {
+  SDL_Window* window = nullptr;
+  int points_w = 1, points_h = 1;  // window size in points (events), vs pixels (drawing)
+  int pixels_w = 1, pixels_h = 1;
+
+  // Event coordinates (points, top-left origin) to screen pixels with the origin bottom-left.
+  Vec2 to_screen(float x, float y) const {
+    float kx = static_cast<float>(pixels_w) / points_w,
+          ky = static_cast<float>(pixels_h) / points_h;
+    return {x * kx, pixels_h - y * ky};
+  }
+};
+
+void toggle_fullscreen(SDL_Window* w) {
+  const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+double display_period(SDL_Window* w) {
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(w);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30 &&
+      mode.refresh_rate <= 360)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60.0;
+}
+
+}  // namespace
+
+int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks) {
+  // Touches must not come back as mouse events (they would count twice), nor the mouse as touches.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
+    log_error("cannot start the video system: ", SDL_GetError());
+    return 1;
+  }
+  Window win;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  win.window = SDL_CreateWindow("Keepbreaker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                opt.width, opt.height, flags);
+  if (!win.window) {
+    log_error("cannot open a window: ", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  std::string error;
+  auto target = RenderTarget::for_window(win.window, &error);
+  if (!target) {
+    log_error(error);
+    SDL_DestroyWindow(win.window);
+    SDL_Quit();
+    return 1;
+  }
+  const bool vsync = target->vsync();
+  auto& render = world.system<RenderSystem>();
+  world.system<UiSystem>();
+  auto& input = world.system<InputSystem>();
+  render.set_assets_dir(opt.assets_dir);
+  if (!render.load_sprites(&error)) log_error(error);
+  render.set_target(std::move(target));
+  render.set_draw_every_frame(true);
+  auto refresh_size = [&] {
+    SDL_GetWindowSize(win.window, &win.points_w, &win.points_h);
+    render.target()->refresh_size();
+    win.pixels_w = render.target()->width();
+    win.pixels_h = render.target()->height();
+    render.set_screen_size(win.pixels_w, win.pixels_h);
+  };
+  refresh_size();
+
+  auto& audio = world.system<AudioSystem>();
+  if (SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (auto device = make_sdl_audio(AudioSystem::kVoices, &error))
+      audio.set_backend(std::move(device));
+    else
+      log_warn(error, "; the game plays silently");
+  }
+  audio.ensure_clips();
+  if (!opt.input_script.empty()) {
+    auto script = InputScript::load_file(opt.input_script, &error);
+    if (!script) {
+      log_error(error);
+      render.set_target(nullptr);
+      SDL_DestroyWindow(win.window);
+      SDL_Quit();
+      return 1;
+    }
+    input.set_script(std::move(script));
+  }
+
+  const double period = display_period(win.window);
+  auto last = std::chrono::steady_clock::now();
+  bool running = true, mouse_down = false;
+  int status = 0;
+  for (long long frame = 1; running; ++frame) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refresh_size();
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+          mouse_down = true;
+          input.post_finger_down(InputSystem::kMouseFinger, win.to_screen(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+          mouse_down = false;
+          input.post_finger_up(InputSystem::kMouseFinger, win.to_screen(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+          if (mouse_down)
+            input.post_finger_move(InputSystem::kMouseFinger,
+                                   win.to_screen(e.motion.x, e.motion.y));
+          else
+            input.post_pointer_hover(win.to_screen(e.motion.x, e.motion.y));
+          break;
+        case SDL_MOUSEWHEEL: {
+          if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+          int mx = 0, my = 0;
+          SDL_GetMouseState(&mx, &my);
+          float steps = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+          if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+          input.post_wheel(steps, win.to_screen(static_cast<float>(mx), static_cast<float>(my)));
+          break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+          // Finger ids from SDL are non-negative; ours for the mouse and wheel are negative.
+          long long id = static_cast<long long>(e.tfinger.fingerId) & 0x3FFFFFFFFFFFFFFFll;
+          Vec2 p{e.tfinger.x * win.pixels_w, (1.0f - e.tfinger.y) * win.pixels_h};
+          if (e.type == SDL_FINGERDOWN)
+            input.post_finger_down(id, p);
+          else if (e.type == SDL_FINGERMOTION)
+            input.post_finger_move(id, p);
+          else
+            input.post_finger_up(id, p);
+          break;
+        }
+        case SDL_KEYDOWN:
+          if (e.key.repeat) break;
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            input.post_back();
+          if (e.key.keysym.sym == SDLK_F11 ||
+              (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+            toggle_fullscreen(win.window);
+          break;
+        default:
+          break;
+      }
+    }
+    if (!running) break;
+
+    auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    world.frame(frame == 1 ? period : dt);  // drawing happens inside the frame
+
+    if (!opt.screenshot_path.empty() &&
+        (frame == opt.screenshot_frame || (opt.screenshot_frame < 0 && frame == opt.max_frames))) {
+      if (!render.target()->save_png(opt.screenshot_path, &error)) {
+        log_error(error);
+        status = 1;
+      }
+    }
+    render.target()->present();
+    if (hooks.after_frame) hooks.after_frame(frame);
+    if (frame == 120) start_haptic_probe();  // two seconds in: the menu is idle
+    if (opt.max_frames > 0 && frame >= opt.max_frames) running = false;
+
+    // Without vsync (virtual displays, some drivers) keep to the display's rate anyway.
+    double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+    if (!vsync || spent < period * 0.25) {
+      double wait = period - spent;
+      if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  }
+
+  stop_haptics();
+  audio.set_backend(make_silent_audio(AudioSystem::kVoices));
+  render.set_target(nullptr);
+  SDL_DestroyWindow(win.window);
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace kb

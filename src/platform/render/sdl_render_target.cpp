@@ -1,0 +1,342 @@
+// The SDL2 renderer behind drawing: accelerated with vsync in a window, software on an off-screen
+// surface for headless screenshots. Text comes from SDL2_ttf, cached as textures.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/log.h"
+#include "platform/render/render_target.h"
+#include "platform/render/sprite_atlas.h"
+
+namespace kb {
+
+std::string find_font_file(bool bold) {
+  if (const char* env = std::getenv(bold ? "KB_FONT_BOLD" : "KB_FONT"); env && *env) return env;
+  std::string found;
+  if (FcInit()) {
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(
+        bold ? "DejaVu Sans:weight=bold" : "DejaVu Sans:weight=regular"));
+    if (pat) {
+      FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+      FcDefaultSubstitute(pat);
+      FcResult result;
+      if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+          found = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+      }
+      FcPatternDestroy(pat);
+    }
+  }
+  if (found.empty())
+    found = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                 : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  return found;
+}
+
+struct RenderTarget::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // off-screen targets own their surface
+  SDL_Renderer* renderer = nullptr;
+  bool software = false;
+  bool vsync = false;
+  int w = 0, h = 0;
+  std::vector<SDL_Texture*> pages;
+  std::uint64_t pages_generation = 0;
+
+  bool ttf_ok = false;
+  std::string font_files[2];
+  std::map<int, TTF_Font*> fonts[2];
+  struct TextEntry {
+    std::string key;
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t last_used = 0;
+  };
+  std::vector<TextEntry> texts;
+  std::unordered_map<std::string, int> text_index;
+  std::vector<int> free_slots;
+  std::uint64_t frame = 0;
+
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+
+  ~Impl() {
+    for (auto* t : pages) SDL_DestroyTexture(t);
+    for (auto& e : texts)
+      if (e.tex) SDL_DestroyTexture(e.tex);
+    for (auto& set : fonts)
+      for (auto& [size, f] : set) TTF_CloseFont(f);
+    if (ttf_ok) TTF_Quit();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+
+  void init_text() {
+    ttf_ok = TTF_Init() == 0;
+    if (!ttf_ok) log_warn("text: SDL2_ttf cannot start: ", TTF_GetError());
+    font_files[0] = find_font_file(false);
+    font_files[1] = find_font_file(true);
+  }
+
+  TTF_Font* font(int px, bool bold) {
+    if (!ttf_ok) return nullptr;
+    auto& set = fonts[bold ? 1 : 0];
+    auto it = set.find(px);
+    if (it != set.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(font_files[bold ? 1 : 0].c_str(), px);
+    if (!f && bold) f = TTF_OpenFont(font_files[0].c_str(), px);
+    if (!f) {
+      static bool told = false;
+      if (!told)
+        log_warn("text: cannot open font ", font_files[bold ? 1 : 0], ": ", TTF_GetError());
+      told = true;
+    } else {
+      TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    set[px] = f;
+    return f;
+  }
+
+  SDL_Texture* texture_of(int id, int* tw, int* th) {
+    if (id >= 0) {
+      if (id >= static_cast<int>(pages.size())) return nullptr;
+      *tw = *th = SpriteLibrary::kPageSize;
+      return pages[static_cast<std::size_t>(id)];
+    }
+    std::size_t slot = static_cast<std::size_t>(-id - 1);
+    if (slot >= texts.size() || !texts[slot].tex) return nullptr;
+    *tw = texts[slot].w, *th = texts[slot].h;
+    return texts[slot].tex;
+  }
+
+  void upload_pages(const SpriteLibrary& lib) {
+    if (pages_generation == lib.generation()) return;
+    for (auto* t : pages) SDL_DestroyTexture(t);
+    pages.clear();
+    for (const AtlasPage& p : lib.pages()) {
+      SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                                         SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+      if (!t) {
+        log_warn("art: cannot create an atlas texture: ", SDL_GetError());
+      } else {
+        SDL_UpdateTexture(t, nullptr, p.pixels.data(), p.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      }
+      pages.push_back(t);
+    }
+    pages_generation = lib.generation();
+  }
+
+  void flush(SDL_Texture* tex) {
+    if (!verts.empty())
+      SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()),
+                         indices.data(), static_cast<int>(indices.size()));
+    verts.clear();
+    indices.clear();
+  }
+};
+
+RenderTarget::RenderTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+RenderTarget::~RenderTarget() = default;
+
+std::unique_ptr<RenderTarget> RenderTarget::for_window(SDL_Window* window, std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->window = window;
+  impl->renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->renderer) {
+    if (error) *error = cat("cannot create a renderer: ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl->renderer, &info);
+  impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  log_info("video: renderer ", info.name, impl->vsync ? " with vsync" : " without vsync");
+  impl->init_text();
+  std::unique_ptr<RenderTarget> t(new RenderTarget(std::move(impl)));
+  t->refresh_size();
+  return t;
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::offscreen(int width, int height, std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  width = clamp_value(width, 1, 16384), height = clamp_value(height, 1, 16384);
+  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+  if (!impl->renderer) {
+    if (error) *error = cat("cannot create an off-screen renderer: ", SDL_GetError());
+    return nullptr;
+  }
+  impl->software = true;
+  impl->w = width, impl->h = height;
+  SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  impl->init_text();
+  return std::unique_ptr<RenderTarget>(new RenderTarget(std::move(impl)));
+}
+
+int RenderTarget::width() const {
+  return impl_->w;
+}
+int RenderTarget::height() const {
+  return impl_->h;
+}
+bool RenderTarget::software() const {
+  return impl_->software;
+}
+bool RenderTarget::vsync() const {
+  return impl_->vsync;
+}
+
+void RenderTarget::refresh_size() {
+  if (impl_->window) SDL_GetRendererOutputSize(impl_->renderer, &impl_->w, &impl_->h);
+}
+
+void RenderTarget::render(const DrawList& list, const SpriteLibrary& sprites, Color clear) {
+  Impl& m = *impl_;
+  m.upload_pages(sprites);
+  SDL_SetRenderDrawColor(m.renderer, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), 255);
+  SDL_RenderClear(m.renderer);
+  int current = 0x7fffffff;
+  SDL_Texture* tex = nullptr;
+  int tw = 1, th = 1;
+  for (const DrawQuad& q : list.quads()) {
+    if (q.texture != current) {
+      if (!m.software) m.flush(tex);
+      current = q.texture;
+      tex = m.texture_of(q.texture, &tw, &th);
+    }
+    if (!tex) continue;
+    if (m.software) {
+      // The software renderer filters copies but not triangles: draw each quad as a copy.
+      SDL_SetTextureColorMod(tex, q.r, q.g, q.b);
+      SDL_SetTextureAlphaMod(tex, q.a);
+      SDL_Rect src{static_cast<int>(std::lround(q.sx)), static_cast<int>(std::lround(q.sy)),
+                   std::max(1, static_cast<int>(std::lround(q.sw))),
+                   std::max(1, static_cast<int>(std::lround(q.sh)))};
+      SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
+      SDL_RenderCopyExF(m.renderer, tex, &src, &dst, q.angle, nullptr,
+                        static_cast<SDL_RendererFlip>(q.flip));
+      continue;
+    }
+    float c = std::cos(q.angle * kDegToRad), s = std::sin(q.angle * kDegToRad);
+    float hw = q.w * 0.5f, hh = q.h * 0.5f;
+    float u0 = q.sx / tw, v0 = q.sy / th, u1 = (q.sx + q.sw) / tw, v1 = (q.sy + q.sh) / th;
+    if (q.flip & 1) std::swap(u0, u1);
+    if (q.flip & 2) std::swap(v0, v1);
+    const float cx[4] = {-hw, hw, hw, -hw}, cy[4] = {-hh, -hh, hh, hh};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    int base = static_cast<int>(m.verts.size());
+    for (int k = 0; k < 4; ++k) {
+      SDL_Vertex v;
+      v.position = {q.cx + cx[k] * c - cy[k] * s, q.cy + cx[k] * s + cy[k] * c};
+      v.color = {q.r, q.g, q.b, q.a};
+      v.tex_coord = {us[k], vs[k]};
+      m.verts.push_back(v);
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) m.indices.push_back(base + k);
+  }
+  if (!m.software) m.flush(tex);
+  SDL_RenderFlush(m.renderer);
+}
+
+void RenderTarget::present() {
+  if (impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+bool RenderTarget::save_png(const std::string& path, std::string* error) {
+  Impl& m = *impl_;
+  SDL_Surface* shot = m.surface;
+  SDL_Surface* owned = nullptr;
+  if (!shot) {
+    owned = SDL_CreateRGBSurfaceWithFormat(0, m.w, m.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!owned || SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels,
+                                       owned->pitch) != 0) {
+      if (error) *error = cat("cannot read the screen: ", SDL_GetError());
+      if (owned) SDL_FreeSurface(owned);
+      return false;
+    }
+    shot = owned;
+  }
+  // PNG screenshots are opaque: the alpha the renderer leaves behind means nothing here.
+  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
+  bool ok = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
+  if (!ok && error) *error = cat("cannot write ", path, ": ", IMG_GetError());
+  if (opaque) SDL_FreeSurface(opaque);
+  if (owned) SDL_FreeSurface(owned);
+  return ok;
+}
+
+bool RenderTarget::measure(std::string_view text, int px, bool bold, int* w, int* h) {
+  TTF_Font* f = impl_->font(clamp_value(px, 4, 512), bold);
+  if (!f) return false;
+  std::string s(text);
+  return TTF_SizeUTF8(f, s.c_str(), w, h) == 0;
+}
+
+int RenderTarget::text_texture(std::string_view text, int px, bool bold, int wrap, int* w, int* h) {
+  Impl& m = *impl_;
+  if (text.empty()) return 0;
+  px = clamp_value(px, 4, 512);
+  std::string key = cat(px, bold ? 'b' : 'r', wrap, '|', text);
+  if (auto it = m.text_index.find(key); it != m.text_index.end()) {
+    auto& e = m.texts[static_cast<std::size_t>(it->second)];
+    e.last_used = m.frame;
+    *w = e.w, *h = e.h;
+    return -(it->second + 1);
+  }
+  TTF_Font* f = m.font(px, bold);
+  if (!f) return 0;
+  std::string s(text);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surf =
+      wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrap))
+               : TTF_RenderUTF8_Blended(f, s.c_str(), white);
+  if (!surf) return 0;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(m.renderer, surf);
+  Impl::TextEntry e{key, tex, surf->w, surf->h, m.frame};
+  SDL_FreeSurface(surf);
+  if (!tex) return 0;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  int slot;
+  if (!m.free_slots.empty()) {
+    slot = m.free_slots.back();
+    m.free_slots.pop_back();
+    m.texts[static_cast<std::size_t>(slot)] = std::move(e);
+  } else {
+    slot = static_cast<int>(m.texts.size());
+    m.texts.push_back(std::move(e));
+  }
+  m.text_index[m.texts[static_cast<std::size_t>(slot)].key] = slot;
+  *w = m.texts[static_cast<std::size_t>(slot)].w, *h = m.texts[static_cast<std::size_t>(slot)].h;
+  return -(slot + 1);
+}
+
+void RenderTarget::trim_text_cache() {
+  Impl& m = *impl_;
+  ++m.frame;
+  if (m.frame % 60 != 0) return;
+  // Text not drawn for ten seconds is dropped; what is on screen stays cached.
+  for (std::size_t i = 0; i < m.texts.size(); ++i) {
+    auto& e = m.texts[i];
+    if (!e.tex || m.frame - e.last_used < 600) continue;
+    SDL_DestroyTexture(e.tex);
+    m.text_index.erase(e.key);
+    e = {};
+    m.free_slots.push_back(static_cast<int>(i));
+  }
+}
+
+}  // namespace kb

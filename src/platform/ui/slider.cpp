@@ -1,0 +1,48 @@
+#include "platform/ui/slider.h"
+
+#include <cmath>
+
+#include "platform/core/game_object.h"
+
+namespace kb {
+
+void Slider::set_value(float v) {
+  float lo = std::isfinite(min_value) ? min_value : 0.0f;
+  float hi = std::isfinite(max_value) ? max_value : lo;
+  if (hi < lo) std::swap(lo, hi);
+  if (!std::isfinite(v)) v = lo;
+  v = clamp_value(v, lo, hi);
+  if (whole_numbers)
+    v = clamp_value(std::round(v), std::ceil(lo),
+                    std::floor(hi) < std::ceil(lo) ? std::ceil(lo) : std::floor(hi));
+  if (v == value_) return;
+  value_ = v;
+  if (on_value_changed_action) on_value_changed_action(v);
+  if (!on_value_changed.empty())
+    if (Component* t = target.get()) t->call_method(on_value_changed);
+}
+
+float Slider::normalized_value() const {
+  float lo = min_value, hi = max_value;
+  if (!(hi > lo)) return 0.0f;
+  return clamp_value((value() - lo) / (hi - lo), 0.0f, 1.0f);
+}
+
+void Slider::set_normalized_value(float t) {
+  if (!std::isfinite(t)) t = 0.0f;
+  t = clamp_value(t, 0.0f, 1.0f);
+  set_value(min_value + (max_value - min_value) * t);
+}
+
+}  // namespace kb
+
+namespace kb {
+
+float Slider::value() const {
+  float lo = std::isfinite(min_value) ? min_value : 0.0f;
+  float hi = std::isfinite(max_value) ? max_value : lo;
+  if (hi < lo) std::swap(lo, hi);
+  return clamp_value(value_, lo, hi);
+}
+
+}  // namespace kb

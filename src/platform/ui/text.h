@@ -1,0 +1,25 @@
+#pragma once
+// Interface text, drawn with DejaVu Sans at the canvas's scale (always sharp), cached as a
+// texture until it changes. Sizes are reference pixels.
+//   auto& t = label.add<Text>(); t.text = "Play"; t.font_size = 56; t.bold = true;
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace kb {
+
+class Text : public Component {
+ public:
+  std::string text;
+  float font_size = 40.0f;
+  Color color{};
+  bool bold = false;
+  float align_x = 0.5f;  // 0 left, 0.5 centre, 1 right
+  float align_y = 0.5f;  // 0 bottom, 0.5 middle, 1 top
+  bool wrap = false;     // break lines at the rectangle's width
+  bool best_fit = true;  // shrink (never grow) to fit the rectangle
+  bool shadow = true;    // a soft dark offset copy for readability on any background
+};
+
+}  // namespace kb
