@@ -1,0 +1,131 @@
+#include "economy/desbloqueadormenuprincipl.h"
+
+#include "data/saturating.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/services/date_text.h"
+
+namespace kb {
+namespace {
+void set_shown(Ref<GameObject>& o, bool shown) {
+  if (auto* g = o.get()) g->set_active(shown);
+}
+void set_shown(Ref<Text>& t, bool shown) {
+  if (auto* x = t.get()) x->game_object().set_active(shown);
+}
+void write(Ref<Text>& t, const std::string& s) {
+  if (auto* x = t.get()) x->text = s;
+}
+}  // namespace
+
+void desbloqueadormenuprincipl::on_start() {
+  esteaudio = game_object().get<AudioSource>();
+  objeto = world().find("Gamemanager");
+  if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
+  // Until a wait is read back, the time waited counts from now rather than from year 1.
+  tiempo = tiemposuministr = device_clock().now();
+  revisarsiestacomprado();
+  ponermarchatiempobatatiem();
+  ponmarchatiemposuministros();
+}
+
+void desbloqueadormenuprincipl::on_frame() {
+  const DateTime now = device_clock().now();
+  write(tiemporestareto, span_between(now, tiempo).to_string());
+  ponermarchatiempobatatiem();
+  write(tiemporestasumi, span_between(now, tiemposuministr).to_string());
+  ponmarchatiemposuministros();
+  revisarsiestacomprado();
+}
+
+DateTime desbloqueadormenuprincipl::leer_fecha(std::optional<std::string>& fecha,
+                                               std::string& copia, DateTime now) {
+  if (fecha)
+    if (auto t = parse_date_text(*fecha, device_clock(), now)) return *t;
+  log_warn("refill start date '", fecha.value_or("(none)"), "' cannot be read; the wait restarts");
+  fecha = copia = format_date_text(now);
+  if (auto* d = datossobre.get()) d->Guardar();
+  return now;
+}
+
+void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
+  auto* d = datossobre.get();
+  if (!d) return;
+  const DateTime now = device_clock().now();
+  if (d->numerobatallatiempo <= 1 && d->empiezaretoss) {
+    tiempo = leer_fecha(d->fecharecompen, titudf, now);
+    diferencia = span_between(now, tiempo);
+    if (diferencia.days() >= 1 && diferencia.seconds() >= 1) {
+      d->numerobatallatiempo = kRecarga;
+      d->empiezaretoss = false;
+      d->Guardar();
+    }
+  }
+  if (d->numerobatallatiempo <= 1 && !d->empiezaretoss) {
+    titudf = format_date_text(now);
+    d->fecharecompen = titudf;
+    d->empiezaretoss = true;
+    d->Guardar();
+  }
+}
+
+void desbloqueadormenuprincipl::ponmarchatiemposuministros() {
+  auto* d = datossobre.get();
+  if (!d) return;
+  const DateTime now = device_clock().now();
+  if (d->numerosumistrs <= 1 && d->empiezasuminstros) {
+    tiemposuministr = leer_fecha(d->fechasuministros, sumionist, now);
+    diferenciasuministr = span_between(now, tiemposuministr);
+    const TimeSpan& s = diferenciasuministr;
+    if ((s.hours() >= 8 && s.seconds() >= 1) || (s.days() >= 1 && s.seconds() >= 1)) {
+      d->numerosumistrs = kRecarga;
+      d->empiezasuminstros = false;
+      d->Guardar();
+    }
+  }
+  if (d->numerosumistrs <= 1 && !d->empiezasuminstros) {
+    sumionist = format_date_text(now);
+    d->fechasuministros = sumionist;
+    d->empiezasuminstros = true;
+    d->Guardar();
+  }
+}
+
+void desbloqueadormenuprincipl::revisarsiestacomprado() {
+  auto* d = datossobre.get();
+  if (!d) return;
+  if (d->partidasganadas > 0) {
+    set_shown(panel1, false);
+    set_shown(textienpo, false);
+    set_shown(panel2, false);
+    set_shown(texpiso, false);
+  }
+  const bool sin_partidas = d->numerobatallatiempo <= 0;
+  set_shown(partidaspode, !sin_partidas);
+  set_shown(rojotirmpo, !sin_partidas);
+  set_shown(tiemporestareto, sin_partidas);
+  set_shown(tiemporestaretotext, sin_partidas);
+  const bool sin_suministros = d->numerosumistrs <= 0;
+  set_shown(suministrospode, !sin_suministros);
+  set_shown(rojosumi, !sin_suministros);
+  set_shown(tiemporestasumi, sin_suministros);
+  set_shown(tiemporestasumitext, sin_suministros);
+  write(suministrospode, std::to_string(d->numerosumistrs));
+  write(partidaspode, std::to_string(d->numerobatallatiempo));
+  write(gana1, std::to_string(d->niveltiempoparganas));
+  write(pierde1, std::to_string(d->niveltiempoparperdidas));
+  write(gana2, std::to_string(d->partidasganadas));
+  write(pierde2, std::to_string(d->partidaperdida));
+}
+
+void desbloqueadormenuprincipl::aparecerecompensa() {
+  auto* d = datossobre.get();
+  if (!d || d->numerosumistrs <= 0) return;
+  if (auto* a = esteaudio.get()) a->play();
+  sat_decrement(d->numerosumistrs);
+  revisarsiestacomprado();
+  if (auto* box = creadorrecompensa.get()) box->set_active(true);
+  ponmarchatiemposuministros();
+}
+
+}  // namespace kb
