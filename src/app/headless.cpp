@@ -1,12 +1,15 @@
 #include "app/headless.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "app/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/host.h"
 
 namespace kb {
 namespace {
@@ -52,11 +55,42 @@ std::uint64_t world_state_hash(const World& world) {
   return h;
 }
 
+DisplayOptions display_options(const AppOptions& opt) {
+  DisplayOptions d;
+  d.width = opt.width;
+  d.height = opt.height;
+  d.fullscreen = opt.fullscreen;
+  d.headless = opt.headless;
+  d.screenshot_path = opt.screenshot;
+  d.screenshot_frame = opt.at_frame;
+  d.max_frames = opt.frames;
+  d.input_script = opt.input;
+  d.assets_dir = assets_dir();
+  return d;
+}
+
 int run_headless(const AppOptions& opt) {
   set_log_quiet(true);
   World world(WorldOptions{opt.seed});
+  const DisplayOptions display = display_options(opt);
+  std::string error;
+  if (!install_headless_media(world, display, &error)) {
+    log_error(error);
+    return 1;
+  }
   if (!open_start_scene(world, opt.scene)) return 1;
   const long long per_second = 60;
+  const long long shot_frame = opt.at_frame >= 0 ? std::min(opt.at_frame, opt.frames) : opt.frames;
+  bool shot_taken = opt.screenshot.empty();
+  auto take_shot = [&] {
+    shot_taken = true;
+    if (!save_screenshot(world, opt.screenshot, &error)) {
+      log_error(error);
+      return false;
+    }
+    return true;
+  };
+  if (!shot_taken && shot_frame == 0 && !take_shot()) return 1;
   double busy = 0.0, worst = 0.0;
   for (long long f = 1; f <= opt.frames; ++f) {
     auto t0 = std::chrono::steady_clock::now();
@@ -74,6 +108,7 @@ int run_headless(const AppOptions& opt) {
                    worst, n);
       busy = worst = 0.0;
     }
+    if (!shot_taken && f == shot_frame && !take_shot()) return 1;
   }
   std::fflush(stdout);
   return 0;

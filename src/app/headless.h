@@ -7,6 +7,10 @@
 namespace kb {
 
 class World;
+struct DisplayOptions;
+
+// The media layer's options for this command line.
+DisplayOptions display_options(const AppOptions& options);
 
 // Opens the start scene: the boot scene (its kept objects start at once), then `scene` if given.
 bool open_start_scene(World& world, const std::string& scene);
