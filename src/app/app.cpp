@@ -6,9 +6,11 @@
 #include <iostream>
 
 #include "app/headless.h"
+#include "app/save_cli.h"
 #include "content/register.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/services/data_folder.h"
 
 namespace kb {
 namespace {
@@ -95,6 +97,9 @@ std::optional<AppOptions> parse_options(const std::vector<std::string>& args, st
 }
 
 int app_main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "save") {
+    return run_save_command(argc - 2, argv + 2);
+  }
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = parse_options(args, &error);
@@ -111,6 +116,7 @@ int app_main(int argc, char** argv) {
     std::printf("keepbreaker %s\n", KB_VERSION);
     return 0;
   }
+  if (!opt.data_dir.empty()) DataFolder::set_override(opt.data_dir);
   register_all_content();
   if (!opt.seed_given) {
     opt.seed = static_cast<std::uint64_t>(
