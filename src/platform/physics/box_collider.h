@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/physics/collider.h"
+
+namespace kb {
+
+class BoxCollider : public Collider {
+ public:
+  Vec2 size{1.0f, 1.0f};
+
+  void build_shape(ShapeSink& sink, Vec2 scale) const override;
+  bool shape_changed() const override { return size != built_size_ || offset != built_offset_; }
+  void shape_built() override {
+    built_size_ = size;
+    built_offset_ = offset;
+  }
+
+ private:
+  Vec2 built_size_{};
+  Vec2 built_offset_{};
+};
+
+}  // namespace kb

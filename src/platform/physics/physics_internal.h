@@ -1,0 +1,178 @@
+#pragma once
+// Records shared by the physics room's sources. Not for game code.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace kb {
+class SpringJoint;
+}
+
+namespace kb::detail {
+
+inline b2Vec2 to_b2(Vec2 v) {
+  return {v.x, v.y};
+}
+inline Vec2 from_b2(b2Vec2 v) {
+  return {v.x, v.y};
+}
+
+struct BodyRec {
+  b2Body* body = nullptr;
+  Rigidbody* rigidbody = nullptr;  // nullptr: the static body made for a plain collider's object
+  GameObject* object = nullptr;
+  Ref<GameObject> object_ref;
+  Ref<Rigidbody> rigidbody_ref;
+  std::uint64_t seq = 0;    // creation order
+  std::uint64_t chain = 0;  // the object's transform chain when last matched
+  std::vector<int> colliders;
+  // What the Box2D body was last set to.
+  BodyType type = BodyType::Static;
+  float mass = 0.0f;
+  bool auto_mass = false;
+  float gravity_scale = 1.0f;
+  float linear_damping = 0.0f;
+  float angular_damping = 0.0f;
+  bool fixed_rotation = false;
+  bool bullet = false;
+  b2Vec2 pre_velocity{0.0f, 0.0f};
+  bool alive = false;
+  bool failed = false;  // taken out after its state went non-finite
+  bool mass_dirty = false;
+  bool nested = false;  // under another body's object: its pose is written after the others
+};
+
+struct ColliderRec {
+  Collider* collider = nullptr;
+  GameObject* object = nullptr;
+  Ref<Collider> ref;
+  Ref<GameObject> object_ref;
+  int body = -1;
+  std::vector<b2Fixture*> fixtures;
+  std::uint64_t chain = 0;  // from the collider's object up to the body's
+  // What the fixtures were built from.
+  bool trigger = false;
+  int layer = 0;
+  float density = 0.0f, friction = 0.0f, bounciness = 0.0f;
+  Vec2 rel_pos{};
+  float rel_rot = 0.0f;  // radians
+  Vec2 scale{1.0f, 1.0f};
+  bool alive = false;
+  bool in_world = false;
+  bool needs_resolve = true;
+  bool needs_build = true;
+  bool warned = false;
+  int pair_count = 0;  // trigger pairs it takes part in
+};
+
+enum class ReportKind { Begin, Stay, End };
+
+struct ContactReport {
+  ReportKind kind;
+  Ref<Collider> a, b;
+  Ref<GameObject> object_a, object_b;
+  Ref<Rigidbody> body_a, body_b;
+  b2Vec2 velocity_a, velocity_b;
+  b2Vec2 normal;  // from a to b
+  b2Vec2 points[2];
+  int point_count = 0;
+};
+
+struct TriggerReport {
+  bool enter;
+  Ref<GameObject> receiver;
+  Collider* other;  // valid for the whole step that made the report
+  std::uint64_t pair;
+  bool cancelled = false;
+};
+
+struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
+  explicit PhysicsImpl(World& w);
+  ~PhysicsImpl() override;
+
+  // b2ContactFilter / b2ContactListener / b2DestructionListener
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  void SayGoodbye(b2Joint* joint) override;
+  void SayGoodbye(b2Fixture*) override {}
+
+  // Components joining and leaving.
+  void add_rigidbody(Rigidbody& rb);
+  void remove_rigidbody(Rigidbody& rb);
+  void add_collider(Collider& c);
+  void remove_collider(Collider& c);
+  void add_joint(SpringJoint& j);
+  void remove_joint(SpringJoint& j);
+
+  // physics_world.cpp: matching components and Box2D before a step, poses after it.
+  void sync();
+  void sync_body(int index);
+  void sync_collider(int index);
+  int resolve_body(ColliderRec& c);
+  int static_body_for(GameObject& o);
+  void create_b2_body(BodyRec& b);
+  void destroy_body(int index);
+  void apply_type(BodyRec& b);
+  void apply_mass(BodyRec& b);
+  void apply_pending_forces(BodyRec& b);
+  void build_fixtures(int index);
+  void clear_fixtures(ColliderRec& c);
+  void detach_collider(int index);
+  void sync_joints();
+  void write_poses();
+  bool check_finite(BodyRec& b, const char* when);
+  void step(float dt);
+
+  // physics_reports.cpp: collision and trigger reports.
+  static std::uint64_t pair_key(int a, int b);
+  void track_triggers();
+  void add_stays();
+  void drop_pairs_of(int index, bool report_now, const std::vector<std::uint64_t>* unannounced);
+  void deliver();
+  void deliver_contact(const ContactReport& r, bool to_a);
+  void deliver_trigger(TriggerReport& r);
+
+  ColliderRec* rec_of(b2Fixture* f) {
+    const auto i = static_cast<std::size_t>(f->GetUserData().pointer);
+    return i > 0 && i <= colliders.size() ? &colliders[i - 1] : nullptr;
+  }
+  int index_of(const ColliderRec& c) const { return static_cast<int>(&c - colliders.data()); }
+  std::uint32_t layer_of(const GameObject& o);
+
+  World& world;
+  b2World b2;
+  b2Body* ground = nullptr;  // anchor for joints without a connected body
+  LayerMatrix matrix;
+  bool refilter_all = false;
+  std::vector<BodyRec> bodies;
+  std::vector<int> free_bodies;
+  std::vector<int> body_order;  // creation order, dead entries dropped lazily
+  std::vector<ColliderRec> colliders;
+  std::vector<int> free_colliders;
+  std::unordered_map<const GameObject*, int> rigidbody_of;
+  std::unordered_map<const GameObject*, int> static_of;
+  std::vector<int> triggers;  // colliders built as triggers
+  bool triggers_dirty = false;
+  std::vector<std::uint64_t> pairs;  // trigger pairs overlapping after the last step, sorted
+  std::vector<std::uint64_t> next_pairs;
+  std::vector<ContactReport> contact_reports;
+  std::vector<TriggerReport> trigger_reports;
+  std::vector<TriggerReport>* delivering_triggers = nullptr;
+  std::size_t delivering_index = 0;
+  std::vector<const b2Contact*> begun;  // contacts begun during this step
+  std::vector<SpringJoint*> joints;
+  std::uint64_t body_seq = 0;
+  std::uint64_t steps = 0;
+  bool in_step = false;
+};
+
+}  // namespace kb::detail

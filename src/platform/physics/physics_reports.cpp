@@ -1,0 +1,287 @@
+// Collision reports from Box2D's contacts, trigger tracking of our own, and their delivery.
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/physics/physics_internal.h"
+#include "platform/physics/spring_joint.h"
+
+namespace kb::detail {
+namespace {
+
+const BodyRec* body_rec(const std::vector<BodyRec>& bodies, b2Body* b) {
+  const auto i = static_cast<std::size_t>(b->GetUserData().pointer);
+  return i > 0 && i <= bodies.size() ? &bodies[i - 1] : nullptr;
+}
+
+}  // namespace
+
+std::uint64_t PhysicsImpl::pair_key(int a, int b) {
+  const auto lo = static_cast<std::uint64_t>(std::min(a, b));
+  const auto hi = static_cast<std::uint64_t>(std::max(a, b));
+  return (lo << 32) | hi;
+}
+
+bool PhysicsImpl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  if (a->IsSensor() || b->IsSensor()) return false;  // triggers are tracked by us, not by Box2D
+  const ColliderRec* ra = rec_of(a);
+  const ColliderRec* rb = rec_of(b);
+  return ra && rb && matrix.collide(ra->layer, rb->layer);
+}
+
+void PhysicsImpl::BeginContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  const ColliderRec* ra = rec_of(fa);
+  const ColliderRec* rb = rec_of(fb);
+  if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
+  const BodyRec* ba = body_rec(bodies, fa->GetBody());
+  const BodyRec* bb = body_rec(bodies, fb->GetBody());
+  ContactReport r{};
+  r.kind = ReportKind::Begin;
+  r.a = ra->ref;
+  r.b = rb->ref;
+  r.object_a = ra->object_ref;
+  r.object_b = rb->object_ref;
+  if (ba) r.body_a = ba->rigidbody_ref;
+  if (bb) r.body_b = bb->rigidbody_ref;
+  // Contacts found during continuous collision arrive after the velocity solve: use the
+  // velocities from before the step.
+  r.velocity_a = ba && ba->rigidbody ? ba->pre_velocity : b2Vec2(0.0f, 0.0f);
+  r.velocity_b = bb && bb->rigidbody ? bb->pre_velocity : b2Vec2(0.0f, 0.0f);
+  b2WorldManifold wm;
+  contact->GetWorldManifold(&wm);
+  r.normal = wm.normal;
+  r.point_count = std::min(2, contact->GetManifold()->pointCount);
+  for (int k = 0; k < r.point_count; ++k) r.points[k] = wm.points[k];
+  contact_reports.push_back(r);
+  if (in_step) begun.push_back(contact);
+}
+
+void PhysicsImpl::EndContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  const ColliderRec* ra = rec_of(fa);
+  const ColliderRec* rb = rec_of(fb);
+  if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
+  const BodyRec* ba = body_rec(bodies, fa->GetBody());
+  const BodyRec* bb = body_rec(bodies, fb->GetBody());
+  ContactReport r{};
+  r.kind = ReportKind::End;
+  r.a = ra->ref;
+  r.b = rb->ref;
+  r.object_a = ra->object_ref;
+  r.object_b = rb->object_ref;
+  if (ba) r.body_a = ba->rigidbody_ref;
+  if (bb) r.body_b = bb->rigidbody_ref;
+  r.velocity_a = fa->GetBody()->GetLinearVelocity();
+  r.velocity_b = fb->GetBody()->GetLinearVelocity();
+  r.normal = b2Vec2(0.0f, 0.0f);
+  r.point_count = 0;
+  contact_reports.push_back(r);
+}
+
+void PhysicsImpl::SayGoodbye(b2Joint* joint) {
+  for (SpringJoint* j : joints)
+    if (j->joint_ == joint) j->joint_ = nullptr;
+}
+
+void PhysicsImpl::add_stays() {
+  std::sort(begun.begin(), begun.end());
+  for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching() || !c->IsEnabled()) continue;
+    b2Fixture* fa = c->GetFixtureA();
+    b2Fixture* fb = c->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) continue;
+    if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;  // resting: quiet
+    if (std::binary_search(begun.begin(), begun.end(), static_cast<const b2Contact*>(c))) continue;
+    const ColliderRec* ra = rec_of(fa);
+    const ColliderRec* rb = rec_of(fb);
+    if (!ra || !rb) continue;
+    const BodyRec* ba = body_rec(bodies, fa->GetBody());
+    const BodyRec* bb = body_rec(bodies, fb->GetBody());
+    ContactReport r{};
+    r.kind = ReportKind::Stay;
+    r.a = ra->ref;
+    r.b = rb->ref;
+    r.object_a = ra->object_ref;
+    r.object_b = rb->object_ref;
+    if (ba) r.body_a = ba->rigidbody_ref;
+    if (bb) r.body_b = bb->rigidbody_ref;
+    r.velocity_a = fa->GetBody()->GetLinearVelocity();
+    r.velocity_b = fb->GetBody()->GetLinearVelocity();
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    r.normal = wm.normal;
+    r.point_count = std::min(2, c->GetManifold()->pointCount);
+    for (int k = 0; k < r.point_count; ++k) r.points[k] = wm.points[k];
+    contact_reports.push_back(r);
+  }
+}
+
+namespace {
+
+struct OverlapQuery {
+  PhysicsImpl& p;
+  int trigger;
+  b2Fixture* fixture;
+  int child;
+  const b2BroadPhase& broad_phase;
+  std::vector<int>& found;
+
+  bool QueryCallback(int32 proxy_id) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broad_phase.GetUserData(proxy_id));
+    b2Fixture* other = proxy->fixture;
+    ColliderRec* o = p.rec_of(other);
+    if (!o || !o->in_world) return true;
+    const int oi = p.index_of(*o);
+    if (oi == trigger || other->GetBody() == fixture->GetBody()) return true;
+    if (o->trigger && oi < trigger) return true;  // that trigger's own query finds this pair
+    const ColliderRec& t = p.colliders[static_cast<std::size_t>(trigger)];
+    if (!p.matrix.collide(t.layer, o->layer)) return true;
+    if (std::find(found.begin(), found.end(), oi) != found.end()) return true;
+    if (b2TestOverlap(fixture->GetShape(), child, other->GetShape(), proxy->childIndex,
+                      fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
+      found.push_back(oi);
+    return true;
+  }
+};
+
+}  // namespace
+
+void PhysicsImpl::track_triggers() {
+  if (triggers_dirty) {
+    triggers_dirty = false;
+    triggers.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+      if (colliders[i].alive && colliders[i].in_world && colliders[i].trigger)
+        triggers.push_back(static_cast<int>(i));
+  }
+  next_pairs.clear();
+  const b2BroadPhase& bp = b2.GetContactManager().m_broadPhase;
+  std::vector<int> found;
+  for (int t : triggers) {
+    ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
+    if (!tr.alive || !tr.in_world || !tr.trigger) continue;
+    found.clear();
+    for (b2Fixture* f : tr.fixtures)
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        OverlapQuery q{*this, t, f, child, bp, found};
+        bp.Query(&q, f->GetAABB(child));
+      }
+    for (int o : found) next_pairs.push_back(pair_key(t, o));
+  }
+  std::sort(next_pairs.begin(), next_pairs.end());
+  // Differences with the last step: exits first, then entries, each in pair order.
+  std::vector<std::uint64_t> gone, come;
+  std::set_difference(pairs.begin(), pairs.end(), next_pairs.begin(), next_pairs.end(),
+                      std::back_inserter(gone));
+  std::set_difference(next_pairs.begin(), next_pairs.end(), pairs.begin(), pairs.end(),
+                      std::back_inserter(come));
+  pairs.swap(next_pairs);
+  auto report = [this](std::uint64_t key, bool enter) {
+    ColliderRec& a = colliders[static_cast<std::size_t>(key >> 32)];
+    ColliderRec& b = colliders[static_cast<std::size_t>(key & 0xFFFFFFFFu)];
+    const int delta = enter ? 1 : -1;
+    a.pair_count += delta;
+    b.pair_count += delta;
+    trigger_reports.push_back({enter, a.object_ref, b.collider, key});
+    trigger_reports.push_back({enter, b.object_ref, a.collider, key});
+  };
+  for (std::uint64_t key : gone) report(key, false);
+  for (std::uint64_t key : come) report(key, true);
+}
+
+void PhysicsImpl::drop_pairs_of(int index, bool report_now,
+                                const std::vector<std::uint64_t>* unannounced) {
+  if (colliders[static_cast<std::size_t>(index)].pair_count <= 0) return;
+  const auto me = static_cast<std::uint64_t>(index);
+  std::vector<std::uint64_t> mine;
+  std::erase_if(pairs, [&](std::uint64_t key) {
+    if ((key >> 32) != me && (key & 0xFFFFFFFFu) != me) return false;
+    mine.push_back(key);
+    return true;
+  });
+  std::vector<TriggerReport> out;
+  for (std::uint64_t key : mine) {
+    ColliderRec& a = colliders[static_cast<std::size_t>(key >> 32)];
+    ColliderRec& b = colliders[static_cast<std::size_t>(key & 0xFFFFFFFFu)];
+    --a.pair_count;
+    --b.pair_count;
+    if (unannounced &&
+        std::find(unannounced->begin(), unannounced->end(), key) != unannounced->end())
+      continue;
+    out.push_back({false, a.object_ref, b.collider, key});
+    out.push_back({false, b.object_ref, a.collider, key});
+  }
+  if (!report_now) {
+    trigger_reports.insert(trigger_reports.end(), out.begin(), out.end());
+    return;
+  }
+  for (TriggerReport& r : out) deliver_trigger(r);
+}
+
+void PhysicsImpl::deliver_contact(const ContactReport& r, bool to_a) {
+  GameObject* o = (to_a ? r.object_a : r.object_b).get();
+  if (!o || !o->active()) return;
+  Collision c;
+  c.collider = to_a ? r.b : r.a;
+  c.game_object = to_a ? r.object_b : r.object_a;
+  c.rigidbody = to_a ? r.body_b : r.body_a;
+  c.own_collider = to_a ? r.a : r.b;
+  const b2Vec2 rel = to_a ? r.velocity_b - r.velocity_a : r.velocity_a - r.velocity_b;
+  c.relative_velocity = from_b2(rel);
+  c.normal = from_b2(to_a ? -r.normal : r.normal);
+  c.point_count = r.point_count;
+  for (int k = 0; k < r.point_count; ++k) c.points[k] = from_b2(r.points[k]);
+  const Ref<GameObject> guard(o);
+  for (std::size_t k = 0; k < o->components().size(); ++k) {
+    Component* comp = o->components()[k].get();
+    if (comp->destroyed()) continue;
+    switch (r.kind) {
+      case ReportKind::Begin:
+        comp->on_collision_begin(c);
+        break;
+      case ReportKind::Stay:
+        comp->on_collision_stay(c);
+        break;
+      case ReportKind::End:
+        comp->on_collision_end(c);
+        break;
+    }
+    if (!guard.get() || !o->active()) return;
+  }
+}
+
+void PhysicsImpl::deliver_trigger(TriggerReport& r) {
+  if (r.cancelled) return;
+  GameObject* o = r.receiver.get();
+  if (!o || !o->active() || o->destroyed()) return;
+  const Ref<GameObject> guard(o);
+  for (std::size_t k = 0; k < o->components().size(); ++k) {
+    Component* comp = o->components()[k].get();
+    if (comp->destroyed()) continue;
+    if (r.enter)
+      comp->on_trigger_enter(*r.other);
+    else
+      comp->on_trigger_exit(*r.other);
+    if (!guard.get() || !o->active()) return;
+  }
+}
+
+void PhysicsImpl::deliver() {
+  std::vector<ContactReport> contacts;
+  contacts.swap(contact_reports);
+  for (const ContactReport& r : contacts) {
+    deliver_contact(r, true);
+    deliver_contact(r, false);
+  }
+  std::vector<TriggerReport> batch;
+  batch.swap(trigger_reports);
+  delivering_triggers = &batch;
+  for (delivering_index = 0; delivering_index < batch.size(); ++delivering_index)
+    deliver_trigger(batch[delivering_index]);
+  delivering_triggers = nullptr;
+  delivering_index = 0;
+}
+
+}  // namespace kb::detail

@@ -1,0 +1,786 @@
+// Matching the game's components with Box2D before each step, and the step itself.
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/physics/geometry.h"
+#include "platform/physics/physics_internal.h"
+
+namespace kb {
+
+void LayerMatrix::set(int a, int b, bool collide) {
+  if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
+  if (collide) {
+    rows_[a] |= 1u << b;
+    rows_[b] |= 1u << a;
+  } else {
+    rows_[a] &= ~(1u << b);
+    rows_[b] &= ~(1u << a);
+  }
+}
+
+namespace detail {
+namespace {
+
+// Field comparison that treats NaN as equal to itself, so a bad value does not rebuild every step.
+bool same(float a, float b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+bool finite(b2Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+b2BodyType to_b2_type(BodyType t) {
+  switch (t) {
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      break;
+  }
+  return b2_staticBody;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0x100000001B3ull;
+}
+
+// Identity and write count of every transform from `o` up to (not including) `stop`; any write,
+// scale change or re-parenting on the way changes it. `reached` tells whether `stop` was met.
+std::uint64_t chain_signature(const GameObject* o, const GameObject* stop, bool* reached) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (; o && o != stop; o = o->transform().parent()) {
+    h = mix(h, reinterpret_cast<std::uintptr_t>(o));
+    h = mix(h, o->transform().write_serial());
+  }
+  if (reached) *reached = o == stop;
+  return h;
+}
+
+// Creates the fixtures of one collider from the shapes it describes, in its body's frame.
+class FixtureSink final : public Collider::ShapeSink {
+ public:
+  FixtureSink(PhysicsImpl& p, int index, b2Body* body) : p_(p), index_(index), body_(body) {
+    const ColliderRec& c = p.colliders[static_cast<std::size_t>(index)];
+    auto clean = [](float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f; };
+    def_.density = c.trigger ? 0.0f : clean(c.density);
+    def_.friction = clean(c.friction);
+    def_.restitution = clean(c.bounciness);
+    def_.isSensor = c.trigger;
+    def_.userData.pointer = static_cast<std::uintptr_t>(index) + 1;
+    rot_ = b2Rot(c.rel_rot);
+    pos_ = to_b2(c.rel_pos);
+  }
+
+  void circle(Vec2 centre, float radius) override {
+    if (!(radius >= 0.0025f) || !std::isfinite(radius)) return;  // too small to touch anything
+    b2CircleShape s;
+    s.m_p = map(centre);
+    s.m_radius = radius;
+    if (finite(s.m_p)) add(s);
+  }
+
+  void polygon(const Vec2* points, std::size_t count) override {
+    std::vector<Vec2> outline;
+    outline.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) outline.push_back(from_b2(map(points[i])));
+    bool simple = true;
+    for (auto& piece : geometry::convex_pieces(outline, &simple)) {
+      b2Vec2 v[geometry::kMaxPolygonVertices];
+      for (std::size_t i = 0; i < piece.size(); ++i) v[i] = to_b2(piece[i]);
+      b2PolygonShape s;
+      s.Set(v, static_cast<int32>(piece.size()));
+      add(s);
+    }
+    if (!simple) warn("its outline crosses itself; using its convex hull");
+  }
+
+  void chain(const Vec2* points, std::size_t count, bool loop, bool one_sided) override {
+    std::vector<Vec2> raw;
+    for (std::size_t i = 0; i < count; ++i) raw.push_back(from_b2(map(points[i])));
+    std::vector<Vec2> pts = geometry::clean_chain(raw, loop);
+    if (pts.size() < (loop ? 3u : 2u)) return;
+    std::vector<b2Vec2> v;
+    if (one_sided) {
+      // Box2D's chains are solid on the right of their direction: loops run counter-clockwise
+      // to face out, open chains are reversed to face the left of the direction given.
+      if (loop ? geometry::signed_area(pts) < 0.0f : true) std::reverse(pts.begin(), pts.end());
+      for (Vec2 q : pts) v.push_back(to_b2(q));
+      b2ChainShape s;
+      if (loop) {
+        s.CreateLoop(v.data(), static_cast<int32>(v.size()));
+      } else {
+        const b2Vec2 prev = v[0] + (v[0] - v[1]);
+        const b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
+        s.CreateChain(v.data(), static_cast<int32>(v.size()), prev, next);
+      }
+      add(s);
+      return;
+    }
+    const std::size_t n = pts.size(), segments = loop ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+      b2EdgeShape e;
+      e.SetTwoSided(to_b2(pts[i]), to_b2(pts[(i + 1) % n]));
+      add(e);
+    }
+  }
+
+ private:
+  b2Vec2 map(Vec2 p) const { return b2Mul(rot_, to_b2(p)) + pos_; }
+  void add(const b2Shape& s) {
+    def_.shape = &s;
+    b2Fixture* f = body_->CreateFixture(&def_);
+    p_.colliders[static_cast<std::size_t>(index_)].fixtures.push_back(f);
+  }
+  void warn(const char* what) {
+    ColliderRec& c = p_.colliders[static_cast<std::size_t>(index_)];
+    if (c.warned) return;
+    c.warned = true;
+    log_warn("physics: collider on \"", c.object->name(), "\": ", what);
+  }
+
+  PhysicsImpl& p_;
+  int index_;
+  b2Body* body_;
+  b2FixtureDef def_;
+  b2Rot rot_;
+  b2Vec2 pos_;
+};
+
+}  // namespace
+
+PhysicsImpl::PhysicsImpl(World& w) : world(w), b2(b2Vec2(0.0f, -9.81f)) {
+  b2.SetContactFilter(this);
+  b2.SetContactListener(this);
+  b2.SetDestructionListener(this);
+  b2BodyDef def;
+  ground = b2.CreateBody(&def);
+  matrix = PhysicsWorld::default_layer_matrix();
+}
+
+PhysicsImpl::~PhysicsImpl() {
+  for (auto& b : bodies)
+    if (b.rigidbody) b.rigidbody->body_ = nullptr;
+}
+
+// --- components joining and leaving
+
+void PhysicsImpl::add_rigidbody(Rigidbody& rb) {
+  GameObject& o = rb.game_object();
+  if (rigidbody_of.count(&o)) {
+    log_warn("physics: \"", o.name(), "\" has two Rigidbody components; the second is ignored");
+    return;
+  }
+  int i;
+  if (!free_bodies.empty()) {
+    i = free_bodies.back();
+    free_bodies.pop_back();
+  } else {
+    i = static_cast<int>(bodies.size());
+    bodies.emplace_back();
+  }
+  BodyRec& b = bodies[static_cast<std::size_t>(i)];
+  b = BodyRec{};
+  b.alive = true;
+  b.rigidbody = &rb;
+  b.rigidbody_ref = Ref<Rigidbody>(rb);
+  b.object = &o;
+  b.object_ref = Ref<GameObject>(o);
+  b.seq = ++body_seq;
+  body_order.push_back(i);
+  rb.record_ = i;
+  rigidbody_of[&o] = i;
+  // Colliders on this object and below may belong to the new body now.
+  std::vector<Collider*> below;
+  o.collect_in_children<Collider>(below);
+  for (Collider* c : below)
+    if (c->record_ >= 0) colliders[static_cast<std::size_t>(c->record_)].needs_resolve = true;
+}
+
+void PhysicsImpl::remove_rigidbody(Rigidbody& rb) {
+  const int i = rb.record_;
+  if (i < 0) return;
+  BodyRec& b = bodies[static_cast<std::size_t>(i)];
+  if (b.body) {
+    rb.start_velocity_ = from_b2(b.body->GetLinearVelocity());
+    rb.start_angular_velocity_ = b.body->GetAngularVelocity();
+  }
+  rb.record_ = -1;
+  destroy_body(i);
+}
+
+void PhysicsImpl::add_collider(Collider& c) {
+  int i;
+  if (!free_colliders.empty()) {
+    i = free_colliders.back();
+    free_colliders.pop_back();
+  } else {
+    i = static_cast<int>(colliders.size());
+    colliders.emplace_back();
+  }
+  ColliderRec& r = colliders[static_cast<std::size_t>(i)];
+  r = ColliderRec{};
+  r.alive = true;
+  r.collider = &c;
+  r.ref = Ref<Collider>(c);
+  r.object = &c.game_object();
+  r.object_ref = Ref<GameObject>(c.game_object());
+  c.record_ = i;
+}
+
+void PhysicsImpl::remove_collider(Collider& c) {
+  const int i = c.record_;
+  if (i < 0) return;
+  // Reports still waiting that name this collider: exits go out now, while it can be read;
+  // enters that never went out are forgotten, and so are the exits that would answer them.
+  std::vector<TriggerReport> now;
+  std::vector<std::uint64_t> unannounced;
+  auto scan = [&](std::vector<TriggerReport>& list, std::size_t from) {
+    for (std::size_t k = from; k < list.size(); ++k) {
+      TriggerReport& r = list[k];
+      if (r.cancelled || r.other != &c) continue;
+      r.cancelled = true;
+      if (r.enter)
+        unannounced.push_back(r.pair);
+      else
+        now.push_back(r);
+    }
+  };
+  if (delivering_triggers) scan(*delivering_triggers, delivering_index + 1);
+  scan(trigger_reports, 0);
+  for (TriggerReport& r : now) {
+    r.cancelled = false;
+    deliver_trigger(r);
+  }
+  drop_pairs_of(i, true, &unannounced);
+  detach_collider(i);
+  colliders[static_cast<std::size_t>(i)] = ColliderRec{};
+  free_colliders.push_back(i);
+  c.record_ = -1;
+}
+
+// --- bodies
+
+int PhysicsImpl::static_body_for(GameObject& o) {
+  auto it = static_of.find(&o);
+  if (it != static_of.end()) return it->second;
+  int i;
+  if (!free_bodies.empty()) {
+    i = free_bodies.back();
+    free_bodies.pop_back();
+  } else {
+    i = static_cast<int>(bodies.size());
+    bodies.emplace_back();
+  }
+  BodyRec& b = bodies[static_cast<std::size_t>(i)];
+  b = BodyRec{};
+  b.alive = true;
+  b.object = &o;
+  b.object_ref = Ref<GameObject>(o);
+  b.seq = ++body_seq;
+  body_order.push_back(i);
+  static_of[&o] = i;
+  create_b2_body(b);
+  return i;
+}
+
+void PhysicsImpl::create_b2_body(BodyRec& b) {
+  const int index = static_cast<int>(&b - bodies.data());
+  Transform& t = b.object->transform();
+  Vec2 p = t.position();
+  float deg = t.rotation();
+  if (!p.finite() || !std::isfinite(deg)) {
+    log_error("physics: \"", b.object->name(), "\" has a non-finite pose; its body starts at 0,0");
+    p = {};
+    deg = 0.0f;
+    t.set_pose_from_physics(p, deg);
+  }
+  b2BodyDef def;
+  def.position = to_b2(p);
+  def.angle = deg * kDegToRad;
+  def.userData.pointer = static_cast<std::uintptr_t>(index) + 1;
+  if (Rigidbody* rb = b.rigidbody) {
+    def.type = to_b2_type(rb->body_type);
+    def.linearVelocity = to_b2(rb->start_velocity_);
+    def.angularVelocity = rb->start_angular_velocity_;
+    def.gravityScale = std::isfinite(rb->gravity_scale) ? rb->gravity_scale : 1.0f;
+    def.linearDamping =
+        std::isfinite(rb->linear_damping) ? std::max(0.0f, rb->linear_damping) : 0.0f;
+    def.angularDamping =
+        std::isfinite(rb->angular_damping) ? std::max(0.0f, rb->angular_damping) : 0.0f;
+    def.fixedRotation = rb->fixed_rotation;
+    def.bullet = rb->continuous;
+    b.type = rb->body_type;
+    b.gravity_scale = rb->gravity_scale;
+    b.linear_damping = rb->linear_damping;
+    b.angular_damping = rb->angular_damping;
+    b.fixed_rotation = rb->fixed_rotation;
+    b.bullet = rb->continuous;
+  } else {
+    def.type = b2_staticBody;
+    b.type = BodyType::Static;
+  }
+  b.body = b2.CreateBody(&def);
+  if (b.rigidbody) b.rigidbody->body_ = b.body;
+  b.chain = chain_signature(b.object, nullptr, nullptr);
+  b.mass_dirty = true;
+  b.nested = false;
+  for (const GameObject* o = b.object->transform().parent(); o; o = o->transform().parent())
+    if (rigidbody_of.count(o)) b.nested = true;
+}
+
+void PhysicsImpl::destroy_body(int i) {
+  BodyRec& b = bodies[static_cast<std::size_t>(i)];
+  const std::vector<int> owned = b.colliders;
+  for (int ci : owned) {
+    ColliderRec& c = colliders[static_cast<std::size_t>(ci)];
+    c.fixtures.clear();  // Box2D frees them with the body
+    c.in_world = false;
+    c.body = -1;
+    c.needs_resolve = true;
+    c.needs_build = true;
+    if (c.trigger) triggers_dirty = true;
+  }
+  b.colliders.clear();
+  if (b.body) {
+    if (b.rigidbody) b.rigidbody->body_ = nullptr;
+    b2.DestroyBody(bodies[static_cast<std::size_t>(i)].body);  // end reports are buffered
+  }
+  BodyRec& after = bodies[static_cast<std::size_t>(i)];
+  auto& map = after.rigidbody ? rigidbody_of : static_of;
+  auto it = map.find(after.object);
+  if (it != map.end() && it->second == i) map.erase(it);
+  after = BodyRec{};
+  free_bodies.push_back(i);
+}
+
+void PhysicsImpl::apply_type(BodyRec& b) {
+  Rigidbody& rb = *b.rigidbody;
+  if (rb.body_type != b.type) {
+    b.body->SetType(to_b2_type(rb.body_type));  // resets the mass: restored below
+    b.type = rb.body_type;
+    b.mass_dirty = true;
+  }
+  if (rb.gravity_scale != b.gravity_scale && std::isfinite(rb.gravity_scale)) {
+    b.body->SetGravityScale(rb.gravity_scale);
+    b.gravity_scale = rb.gravity_scale;
+  }
+  if (rb.linear_damping != b.linear_damping && std::isfinite(rb.linear_damping)) {
+    b.body->SetLinearDamping(std::max(0.0f, rb.linear_damping));
+    b.linear_damping = rb.linear_damping;
+  }
+  if (rb.angular_damping != b.angular_damping && std::isfinite(rb.angular_damping)) {
+    b.body->SetAngularDamping(std::max(0.0f, rb.angular_damping));
+    b.angular_damping = rb.angular_damping;
+  }
+  if (rb.fixed_rotation != b.fixed_rotation) {
+    b.body->SetFixedRotation(rb.fixed_rotation);
+    b.fixed_rotation = rb.fixed_rotation;
+    b.mass_dirty = true;
+  }
+  if (rb.continuous != b.bullet) {
+    b.body->SetBullet(rb.continuous);
+    b.bullet = rb.continuous;
+  }
+  if (rb.mass != b.mass || rb.use_auto_mass != b.auto_mass) b.mass_dirty = true;
+}
+
+void PhysicsImpl::apply_mass(BodyRec& b) {
+  b.mass_dirty = false;
+  if (!b.body || b.body->GetType() != b2_dynamicBody) return;
+  Rigidbody* rb = b.rigidbody;
+  if (!rb) return;
+  b.mass = rb->mass;
+  b.auto_mass = rb->use_auto_mass;
+  if (rb->use_auto_mass) {
+    b.body->ResetMassData();
+    return;
+  }
+  float m = rb->mass;
+  if (!std::isfinite(m) || m < 1e-4f) {
+    log_warn("physics: \"", b.object->name(), "\" has mass ", m, "; using ",
+             std::isfinite(m) ? 1e-4f : 1.0f);
+    m = std::isfinite(m) ? 1e-4f : 1.0f;
+    b.mass = rb->mass;
+  }
+  // The colliders' shapes give the centre and the spread of the mass; the total is the one set.
+  float total = 0.0f, inertia = 0.0f;
+  b2Vec2 centre(0.0f, 0.0f);
+  for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) {
+    if (f->IsSensor() || !(f->GetDensity() > 0.0f)) continue;
+    b2MassData md;
+    f->GetMassData(&md);
+    total += md.mass;
+    centre += md.mass * md.center;
+    inertia += md.I;
+  }
+  b2MassData out;
+  out.mass = m;
+  out.center.SetZero();
+  out.I = 0.0f;
+  if (total > 0.0f) {
+    out.center = (1.0f / total) * centre;
+    const float about_centre = (inertia - total * b2Dot(out.center, out.center)) * (m / total);
+    out.I = about_centre + m * b2Dot(out.center, out.center);
+    // Box2D insists on a positive inertia about the centre; a sliver gets none (no spin).
+    if (!(out.I - out.mass * b2Dot(out.center, out.center) > 1e-7f)) out.I = 0.0f;
+  }
+  b.body->SetMassData(&out);
+}
+
+void PhysicsImpl::apply_pending_forces(BodyRec& b) {
+  Rigidbody& rb = *b.rigidbody;
+  const bool dynamic = b.body->GetType() == b2_dynamicBody;
+  const bool ok = rb.force_.finite() && rb.impulse_.finite() && std::isfinite(rb.torque_) &&
+                  std::isfinite(rb.angular_impulse_);
+  if (!ok) log_error("physics: non-finite force on \"", b.object->name(), "\" ignored");
+  if (dynamic && ok) {
+    if (rb.force_ != Vec2{}) b.body->ApplyForceToCenter(to_b2(rb.force_), true);
+    if (rb.torque_ != 0.0f) b.body->ApplyTorque(rb.torque_, true);
+    if (rb.impulse_ != Vec2{}) b.body->ApplyLinearImpulseToCenter(to_b2(rb.impulse_), true);
+    if (rb.angular_impulse_ != 0.0f) b.body->ApplyAngularImpulse(rb.angular_impulse_, true);
+  }
+  rb.force_ = {};
+  rb.torque_ = 0.0f;
+  rb.impulse_ = {};
+  rb.angular_impulse_ = 0.0f;
+}
+
+void PhysicsImpl::sync_body(int i) {
+  BodyRec& b = bodies[static_cast<std::size_t>(i)];
+  if (!b.alive || b.failed) return;
+  if (!b.body) {
+    create_b2_body(b);
+    return;
+  }
+  const std::uint64_t chain = chain_signature(b.object, nullptr, nullptr);
+  if (chain != b.chain) {
+    b.chain = chain;
+    Transform& t = b.object->transform();
+    const Vec2 p = t.position();
+    const float deg = t.rotation();
+    if (p.finite() && std::isfinite(deg)) {
+      b.body->SetTransform(to_b2(p), deg * kDegToRad);
+      if (b.body->GetType() == b2_dynamicBody) b.body->SetAwake(true);
+    } else {
+      log_error("physics: \"", b.object->name(), "\" was moved to a non-finite pose; kept it");
+      t.set_pose_from_physics(from_b2(b.body->GetPosition()), b.body->GetAngle() * kRadToDeg);
+      b.chain = chain_signature(b.object, nullptr, nullptr);
+    }
+    // A rescale changes the shapes; a plain static collider may have moved under a body.
+    for (int ci : b.colliders) {
+      ColliderRec& c = colliders[static_cast<std::size_t>(ci)];
+      c.needs_build = c.needs_build || c.object == b.object;  // checked against its scale below
+      if (!b.rigidbody) c.needs_resolve = true;
+    }
+  }
+  if (b.rigidbody) apply_type(b);
+}
+
+int PhysicsImpl::resolve_body(ColliderRec& c) {
+  for (const GameObject* o = c.object; o; o = o->transform().parent()) {
+    auto it = rigidbody_of.find(o);
+    if (it != rigidbody_of.end()) return it->second;
+  }
+  return static_body_for(*c.object);
+}
+
+std::uint32_t PhysicsImpl::layer_of(const GameObject& o) {
+  if (o.layer >= 0 && o.layer < kLayerCount) return static_cast<std::uint32_t>(o.layer);
+  return 0;
+}
+
+void PhysicsImpl::clear_fixtures(ColliderRec& c) {
+  if (c.trigger || c.in_world) triggers_dirty = true;
+  if (c.body >= 0 && !c.fixtures.empty()) {
+    b2Body* body = bodies[static_cast<std::size_t>(c.body)].body;
+    const std::vector<b2Fixture*> fixtures = std::move(c.fixtures);
+    c.fixtures.clear();
+    if (body)
+      for (b2Fixture* f : fixtures) body->DestroyFixture(f);
+  }
+  c.fixtures.clear();
+  c.in_world = false;
+}
+
+void PhysicsImpl::detach_collider(int i) {
+  clear_fixtures(colliders[static_cast<std::size_t>(i)]);
+  ColliderRec& after = colliders[static_cast<std::size_t>(i)];
+  if (after.body < 0) return;
+  const int bi = after.body;
+  after.body = -1;
+  after.needs_resolve = true;
+  after.needs_build = true;
+  BodyRec& b = bodies[static_cast<std::size_t>(bi)];
+  std::erase(b.colliders, i);
+  b.mass_dirty = true;
+  if (!b.rigidbody && b.colliders.empty()) destroy_body(bi);
+}
+
+void PhysicsImpl::build_fixtures(int i) {
+  ColliderRec& c = colliders[static_cast<std::size_t>(i)];
+  BodyRec& b = bodies[static_cast<std::size_t>(c.body)];
+  Collider& col = *c.collider;
+  const Transform& t = c.object->transform();
+  Vec2 rel_pos{};
+  float rel_rot = 0.0f;
+  if (c.object != b.object) {
+    const b2Vec2 bp = b.body->GetPosition();
+    const float br = b.body->GetAngle();
+    rel_pos = from_b2(b2MulT(b2Rot(br), to_b2(t.position()) - bp));
+    rel_rot = t.rotation() * kDegToRad - br;
+  }
+  const Vec2 scale = t.lossy_scale();
+  c.needs_build = false;
+  const bool unchanged = !c.fixtures.empty() && !col.shape_changed() && c.trigger == col.is_trigger &&
+                    same(c.density, col.density) && same(c.friction, col.friction) &&
+                    same(c.bounciness, col.bounciness) && c.rel_pos == rel_pos &&
+                    c.rel_rot == rel_rot && c.scale == scale;
+  if (unchanged) return;
+  clear_fixtures(colliders[static_cast<std::size_t>(i)]);
+  ColliderRec& r = colliders[static_cast<std::size_t>(i)];
+  r.trigger = col.is_trigger;
+  r.density = col.density;
+  r.friction = col.friction;
+  r.bounciness = col.bounciness;
+  r.rel_pos = rel_pos;
+  r.rel_rot = rel_rot;
+  r.scale = scale;
+  r.layer = static_cast<int>(layer_of(*r.object));
+  col.shape_built();
+  if (!rel_pos.finite() || !std::isfinite(rel_rot) || !scale.finite()) {
+    log_error("physics: collider on \"", r.object->name(), "\" has a non-finite pose or scale");
+    return;
+  }
+  FixtureSink sink(*this, i, b.body);
+  col.build_shape(sink, scale);
+  ColliderRec& done = colliders[static_cast<std::size_t>(i)];
+  done.in_world = !done.fixtures.empty();
+  if (done.trigger) triggers_dirty = true;
+  bodies[static_cast<std::size_t>(done.body)].mass_dirty = true;
+}
+
+void PhysicsImpl::sync_collider(int i) {
+  ColliderRec* c = &colliders[static_cast<std::size_t>(i)];
+  if (!c->alive) return;
+  if (!c->collider->enabled) {
+    if (c->body >= 0) {
+      drop_pairs_of(i, false, nullptr);
+      detach_collider(i);
+    }
+    return;
+  }
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    c = &colliders[static_cast<std::size_t>(i)];
+    if (c->needs_resolve || c->body < 0) {
+      const int bi = resolve_body(*c);
+      c = &colliders[static_cast<std::size_t>(i)];
+      c->needs_resolve = false;
+      if (bi != c->body) {
+        if (c->body >= 0) detach_collider(i);
+        c = &colliders[static_cast<std::size_t>(i)];
+        c->needs_resolve = false;
+        c->body = bi;
+        c->needs_build = true;
+        bodies[static_cast<std::size_t>(bi)].colliders.push_back(i);
+        bodies[static_cast<std::size_t>(bi)].mass_dirty = true;
+        c->chain = ~0ull;
+      }
+    }
+    const BodyRec& b = bodies[static_cast<std::size_t>(c->body)];
+    if (c->object == b.object) break;
+    bool reached = false;
+    const std::uint64_t chain = chain_signature(c->object, b.object, &reached);
+    if (!reached) {  // re-parented away from its body
+      c->needs_resolve = true;
+      continue;
+    }
+    if (chain != c->chain) {
+      c->chain = chain;
+      c->needs_build = true;
+    }
+    break;
+  }
+  const BodyRec& b = bodies[static_cast<std::size_t>(c->body)];
+  if (b.failed || !b.body) return;
+  const Collider& col = *c->collider;
+  if (c->needs_build || col.shape_changed() || c->trigger != col.is_trigger ||
+      !same(c->density, col.density) || !same(c->friction, col.friction) ||
+      !same(c->bounciness, col.bounciness)) {
+    build_fixtures(i);
+    c = &colliders[static_cast<std::size_t>(i)];
+  }
+  const int layer = static_cast<int>(layer_of(*c->object));
+  if (layer != c->layer) {
+    if (c->object->layer != layer && !c->warned) {
+      c->warned = true;
+      log_warn("physics: \"", c->object->name(), "\" is on layer ", c->object->layer,
+               ", outside 0..31; treated as layer 0");
+    }
+    c->layer = layer;
+    for (b2Fixture* f : c->fixtures) f->Refilter();
+  }
+}
+
+void PhysicsImpl::sync() {
+  if (in_step) return;
+  // Drop creation-order entries of bodies that are gone.
+  std::size_t live = 0;
+  for (auto& b : bodies) live += b.alive ? 1 : 0;
+  if (body_order.size() > 2 * live + 64) {
+    std::vector<int> kept;
+    std::vector<char> seen(bodies.size(), 0);
+    std::sort(body_order.begin(), body_order.end(), [this](int x, int y) {
+      return bodies[static_cast<std::size_t>(x)].seq < bodies[static_cast<std::size_t>(y)].seq;
+    });
+    for (int i : body_order)
+      if (bodies[static_cast<std::size_t>(i)].alive && !seen[static_cast<std::size_t>(i)]) {
+        seen[static_cast<std::size_t>(i)] = 1;
+        kept.push_back(i);
+      }
+    body_order = std::move(kept);
+  }
+  if (refilter_all) {
+    refilter_all = false;
+    for (auto& c : colliders)
+      for (b2Fixture* f : c.fixtures) f->Refilter();
+  }
+  for (std::size_t k = 0; k < body_order.size(); ++k) sync_body(body_order[k]);
+  for (std::size_t i = 0; i < colliders.size(); ++i) sync_collider(static_cast<int>(i));
+  for (auto& b : bodies)
+    if (b.alive && b.mass_dirty) apply_mass(b);
+  for (auto& b : bodies)
+    if (b.alive && b.body && b.rigidbody) apply_pending_forces(b);
+  sync_joints();
+}
+
+bool PhysicsImpl::check_finite(BodyRec& b, const char* when) {
+  const b2Body* body = b.body;
+  if (finite(body->GetPosition()) && std::isfinite(body->GetAngle()) &&
+      finite(body->GetLinearVelocity()) && std::isfinite(body->GetAngularVelocity()))
+    return true;
+  log_error("physics: the body of \"", b.object->name(), "\" became non-finite ", when,
+            "; it leaves the physics world");
+  const int index = static_cast<int>(&b - bodies.data());
+  for (int ci : bodies[static_cast<std::size_t>(index)].colliders) {
+    drop_pairs_of(ci, false, nullptr);
+    ColliderRec& c = colliders[static_cast<std::size_t>(ci)];
+    c.fixtures.clear();
+    c.in_world = false;
+    triggers_dirty = true;
+  }
+  BodyRec& after = bodies[static_cast<std::size_t>(index)];
+  if (after.rigidbody) after.rigidbody->body_ = nullptr;
+  b2.DestroyBody(after.body);
+  bodies[static_cast<std::size_t>(index)].body = nullptr;
+  bodies[static_cast<std::size_t>(index)].failed = true;
+  return false;
+}
+
+void PhysicsImpl::write_poses() {
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t k = 0; k < body_order.size(); ++k) {
+      BodyRec& b = bodies[static_cast<std::size_t>(body_order[k])];
+      if (!b.alive || !b.body || !b.rigidbody || b.nested != (pass == 1)) continue;
+      if (b.body->GetType() == b2_staticBody || !b.body->IsAwake()) continue;
+      if (!check_finite(b, "in a step")) continue;
+      b.object->transform().set_pose_from_physics(from_b2(b.body->GetPosition()),
+                                                  b.body->GetAngle() * kRadToDeg);
+    }
+}
+
+void PhysicsImpl::step(float dt) {
+  sync();
+  for (std::size_t k = 0; k < body_order.size(); ++k) {
+    BodyRec& b = bodies[static_cast<std::size_t>(body_order[k])];
+    if (!b.alive || !b.body || !b.rigidbody) continue;
+    if (!check_finite(b, "before a step")) continue;
+    b.pre_velocity = b.body->GetLinearVelocity();
+  }
+  begun.clear();
+  in_step = true;
+  b2.Step(dt, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+  in_step = false;
+  ++steps;
+  write_poses();
+  add_stays();
+  track_triggers();
+  deliver();
+}
+
+}  // namespace detail
+
+// --- the system
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world), impl_(std::make_unique<detail::PhysicsImpl>(world)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+LayerMatrix& PhysicsWorld::default_layer_matrix() {
+  static LayerMatrix m;
+  return m;
+}
+
+const LayerMatrix& PhysicsWorld::layer_matrix() const {
+  return impl_->matrix;
+}
+
+void PhysicsWorld::set_layer_collision(int a, int b, bool collide) {
+  impl_->matrix.set(a, b, collide);
+  impl_->refilter_all = true;
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  return detail::from_b2(impl_->b2.GetGravity());
+}
+
+void PhysicsWorld::set_gravity(Vec2 g) {
+  if (g.finite()) impl_->b2.SetGravity(detail::to_b2(g));
+}
+
+void PhysicsWorld::sync() {
+  impl_->sync();
+}
+
+void PhysicsWorld::physics_step(float dt) {
+  impl_->step(dt);
+}
+
+b2World& PhysicsWorld::native() {
+  return impl_->b2;
+}
+
+std::uint64_t PhysicsWorld::step_count() const {
+  return impl_->steps;
+}
+
+std::size_t PhysicsWorld::body_count() const {
+  std::size_t n = 0;
+  for (auto& b : impl_->bodies) n += b.alive && b.body ? 1 : 0;
+  return n;
+}
+
+std::uint64_t PhysicsWorld::state_hash() const {
+  auto q = [](float v) -> std::uint64_t {
+    if (!std::isfinite(v)) return 0xFFFFFFFFull;
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::llround(v * 1000.0)));
+  };
+  std::vector<const detail::BodyRec*> order;
+  for (auto& b : impl_->bodies)
+    if (b.alive && b.body) order.push_back(&b);
+  std::sort(order.begin(), order.end(), [](auto* x, auto* y) { return x->seq < y->seq; });
+  std::uint64_t h = 1469598103934665603ull;
+  for (const detail::BodyRec* b : order) {
+    const b2Vec2 p = b->body->GetPosition(), v = b->body->GetLinearVelocity();
+    for (float f : {p.x, p.y, b->body->GetAngle(), v.x, v.y, b->body->GetAngularVelocity()})
+      h = detail::mix(h, q(f));
+  }
+  return h;
+}
+
+}  // namespace kb

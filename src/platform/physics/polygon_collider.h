@@ -1,0 +1,26 @@
+#pragma once
+// Any simple outline in local coordinates, convex or not, any winding. Outlines with more than
+// eight vertices or with dents are split into convex pieces on one body.
+#include <vector>
+
+#include "platform/physics/collider.h"
+
+namespace kb {
+
+class PolygonCollider : public Collider {
+ public:
+  std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+
+  void build_shape(ShapeSink& sink, Vec2 scale) const override;
+  bool shape_changed() const override { return points != built_points_ || offset != built_offset_; }
+  void shape_built() override {
+    built_points_ = points;
+    built_offset_ = offset;
+  }
+
+ private:
+  std::vector<Vec2> built_points_;
+  Vec2 built_offset_{};
+};
+
+}  // namespace kb
