@@ -5,6 +5,7 @@ namespace kb {
 // Each content area registers its scenes and templates here.
 void register_dev_scenes();
 void register_boot_scene();
+void register_gallery_scene();
 
 void register_all_content() {
   static bool done = false;
@@ -12,6 +13,7 @@ void register_all_content() {
   done = true;
   register_dev_scenes();
   register_boot_scene();
+  register_gallery_scene();
 }
 
 }  // namespace kb

@@ -41,7 +41,8 @@ bool Collider::bounds(Vec2& min, Vec2& max) const {
   bool any = false;
   for (b2Fixture* f : rec.fixtures)
     for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-      const b2AABB& box = f->GetAABB(child);
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
       const Vec2 lo = detail::from_b2(box.lowerBound), hi = detail::from_b2(box.upperBound);
       min = any ? Vec2{std::min(min.x, lo.x), std::min(min.y, lo.y)} : lo;
       max = any ? Vec2{std::max(max.x, hi.x), std::max(max.y, hi.y)} : hi;

@@ -170,6 +170,11 @@ const DrawList& RenderSystem::build_frame() {
         q.cx = c.x, q.cy = c.y;
         q.w = w * ppu, q.h = h * ppu;
         q.angle = -rot;
+        if (rot == 0.0f) {  // unrotated tiles meet on whole pixels, with no seam between them
+          float x0 = std::round(q.cx - q.w * 0.5f), x1 = std::round(q.cx + q.w * 0.5f);
+          float y0 = std::round(q.cy - q.h * 0.5f), y1 = std::round(q.cy + q.h * 0.5f);
+          q.cx = (x0 + x1) * 0.5f, q.cy = (y0 + y1) * 0.5f, q.w = x1 - x0, q.h = y1 - y0;
+        }
         source_rect(q, f);
         q.sw *= w / tile.x;
         float cut = f.h * (1.0f - h / tile.y);  // keep the bottom of a cropped tile

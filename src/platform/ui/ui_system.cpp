@@ -85,6 +85,10 @@ namespace {
 // Adds a quad for a rectangle given in canvas-screen pixels (bottom-left origin).
 DrawQuad& quad(DrawContext& ctx, int layer, std::uint64_t& seq, const SpriteFrame& f, float x,
                float y, float w, float h, Color c) {
+  // Interface quads sit on whole pixels: neighbouring slices then neither overlap nor gap.
+  const float x0 = std::round(x), y0 = std::round(y);
+  w = std::round(x + w) - x0, h = std::round(y + h) - y0;
+  x = x0, y = y0;
   DrawQuad& q = ctx.list.add();
   q.layer = layer;
   q.seq = seq++;
