@@ -12,7 +12,7 @@ void Collider::on_enable() {
 }
 
 void Collider::on_disable() {
-  if (auto* physics = world().find_system<PhysicsWorld>()) physics->impl().remove_collider(*this);
+  world().system<PhysicsWorld>().impl().remove_collider(*this);
 }
 
 Rigidbody* Collider::attached_rigidbody() const {

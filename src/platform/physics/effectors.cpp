@@ -14,8 +14,7 @@ namespace kb {
 
 void for_each_body_inside(Component& effector, std::uint32_t mask,
                           const std::function<void(Rigidbody&, const Collider& area)>& push) {
-  PhysicsWorld* physics = effector.world().find_system<PhysicsWorld>();
-  if (!physics) return;
+  PhysicsWorld* physics = &effector.world().system<PhysicsWorld>();
   std::vector<Rigidbody*> pushed;
   std::vector<Collider*> inside;
   for (Collider* area : effector.game_object().get_all<Collider>()) {

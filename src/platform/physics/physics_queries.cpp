@@ -104,7 +104,9 @@ RaycastHit to_hit(const PhysicsImpl& p, const Hit& h, float length) {
 
 }  // namespace
 
-Collider* RaycastHit::get() const { return collider.get(); }
+Collider* RaycastHit::get() const {
+  return collider.get();
+}
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float max_distance,
                                                 std::uint32_t layer_mask) {

@@ -536,10 +536,10 @@ void PhysicsImpl::build_fixtures(int i) {
   }
   const Vec2 scale = t.lossy_scale();
   c.needs_build = false;
-  const bool unchanged = !c.fixtures.empty() && !col.shape_changed() && c.trigger == col.is_trigger &&
-                    same(c.density, col.density) && same(c.friction, col.friction) &&
-                    same(c.bounciness, col.bounciness) && c.rel_pos == rel_pos &&
-                    c.rel_rot == rel_rot && c.scale == scale;
+  const bool unchanged = !c.fixtures.empty() && !col.shape_changed() &&
+                         c.trigger == col.is_trigger && same(c.density, col.density) &&
+                         same(c.friction, col.friction) && same(c.bounciness, col.bounciness) &&
+                         c.rel_pos == rel_pos && c.rel_rot == rel_rot && c.scale == scale;
   if (unchanged) return;
   clear_fixtures(colliders[static_cast<std::size_t>(i)]);
   ColliderRec& r = colliders[static_cast<std::size_t>(i)];

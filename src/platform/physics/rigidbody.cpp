@@ -26,7 +26,7 @@ void Rigidbody::on_enable() {
 }
 
 void Rigidbody::on_disable() {
-  if (auto* physics = world().find_system<PhysicsWorld>()) physics->impl().remove_rigidbody(*this);
+  world().system<PhysicsWorld>().impl().remove_rigidbody(*this);
 }
 
 bool Rigidbody::dynamic_now() const {

@@ -15,7 +15,7 @@ void SpringJoint::on_enable() {
 }
 
 void SpringJoint::on_disable() {
-  if (auto* physics = world().find_system<PhysicsWorld>()) physics->impl().remove_joint(*this);
+  world().system<PhysicsWorld>().impl().remove_joint(*this);
 }
 
 namespace detail {

@@ -12,7 +12,8 @@ void TapShape::on_enable() {
 }
 
 void TapShape::on_disable() {
-  if (auto* s = world().find_system<TapShapes>()) std::erase(s->shapes_, this);
+  // The system outlives every object, so it is there while this leaves it.
+  std::erase(world().system<TapShapes>().shapes_, this);
 }
 
 Vec2 TapShape::centre() const {

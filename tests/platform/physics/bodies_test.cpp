@@ -1,0 +1,195 @@
+// Bodies: forces, masses, body types, poses, guards.
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <limits>
+
+#include "physics_fixture.h"
+#include "platform/core/log.h"
+
+namespace kb::test {
+namespace {
+
+class ForceEveryStep : public Component {
+ public:
+  Vec2 force{};
+  int steps_left = 0;
+  void on_physics_step() override {
+    if (steps_left-- > 0) game_object().get<Rigidbody>()->add_force(force);
+  }
+};
+
+using Bodies = PhysicsScene;
+
+TEST_F(Bodies, ForceForOneStepGivesForceTimesStepOverMass) {
+  physics.set_gravity({0.0f, 0.0f});
+  GameObject& o = box("crate", {0, 0}, {1, 1}, BodyType::Dynamic, 4.0f);
+  auto& push = o.add<ForceEveryStep>();
+  push.force = {100.0f, 0.0f};
+  push.steps_left = 1;
+  steps(3);
+  // 100 N for 0.02 s on 4 kg, once; later steps add nothing.
+  EXPECT_NEAR(o.get<Rigidbody>()->velocity().x, 100.0f * 0.02f / 4.0f, 1e-5f);
+}
+
+TEST_F(Bodies, ForceAddedOutsideAStepWaitsForTheNextStepOnly) {
+  physics.set_gravity({0.0f, 0.0f});
+  GameObject& o = box("crate", {0, 0}, {1, 1}, BodyType::Dynamic, 2.0f);
+  steps(1);
+  auto* rb = o.get<Rigidbody>();
+  rb->add_force({0.0f, 10.0f});
+  EXPECT_FLOAT_EQ(rb->velocity().y, 0.0f);
+  steps(2);
+  EXPECT_NEAR(rb->velocity().y, 10.0f * 0.02f / 2.0f, 1e-5f);
+}
+
+TEST_F(Bodies, ImpulseIsSeparateFromForce) {
+  physics.set_gravity({0.0f, 0.0f});
+  GameObject& o = box("crate", {0, 0}, {1, 1}, BodyType::Dynamic, 2.0f);
+  steps(1);
+  o.get<Rigidbody>()->add_impulse({6.0f, 0.0f});
+  EXPECT_NEAR(o.get<Rigidbody>()->velocity().x, 3.0f, 1e-5f);
+  steps(5);
+  EXPECT_NEAR(o.get<Rigidbody>()->velocity().x, 3.0f, 1e-5f);
+}
+
+TEST_F(Bodies, ExplicitMassSurvivesTypeSwitches) {
+  physics.set_gravity({0.0f, 0.0f});
+  GameObject& o = box("beam", {0, 0}, {4, 1}, BodyType::Kinematic, 5.0f);
+  auto* rb = o.get<Rigidbody>();
+  steps(1);
+  EXPECT_FLOAT_EQ(rb->current_mass(), 0.0f);
+  rb->body_type = BodyType::Dynamic;
+  steps(1);
+  EXPECT_FLOAT_EQ(rb->current_mass(), 5.0f);
+  rb->body_type = BodyType::Static;
+  steps(1);
+  rb->body_type = BodyType::Dynamic;
+  rb->add_force({50.0f, 0.0f});
+  steps(1);
+  EXPECT_FLOAT_EQ(rb->current_mass(), 5.0f);
+  EXPECT_NEAR(rb->velocity().x, 50.0f * 0.02f / 5.0f, 1e-5f);
+}
+
+TEST_F(Bodies, TriggerCollidersAddNoMass) {
+  GameObject& o = box("bomb", {0, 0}, {1, 1}, BodyType::Dynamic);
+  o.get<Rigidbody>()->use_auto_mass = true;
+  o.get<BoxCollider>()->density = 2.0f;
+  auto& area = o.add<CircleCollider>();
+  area.is_trigger = true;
+  area.radius = 5.0f;
+  steps(1);
+  EXPECT_NEAR(o.get<Rigidbody>()->current_mass(), 2.0f, 1e-4f);
+}
+
+TEST_F(Bodies, KinematicBodiesKeepVelocityAndIgnoreGravityAndForces) {
+  GameObject& o = box("piece", {0, 5}, {1, 1}, BodyType::Kinematic);
+  auto* rb = o.get<Rigidbody>();
+  rb->set_velocity({1.0f, 0.0f});
+  for (int i = 0; i < 50; ++i) {
+    rb->add_force({0.0f, 1000.0f});
+    steps(1);
+  }
+  EXPECT_FLOAT_EQ(rb->velocity().x, 1.0f);
+  EXPECT_FLOAT_EQ(rb->velocity().y, 0.0f);
+  EXPECT_NEAR(o.transform().position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(o.transform().position().y, 5.0f, 1e-4f);
+}
+
+TEST_F(Bodies, TypeFlippedAndBackWithinAFrameLeavesContactsAlone) {
+  wall("ground", {0, -0.5f}, {20, 1});
+  GameObject& piece = box("piece", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+  auto& rec = piece.add<Recorder>();
+  steps(60);  // settled on the ground
+  ASSERT_EQ(rec.count("begin:ground"), 1);
+  auto* rb = piece.get<Rigidbody>();
+  rb->body_type = BodyType::Kinematic;
+  steps(1);
+  rec.events.clear();
+  const Vec2 before = piece.transform().position();
+  // Kinematic -> dynamic -> kinematic inside one frame: no net change.
+  rb->body_type = BodyType::Dynamic;
+  rb->body_type = BodyType::Kinematic;
+  steps(5);
+  EXPECT_TRUE(rec.events.empty()) << rec.events.front();
+  EXPECT_EQ(piece.transform().position(), before);
+}
+
+TEST_F(Bodies, TransformWriteTeleportsTheBodyAndStepsWriteTheTransform) {
+  GameObject& o = box("crate", {0, 10}, {1, 1}, BodyType::Dynamic);
+  steps(10);
+  EXPECT_LT(o.transform().position().y, 10.0f);  // fell
+  o.transform().set_pose({5.0f, 20.0f}, 90.0f);
+  steps(1);
+  EXPECT_NEAR(o.get<Rigidbody>()->position().x, 5.0f, 1e-4f);
+  EXPECT_GT(o.get<Rigidbody>()->position().y, 19.0f);
+  EXPECT_NEAR(o.get<Rigidbody>()->rotation(), 90.0f, 1e-3f);
+  EXPECT_NEAR(o.transform().position().y, o.get<Rigidbody>()->position().y, 1e-5f);
+}
+
+TEST_F(Bodies, ChildColliderMovesWithItsAncestorsBody) {
+  GameObject& bomb = ball("bomb", {0, 10}, 0.5f, BodyType::Dynamic);
+  GameObject& rim = object("rim", {2, 10}, &bomb);
+  rim.add<BoxCollider>().size = {0.5f, 0.5f};
+  steps(1);
+  EXPECT_EQ(rim.get<BoxCollider>()->attached_rigidbody(), bomb.get<Rigidbody>());
+  EXPECT_EQ(physics.body_count(), 1u);
+  steps(20);
+  Vec2 lo, hi;
+  ASSERT_TRUE(rim.get<BoxCollider>()->bounds(lo, hi));
+  EXPECT_NEAR((lo.x + hi.x) * 0.5f, 2.0f, 1e-3f);
+  EXPECT_NEAR((lo.y + hi.y) * 0.5f, bomb.transform().position().y, 1e-3f);
+}
+
+TEST_F(Bodies, NonFiniteBodyIsTakenOutAndNeverReachesItsTransform) {
+  GameObject& o = box("crate", {1, 2}, {1, 1}, BodyType::Dynamic);
+  GameObject& other = box("other", {5, 2}, {1, 1}, BodyType::Dynamic);
+  steps(1);
+  const Vec2 last = o.transform().position();
+  o.get<Rigidbody>()->native_body()->SetLinearVelocity(
+      b2Vec2(std::numeric_limits<float>::quiet_NaN(), 0.0f));
+  std::vector<std::string> lines;
+  LogSink old = set_log_sink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+  steps(3);
+  set_log_sink(old);
+  EXPECT_FALSE(o.get<Rigidbody>()->simulated());
+  EXPECT_EQ(o.transform().position(), last);
+  EXPECT_TRUE(other.get<Rigidbody>()->simulated());
+  EXPECT_LT(other.transform().position().y, 2.0f);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("crate"), std::string::npos);
+  // Non-finite input is refused at the door.
+  set_log_sink([](LogLevel, std::string_view) {});
+  other.get<Rigidbody>()->add_force({std::numeric_limits<float>::infinity(), 0.0f});
+  other.get<Rigidbody>()->set_velocity({0.0f, std::numeric_limits<float>::quiet_NaN()});
+  other.transform().set_position({std::numeric_limits<float>::quiet_NaN(), 0.0f});
+  steps(2);
+  set_log_sink(old);
+  EXPECT_TRUE(other.get<Rigidbody>()->simulated());
+  EXPECT_TRUE(other.transform().position().finite());
+}
+
+TEST_F(Bodies, LayerMatrixBlocksAPair) {
+  physics.set_layer_collision(8, 9, false);
+  GameObject& floor = wall("floor", {0, -0.5f}, {20, 1});
+  floor.layer = 8;
+  GameObject& ghost = box("fragment", {0, 0.6f}, {1, 1}, BodyType::Dynamic);
+  ghost.layer = 9;
+  GameObject& solid = box("crate", {3, 0.6f}, {1, 1}, BodyType::Dynamic);
+  solid.layer = 10;
+  steps(50);
+  EXPECT_LT(ghost.transform().position().y, -2.0f);  // fell through
+  EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(Bodies, StateHashFollowsTheSimulation) {
+  box("crate", {0, 3}, {1, 1}, BodyType::Dynamic);
+  steps(1);
+  const std::uint64_t a = physics.state_hash();
+  steps(1);
+  EXPECT_NE(physics.state_hash(), a);
+  EXPECT_EQ(physics.body_count(), 1u);
+}
+
+}  // namespace
+}  // namespace kb::test

@@ -1,0 +1,117 @@
+// Collision reports: who hears them, what they carry, and the batch rules.
+#include <cmath>
+
+#include "physics_fixture.h"
+
+namespace kb::test {
+namespace {
+
+using Reports = PhysicsScene;
+
+TEST_F(Reports, BallStrikingTheGroundReportsItsSpeedBeforeTheSolverOnBothSides) {
+  GameObject& ground = wall("ground", {0, -0.5f}, {20, 1});
+  auto& ground_rec = ground.add<Recorder>();
+  // Thrown down at 30 units/s from 0.8 above the ground: it lands within the first steps, when
+  // gravity has added little; the solver then stops it dead.
+  GameObject& b = ball("ball", {0, 1.3f}, 0.5f, BodyType::Dynamic);
+  auto& rec = b.add<Recorder>();
+  b.get<Rigidbody>()->set_velocity({0.0f, -30.0f});
+  steps(5);
+  ASSERT_EQ(rec.begins.size(), 1u);
+  ASSERT_EQ(ground_rec.begins.size(), 1u);
+  const Collision& hit = rec.begins[0];
+  EXPECT_NEAR(hit.relative_velocity.y, 30.0f, 0.5f);  // ground's velocity minus the ball's
+  EXPECT_NEAR(hit.relative_velocity.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);  // from the ground towards the ball
+  EXPECT_EQ(hit.game_object.get(), &ground);
+  EXPECT_EQ(hit.collider.get(), ground.get<BoxCollider>());
+  EXPECT_EQ(hit.rigidbody.get(), nullptr);  // plain static collider
+  EXPECT_GE(hit.point_count, 1);
+  EXPECT_NEAR(hit.point().y, 0.0f, 0.05f);
+  const Collision& seen = ground_rec.begins[0];
+  EXPECT_NEAR(seen.relative_velocity.y, -30.0f, 0.5f);
+  EXPECT_NEAR(seen.normal.y, -1.0f, 1e-4f);
+  EXPECT_EQ(seen.rigidbody.get(), b.get<Rigidbody>());
+  EXPECT_GT(rec.stays, 0);
+}
+
+TEST_F(Reports, FastShotCaughtByContinuousCollisionStillReportsItsSpeed) {
+  wall("wall", {0, 0}, {0.2f, 10});
+  GameObject& shot = ball("shot", {-3, 0}, 0.1f, BodyType::Dynamic);
+  auto& rec = shot.add<Recorder>();
+  shot.get<Rigidbody>()->gravity_scale = 0.0f;
+  shot.get<Rigidbody>()->set_velocity({90.0f, 0.0f});  // 1.8 units a step: tunnels without TOI
+  steps(5);
+  ASSERT_EQ(rec.begins.size(), 1u);
+  EXPECT_NEAR(rec.begins[0].relative_velocity.x, -90.0f, 1e-3f);
+  EXPECT_LT(shot.transform().position().x, 0.0f);
+}
+
+TEST_F(Reports, EndIsReportedWhenTheBodiesPartAndWhenOneSideIsDestroyed) {
+  wall("ground", {0, -0.5f}, {20, 1});
+  GameObject& a = box("a", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+  GameObject& b = box("b", {5, 0.5f}, {1, 1}, BodyType::Dynamic);
+  auto& ra = a.add<Recorder>();
+  auto& rb = b.add<Recorder>();
+  steps(10);
+  a.get<Rigidbody>()->set_velocity({0.0f, 10.0f});
+  steps(5);
+  EXPECT_EQ(ra.events, (std::vector<std::string>{"begin:ground", "end:ground"}));
+  GameObject* ground = world.find("ground");
+  world.destroy(*ground);
+  steps(1);
+  EXPECT_EQ(rb.events, (std::vector<std::string>{"begin:ground", "end:<gone>"}));
+}
+
+TEST_F(Reports, CollidersOfOneBodyNeverReportEachOther) {
+  GameObject& bomb = box("bomb", {0, 0}, {1, 1}, BodyType::Dynamic);
+  auto& rec = bomb.add<Recorder>();
+  GameObject& rim = object("rim", {0.4f, 0}, &bomb);
+  rim.add<BoxCollider>().size = {1, 1};
+  auto& rim_rec = rim.add<Recorder>();
+  steps(5);
+  EXPECT_TRUE(rec.events.empty());
+  EXPECT_TRUE(rim_rec.events.empty());
+}
+
+TEST_F(Reports, ChildColliderReportsToItsOwnObject) {
+  wall("ground", {0, -0.5f}, {20, 1});
+  GameObject& cart = box("cart", {0, 2}, {1, 1}, BodyType::Dynamic);
+  auto& cart_rec = cart.add<Recorder>();
+  GameObject& wheel = object("wheel", {3, 1.2f}, &cart);
+  wheel.add<CircleCollider>().radius = 0.5f;
+  auto& wheel_rec = wheel.add<Recorder>();
+  steps(60);
+  ASSERT_EQ(wheel_rec.count("begin:ground"), 1);
+  EXPECT_EQ(wheel_rec.begins[0].own_collider.get(), wheel.get<CircleCollider>());
+  // Whatever the cart's own box hears is about the box.
+  for (const Collision& c : cart_rec.begins)
+    EXPECT_EQ(c.own_collider.get(), cart.get<BoxCollider>());
+}
+
+// Destroys the other ball when it hears its first collision.
+class DestroyOther : public Component {
+ public:
+  std::string victim;
+  void on_collision_begin(const Collision&) override {
+    if (GameObject* o = world().find(victim)) world().destroy(*o);
+  }
+};
+
+TEST_F(Reports, ReportForAReceiverDestroyedEarlierInTheBatchIsDropped) {
+  wall("ground", {0, -0.5f}, {20, 1});
+  // Both land in the same step.
+  GameObject& first = ball("first", {0, 0.52f}, 0.5f, BodyType::Dynamic);
+  GameObject& second = ball("second", {3, 0.52f}, 0.5f, BodyType::Dynamic);
+  first.add<DestroyOther>().victim = "second";
+  second.add<DestroyOther>().victim = "first";
+  auto& r1 = first.add<Recorder>();
+  auto& r2 = second.add<Recorder>();
+  for (int i = 0; i < 30 && r1.begins.empty() && r2.begins.empty(); ++i) world.frame(0.02);
+  // Exactly one of them heard its landing; the other was gone before its turn.
+  EXPECT_EQ(r1.begins.size() + r2.begins.size(), 1u);
+  EXPECT_EQ(world.find("first") == nullptr, r2.begins.size() == 1u);
+}
+
+}  // namespace
+}  // namespace kb::test
