@@ -131,7 +131,7 @@ class World {
   // --- systems
   template <class S>
   S& system() {
-    static const std::size_t id = next_system_id();
+    const std::size_t id = system_id<S>();
     if (id >= system_slots_.size()) system_slots_.resize(id + 1, nullptr);
     if (!system_slots_[id]) {
       auto s = std::make_unique<S>(*this);
@@ -142,7 +142,7 @@ class World {
   }
   template <class S>
   S* find_system() const {
-    static const std::size_t id = next_system_id();
+    const std::size_t id = system_id<S>();
     return id < system_slots_.size() ? static_cast<S*>(system_slots_[id]) : nullptr;
   }
 
@@ -159,6 +159,12 @@ class World {
   friend class GameObject;
   friend class Transform;
   static std::size_t next_system_id();
+  // One id per system type, shared by system<S>() and find_system<S>().
+  template <class S>
+  static std::size_t system_id() {
+    static const std::size_t id = next_system_id();
+    return id;
+  }
 
   struct TimedCall {
     double deadline;

@@ -248,3 +248,25 @@ TEST(Lifecycle, FrameTimeIsCappedAndScaled) {
 
 }  // namespace
 }  // namespace kb
+
+namespace kb {
+namespace {
+
+class Counting : public WorldSystem {
+ public:
+  explicit Counting(World&) {}
+  int steps = 0;
+  void physics_step(float) override { ++steps; }
+};
+
+TEST(Systems, FindSystemSeesTheSystemMadeOnFirstUse) {
+  World w;
+  EXPECT_EQ(w.find_system<Counting>(), nullptr);
+  Counting& c = w.system<Counting>();
+  EXPECT_EQ(w.find_system<Counting>(), &c);
+  for (int i = 0; i < 6; ++i) w.frame(1.0 / 60.0);
+  EXPECT_EQ(c.steps, 5);  // 0.1 s of frames: five 0.02 s steps
+}
+
+}  // namespace
+}  // namespace kb
