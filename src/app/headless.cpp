@@ -9,6 +9,7 @@
 #include "app/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/host.h"
 
 namespace kb {
@@ -91,7 +92,8 @@ int run_headless(const AppOptions& opt) {
     return true;
   };
   if (!shot_taken && shot_frame == 0 && !take_shot()) return 1;
-  double busy = 0.0, worst = 0.0;
+  double busy = 0.0, worst = 0.0, step_busy = 0.0;
+  std::uint64_t steps_before = 0;
   for (long long f = 1; f <= opt.frames; ++f) {
     auto t0 = std::chrono::steady_clock::now();
     world.frame(kFrame);
@@ -99,14 +101,25 @@ int run_headless(const AppOptions& opt) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     busy += ms;
     if (ms > worst) worst = ms;
+    const PhysicsWorld* physics = world.find_system<PhysicsWorld>();
+    if (physics) step_busy += ms;
     if (f % per_second == 0 || f == opt.frames) {
-      std::printf("t=%.2f scene=%s objects=%zu hash=%016llx\n", world.time().game_time,
-                  world.scene_name().c_str(), world.object_count(),
-                  static_cast<unsigned long long>(world_state_hash(world)));
+      const std::size_t bodies = physics ? physics->body_count() : 0;
+      std::uint64_t hash = world_state_hash(world);
+      if (physics) hash ^= physics->state_hash() * 0x9E3779B97F4A7C15ull;
+      std::printf("t=%.2f scene=%s objects=%zu bodies=%zu hash=%016llx\n",
+                  world.time().game_time, world.scene_name().c_str(), world.object_count(), bodies,
+                  static_cast<unsigned long long>(hash));
       const long long n = f % per_second == 0 ? per_second : f % per_second;
-      std::fprintf(stderr, "frame cost: mean %.3f ms, worst %.3f ms over %lld frames\n", busy / n,
+      const std::uint64_t steps = physics ? physics->step_count() - steps_before : 0;
+      steps_before += steps;
+      std::fprintf(stderr, "frame cost: mean %.3f ms, worst %.3f ms over %lld frames", busy / n,
                    worst, n);
-      busy = worst = 0.0;
+      if (steps > 0)
+        std::fprintf(stderr, "; %.3f ms per physics step (frame time over %llu steps)",
+                     step_busy / static_cast<double>(steps), static_cast<unsigned long long>(steps));
+      std::fputc('\n', stderr);
+      busy = worst = step_busy = 0.0;
     }
     if (!shot_taken && f == shot_frame && !take_shot()) return 1;
   }

@@ -1,0 +1,71 @@
+// The command line and the headless runner, driven as a player's shell would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "app/app.h"
+
+namespace kb {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome run(const std::string& args) {
+  const char* bin = std::getenv("KB_BIN");
+  std::string cmd = std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " " + args + " 2>/dev/null";
+  Outcome r{-1, {}};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+TEST(Headless, SandboxIsDeterministicForASeedAndPrintsOneLinePerSecond) {
+  const Outcome a = run("--headless --scene sandbox --frames 180 --seed 1");
+  const Outcome b = run("--headless --scene sandbox --frames 180 --seed 1");
+  ASSERT_EQ(a.status, 0);
+  EXPECT_EQ(a.out, b.out);
+  int lines = 0;
+  for (char c : a.out) lines += c == '\n';
+  EXPECT_EQ(lines, 3);
+  EXPECT_NE(a.out.find("bodies="), std::string::npos);
+}
+
+TEST(Headless, UsageErrorsExitWithTwo) {
+  for (const char* args : {"--headless", "--frames x", "--window 10x10", "--bogus", "--scene"}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(run(args).status, 2);
+  }
+  EXPECT_EQ(run("--headless --frames 1 --scene no_such_scene").status, 1);
+  EXPECT_EQ(run("--version").status, 0);
+}
+
+TEST(Options, ParsesEveryOption) {
+  std::string error;
+  auto o = parse_options({"--headless", "--frames", "10", "--seed", "7", "--scene", "sandbox",
+                          "--window", "2400x1080", "--clock", "2026-12-23T10:00:00",
+                          "--data-dir", "/tmp/x", "--screenshot", "a.png", "--at-frame", "5",
+                          "--input", "in.json"},
+                         &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->frames, 10);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->width, 2400);
+  EXPECT_EQ(o->height, 1080);
+  EXPECT_EQ(o->at_frame, 5);
+  EXPECT_EQ(o->clock, "2026-12-23T10:00:00");
+}
+
+}  // namespace
+}  // namespace kb
