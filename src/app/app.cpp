@@ -10,6 +10,7 @@
 #include "content/register.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/host.h"
 #include "platform/services/data_folder.h"
 
 namespace kb {
@@ -123,8 +124,9 @@ int app_main(int argc, char** argv) {
         std::chrono::steady_clock::now().time_since_epoch().count());
   }
   if (opt.headless) return run_headless(opt);
-  std::fprintf(stderr, "keepbreaker: the windowed game is not built yet; use --headless\n");
-  return 1;
+  World world(WorldOptions{opt.seed});
+  if (!open_start_scene(world, opt.scene)) return 1;
+  return run_windowed(world, display_options(opt), {});
 }
 
 }  // namespace kb

@@ -178,24 +178,24 @@ void build_ui(World& w, GalleryShow& show) {
   GameObject& canvas = make_canvas(w, "GalleryCanvas");
 
   // Top bar: back, title, money and tickets.
-  GameObject& back = make_button(canvas, "BotonAtras", "", {110, -100}, {130, 130}, "icon_back",
+  GameObject& back = make_button(canvas, "BotonAtras", "", {180, -125}, {120, 120}, "icon_back",
                                  ui_style::kButtonNeutral, {0, 1});
   back.get<Button>()->bind(show, "count_click");
-  back.find_child("Icon")->get<UiRect>()->position = {65, 0};
-  make_text(canvas, "Titulo", "Art gallery", {0, -100}, {800, 110}, 72, {0.5f, 1})
+  back.find_child("Icon")->get<UiRect>()->position = {60, 0};
+  make_text(canvas, "Titulo", "Art gallery", {0, -125}, {800, 110}, 72, {0.5f, 1})
       .get<Text>()
       ->bold = true;
-  GameObject& gold = make_panel(canvas, "PanelOro", {-250, -100}, {340, 110}, {1, 1});
+  GameObject& gold = make_panel(canvas, "PanelOro", {-255, -125}, {340, 110}, {1, 1});
   make_image(gold, "Coin", "icon_coin", {-110, 0}, {84, 84});
   auto& gold_text = *make_text(gold, "Oro", "12,450", {40, 0}, {220, 90}, 56).get<Text>();
   gold_text.bold = true;
   gold_text.color = ui_style::kGold;
-  GameObject& tickets = make_panel(canvas, "PanelTickets", {-560, -100}, {230, 110}, {1, 1});
+  GameObject& tickets = make_panel(canvas, "PanelTickets", {-565, -125}, {230, 110}, {1, 1});
   make_image(tickets, "Ticket", "icon_ticket", {-55, 0}, {84, 84});
   make_text(tickets, "Tickets", "3", {45, 0}, {100, 90}, 56).get<Text>()->bold = true;
 
   // Text sizes, on a panel at the left.
-  GameObject& sizes = make_panel(canvas, "PanelTextos", {250, 90}, {420, 300}, {0, 0.5f});
+  GameObject& sizes = make_panel(canvas, "PanelTextos", {290, 90}, {420, 300}, {0, 0.5f});
   float y = 105;
   for (int px : {24, 32, 44, 60}) {
     auto& t = *make_text(sizes, "Texto" + std::to_string(px), "Castle " + std::to_string(px),
@@ -206,7 +206,7 @@ void build_ui(World& w, GalleryShow& show) {
   }
 
   // Controls along the bottom.
-  GameObject& bar = make_panel(canvas, "PanelControles", {0, 120}, {1780, 190}, {0.5f, 0});
+  GameObject& bar = make_panel(canvas, "PanelControles", {0, 145}, {1760, 190}, {0.5f, 0});
   make_button(bar, "BotonJugar", "Play", {-680, 0}, {340, 130}, "icon_play")
       .get<Button>()
       ->bind(show, "count_click");
@@ -224,7 +224,7 @@ void build_ui(World& w, GalleryShow& show) {
   hp_slider->fill_color = Color::hex(0x5FA347);
   for (int i = 0; i < 3; ++i)
     make_image(bar, "Estrella" + std::to_string(i), i < 2 ? "icon_star" : "icon_star_empty",
-               {680 + i * 72.0f, 0}, {80, 80});
+               {670 + i * 72.0f, 0}, {80, 80});
 }
 
 }  // namespace

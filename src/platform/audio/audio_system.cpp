@@ -21,11 +21,8 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
   if (!backend) return;
   backend_ = std::move(backend);
   voices_.assign(static_cast<std::size_t>(std::min(kVoices, backend_->voices())), Voice{});
-  if (clips_made_) {
-    // The clips are made again for the new device (cheap, and nothing is kept twice).
-    clips_made_ = false;
-    ensure_clips();
-  }
+  for (std::size_t i = 0; i < clips_.size(); ++i)
+    backend_->add_clip(static_cast<int>(i), clips_[i].data);
   if (paused_) backend_->pause_all();
 }
 
@@ -33,7 +30,8 @@ void AudioSystem::ensure_clips() {
   if (clips_made_) return;
   clips_made_ = true;
   auto t0 = std::chrono::steady_clock::now();
-  auto clips = synthesise_all_clips();
+  clips_ = synthesise_all_clips();
+  const auto& clips = clips_;
   clip_names_.clear();
   clip_seconds_.clear();
   clip_ids_.clear();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/synth.h"
 #include "platform/core/world.h"
 
 namespace kb {
@@ -80,6 +81,7 @@ class AudioSystem : public WorldSystem {
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
+  std::vector<SynthClip> clips_;  // kept for a device installed later
   std::vector<std::string> clip_names_;
   std::vector<double> clip_seconds_;
   std::unordered_map<std::string, int> clip_ids_;

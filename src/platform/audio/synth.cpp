@@ -1,10 +1,12 @@
 #include "platform/audio/synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 namespace kb {
 
@@ -388,9 +390,18 @@ std::vector<SynthClip> synthesise_all_clips() {
                                                          missile_launch,
                                                          victory,
                                                          defeat};
-  std::vector<SynthClip> out;
   const auto& names = builtin_clip_names();
-  for (std::size_t i = 0; i < names.size(); ++i) out.push_back({names[i], makers[i]()});
+  std::vector<SynthClip> out(names.size());
+  // Each recipe has its own noise seed, so making them side by side gives the same clips.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < names.size();) out[i] = {names[i], makers[i]()};
+  };
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
   return out;
 }
 

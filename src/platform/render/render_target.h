@@ -1,8 +1,10 @@
 #pragma once
 // Where a frame is drawn: the window's renderer or an off-screen software surface. Uploads the
 // atlas pages, draws text with SDL2_ttf (cached) and submits a sorted DrawList in batches.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
@@ -31,6 +33,8 @@ class RenderTarget : public TextRasteriser {
   void present();
   // Writes what was last rendered (before present) as PNG.
   bool save_png(const std::string& path, std::string* error);
+  // What was last rendered, as RGB bytes, rows from the top.
+  bool read_pixels(std::vector<std::uint8_t>& rgb, int* w, int* h);
 
   int text_texture(std::string_view text, int pixel_size, bool bold, int wrap_width, int* w,
                    int* h) override;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -275,6 +276,24 @@ bool RenderTarget::save_png(const std::string& path, std::string* error) {
   if (!ok && error) *error = cat("cannot write ", path, ": ", IMG_GetError());
   if (opaque) SDL_FreeSurface(opaque);
   if (owned) SDL_FreeSurface(owned);
+  return ok;
+}
+
+bool RenderTarget::read_pixels(std::vector<std::uint8_t>& rgb, int* w, int* h) {
+  Impl& m = *impl_;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, m.w, m.h, 24, SDL_PIXELFORMAT_RGB24);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                 shot->pitch) == 0;
+  if (ok) {
+    rgb.resize(static_cast<std::size_t>(m.w) * m.h * 3);
+    for (int y = 0; y < m.h; ++y)
+      std::memcpy(&rgb[static_cast<std::size_t>(y) * m.w * 3],
+                  static_cast<std::uint8_t*>(shot->pixels) + y * shot->pitch,
+                  static_cast<std::size_t>(m.w) * 3);
+    *w = m.w, *h = m.h;
+  }
+  SDL_FreeSurface(shot);
   return ok;
 }
 

@@ -10,7 +10,7 @@ void Slider::set_value(float v) {
   float lo = std::isfinite(min_value) ? min_value : 0.0f;
   float hi = std::isfinite(max_value) ? max_value : lo;
   if (hi < lo) std::swap(lo, hi);
-  if (!std::isfinite(v)) v = lo;
+  if (std::isnan(v)) v = lo;  // infinities clamp to their end like any large value
   v = clamp_value(v, lo, hi);
   if (whole_numbers)
     v = clamp_value(std::round(v), std::ceil(lo),
