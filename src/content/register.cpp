@@ -5,6 +5,7 @@ namespace kb {
 // Each content area registers its scenes and templates here.
 void register_dev_scenes();
 void register_boot_scene();
+void register_menu_scenes();
 void register_gallery_scene();
 
 void register_all_content() {
@@ -13,6 +14,7 @@ void register_all_content() {
   done = true;
   register_dev_scenes();
   register_boot_scene();
+  register_menu_scenes();
   register_gallery_scene();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/datos_sobre_juego.h"
 #include "data/saturating.h"
+#include "menus/paginas_menu.h"
 #include "platform/core/world.h"
 
 namespace kb {
@@ -49,7 +50,7 @@ void comprarlosmuniciones::refrescar() {
   numerobombapenetrante = d->bombapenetrante;
   numerobombanuclear = d->bombanuclear;
   numeromisilauto = d->misilautomatic;
-  show_count(textooro126, oroaki12);
+  if (auto* t = textooro126.get()) t->text = texto_oro(oroaki12);
   show_count(bomgran, numerobombagrande);
   show_count(bomtie, numerobombatiempo);
   show_count(bomtri, numerobombatriple);

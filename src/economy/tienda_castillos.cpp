@@ -1,6 +1,7 @@
 #include "economy/tienda_castillos.h"
 
 #include "data/datos_sobre_juego.h"
+#include "menus/paginas_menu.h"
 #include "platform/core/world.h"
 
 namespace kb {
@@ -33,7 +34,7 @@ void TiendaCastillos::on_start() {
   audiomio = game_object().get<AudioSource>();
   if (auto* d = datossobre.get()) {
     oroaki12 = d->oro;
-    if (auto* t = textooro126.get()) t->text = std::to_string(oroaki12);
+    if (auto* t = textooro126.get()) t->text = texto_oro(oroaki12);
   }
   revisarsiestacomprado();
 }
@@ -99,7 +100,7 @@ void TiendaCastillos::comprar(int k) {
   if (!d) return;
   if (auto fn = f.castillos[k - 1].comprar) (d->*fn)();
   oroaki12 = d->oro;
-  if (auto* t = textooro126.get()) t->text = std::to_string(oroaki12);
+  if (auto* t = textooro126.get()) t->text = texto_oro(oroaki12);
   revisarsiestacomprado();
   click();
 }

@@ -1,0 +1,177 @@
+#include "content/menus/menu_kit.h"
+
+#include "data/activarpanelloading.h"
+#include "menus/controlador_menu.h"
+#include "menus/paginas_menu.h"
+#include "menus/string_table.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
+
+namespace kb::menu_kit {
+
+namespace {
+void stretch(GameObject& o) {
+  auto* r = o.get<UiRect>();
+  r->anchor_min = {0, 0};
+  r->anchor_max = {1, 1};
+  r->size = {0, 0};
+  r->position = {0, 0};
+}
+}  // namespace
+
+Page begin_page(World& world, const std::string& title_key, const std::string& back_method,
+                int league) {
+  aplicar_volumen_guardado(world);
+  // The table is read once, from the assets folder the drawing uses.
+  static bool strings_tried = false;
+  if (!strings_tried && game_strings().size() == 0) {
+    strings_tried = true;
+    const std::string& dir = world.system<RenderSystem>().assets_dir();
+    load_game_strings(dir.empty() ? "assets" : dir);
+  }
+  Page p;
+  GameObject& bg = make_canvas(world, "Fondo", -10);
+  GameObject& sky = make_ui_object(bg, "Cielo", {0, 0}, {0, 0});
+  stretch(sky);
+  sky.add<Image>().color = Color::hex(0x8FD0F5);
+  sky.get<Image>()->raycast_target = false;
+  // 2560 wide so that 21:9 screens are covered without stretching; anchored to the bottom.
+  GameObject& art =
+      make_image(bg, "Paisaje", "menu_background", {0, 540}, {2560, 1080}, {0.5f, 0.0f});
+  art.get<Image>()->preserve_aspect = false;
+
+  GameObject& menu_obj = world.create_object("MenuControl");
+  auto& click = menu_obj.add<AudioSource>();
+  click.clip = "click";
+  click.priority = AudioSystem::kInterfacePriority;
+  auto& menu = menu_obj.add<ControladorMenu>();
+  menu.numedeestaliga = league;
+  menu.objectcanvaloading = kLoadingOverlay;
+  p.menu = &menu;
+  p.menu_object = &menu_obj;
+
+  GameObject& canvas = make_canvas(world, "Lienzo", 0);
+  p.canvas = &canvas;
+  GameObject& bar = make_panel(canvas, "BarraSuperior", {0, -36}, {0, 132}, {0.5f, 1.0f});
+  auto* r = bar.get<UiRect>();
+  r->anchor_min = {0.04f, 1.0f};
+  r->anchor_max = {0.96f, 1.0f};
+  r->pivot = {0.5f, 1.0f};
+  r->position = {0, -36};
+  r->size = {0, 132};
+  p.bar = &bar;
+  label(bar, "Titulo", tr(title_key), {0, 0}, {900, 100}, 60, {0.5f, 0.5f}, ui_style::kGold, true);
+  if (!back_method.empty())
+    button(bar, "BotonVolver", tr("common.back"), {160, 0}, {260, 104}, menu, back_method,
+           "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
+  return p;
+}
+
+GameObject& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+                   Vec2 size, Component& target, const std::string& method, const std::string& icon,
+                   Color color, Vec2 anchor) {
+  GameObject& b = make_button(parent, name, text, pos, size, icon, color, anchor);
+  auto* btn = b.get<Button>();
+  btn->click_sound.clear();
+  btn->bind(target, method);
+  return b;
+}
+
+Text& label(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+            Vec2 size, float font, Vec2 anchor, Color color, bool bold) {
+  GameObject& o = make_text(parent, name, text, pos, size, font, anchor);
+  auto* t = o.get<Text>();
+  t->color = color;
+  t->bold = bold;
+  return *t;
+}
+
+Text& gold_chip(GameObject& parent, Vec2 pos, Vec2 anchor) {
+  GameObject& chip = make_ui_object(parent, "Oro", pos, {330, 96}, anchor);
+  auto& bg = chip.add<Image>();
+  bg.color = Color::hex(0x0E141B, 0.6f);
+  bg.corner_radius = 48;
+  bg.raycast_target = false;
+  make_image(chip, "IconoOro", "icon_coin", {52, 0}, {76, 76}, {0.0f, 0.5f});
+  Text& t =
+      label(chip, "TextoOro", "0", {30, 0}, {220, 80}, 52, {0.5f, 0.5f}, ui_style::kGold, true);
+  t.align_x = 1.0f;
+  return t;
+}
+
+GameObject& lock_badge(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
+                       const std::string& text, Text** text_out, const std::string& title) {
+  GameObject& veil = make_ui_object(parent, name, pos, size);
+  auto& img = veil.add<Image>();
+  img.color = title.empty() ? Color::hex(0x0E141B, 0.72f) : Color::hex(0x2A3440);
+  img.corner_radius = 16;
+  img.raycast_target = false;
+  if (size.y > size.x * 1.2f) {  // a tall card: padlock above, text below, centred
+    make_image(veil, "Candado", "icon_lock", {0, 70}, {120, 120});
+    Text& t = label(veil, "TextoCandado", text, {0, -70}, {size.x - 40, 150}, 34);
+    t.wrap = true;
+    if (text_out) *text_out = &t;
+    return veil;
+  }
+  const float icon = std::min(size.y * 0.55f, 96.0f);
+  make_image(veil, "Candado", "icon_lock", {icon * 0.5f + 24, 0}, {icon, icon}, {0.0f, 0.5f});
+  const float text_x = icon * 0.5f + 14;
+  const float text_w = size.x - icon - 72;
+  Text* t = nullptr;
+  if (title.empty()) {
+    t = &label(veil, "TextoCandado", text, {text_x, 0}, {text_w, size.y - 16}, 34);
+    t->wrap = true;
+  } else {
+    label(veil, "Nombre", title, {text_x, size.y * 0.18f}, {text_w, size.y * 0.42f}, 44,
+          {0.5f, 0.5f}, Color::hex(0x9AA0A6), true);
+    t = &label(veil, "TextoCandado", text, {text_x, -size.y * 0.22f}, {text_w, size.y * 0.36f}, 28,
+               {0.5f, 0.5f}, ui_style::kGold);
+  }
+  if (text_out) *text_out = t;
+  return veil;
+}
+
+void coming_soon(Page& page, const std::string& what_key, bool league_battle, int league_map) {
+  GameObject& panel = make_panel(*page.canvas, "PanelProximamente", {0, -40}, {1200, 620});
+  make_image(panel, "Icono", league_map ? "menu_map" : "menu_swords", {0, 200}, {150, 150});
+  label(panel, "Que", tr(what_key), {0, 80}, {1100, 90}, 56, {0.5f, 0.5f}, ui_style::kGold, true);
+  Text& t = label(panel, "Mensaje", tr(league_map ? "soon.map" : "soon.battle"), {0, -20},
+                  {1050, 110}, 36);
+  t.wrap = true;
+  ControladorMenu& m = *page.menu;
+  if (league_map) {
+    button(panel, "BotonTiendas", tr("menu.shops"), {-370, -200}, {330, 120}, m, "BotonEscena2",
+           "menu_cart", kGoldButton);
+    button(panel, "BotonLigas", tr("menu.leagues"), {0, -200}, {330, 120}, m, "BotonMENUligas",
+           "menu_map");
+    button(panel, "BotonMenu", tr("common.main_menu"), {370, -200}, {330, 120}, m,
+           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+  } else if (league_battle) {
+    button(panel, "BotonCampanna", tr("menu.campaign"), {-220, -200}, {400, 120}, m, "BotonMIDIO",
+           "menu_map");
+    button(panel, "BotonMenu", tr("common.main_menu"), {220, -200}, {400, 120}, m,
+           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+  } else {
+    button(panel, "BotonMenu", tr("common.main_menu"), {0, -200}, {460, 120}, m,
+           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+  }
+}
+
+void register_loading_overlay() {
+  TemplateRegistry::instance().add(kLoadingOverlay, [](GameObject& root) {
+    root.set_name("CargandoMenu");
+    root.add<Canvas>().sort_order = 200;
+    GameObject& veil = make_ui_object(root, "Velo", {0, 0}, {0, 0});
+    stretch(veil);
+    veil.add<Image>().color = Color::hex(0x0E141B, 0.8f);
+    label(root, "TextoCargando", tr("common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
+          ui_style::kText, true);
+  });
+}
+
+}  // namespace kb::menu_kit
