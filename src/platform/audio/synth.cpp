@@ -233,6 +233,7 @@ ClipData iron_creak() {
     double swell = std::min(1.0, t / 0.25) * std::exp(-std::max(0.0, t - 0.5) / 0.25);
     b[i] = (x + 0.4 * bow.run(n.next())) * swell;
   }
+  fade_out(b, 0.1);
   return finish(b, 0.55, 1.2);
 }
 
