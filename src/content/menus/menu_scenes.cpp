@@ -225,6 +225,9 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
   auto& labels = view.add<EtiquetasTiendaCastillos>();
   labels.familia = etiquetas_familia;
   std::array<GameObject*, 8> buy_buttons{};
+  const int first_method = std::string(fam.key) == "cannon"  ? 1
+                           : std::string(fam.key) == "laser" ? 9
+                                                             : 13;
   for (int k = 1; k <= fam.count; ++k) {
     GameObject& page =
         make_panel(*p.canvas, "menucastillo" + std::to_string(k), {0, -60}, {1240, 760});
@@ -262,7 +265,8 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
       tags[k - 1] = &tag;
     }
     GameObject& buy =
-        make_button(page, "BotonComprar", tr("shop.buy"), {250, -270}, {460, 130}, "", kGreen);
+        make_button(page, "comprarparacastillo" + std::to_string(first_method + k - 1),
+                    tr("shop.buy"), {250, -270}, {460, 130}, "", kGreen);
     buy.get<Button>()->click_sound.clear();
     buy_buttons[k - 1] = &buy;
     labels.etiquetas[k - 1] = buy.find_child("Label")->get<Text>();
@@ -274,9 +278,6 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
   }
   auto& shop = view.add<Shop>();
   shop.textooro126 = &gold;
-  int first_method = std::string(fam.key) == "cannon"  ? 1
-                     : std::string(fam.key) == "laser" ? 9
-                                                       : 13;
   for (int k = 1; k <= fam.count; ++k)
     buy_buttons[k - 1]->get<Button>()->bind(
         shop, "comprarparacastillo" + std::to_string(first_method + k - 1));
@@ -367,7 +368,7 @@ void build_ammo_shop(World& world) {
     counts[i] =
         &label(c, "Cuenta", "0", {120, -72}, {90, 50}, 38, {0.0f, 0.5f}, ui_style::kText, true);
     counts[i]->align_x = 0.0f;
-    GameObject& b = make_button(c, "BotonComprar", texto_oro(offers[i].price), {80, -10},
+    GameObject& b = make_button(c, offers[i].method, texto_oro(offers[i].price), {80, -10},
                                 {300, 100}, "icon_coin", kGreen);
     b.get<Button>()->click_sound.clear();
     buttons[i] = &b;

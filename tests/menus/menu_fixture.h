@@ -1,0 +1,180 @@
+#pragma once
+// The real game in a test: a temporary data folder, saves prepared with `keepbreaker save write`,
+// a hand-set device clock, headless media with a sound device that records what it plays, and
+// taps on the real buttons by name.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless.h"
+#include "content/register.h"
+#include "data/datos_sobre_juego.h"
+#include "menus/string_table.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/render/host.h"
+#include "platform/services/clock.h"
+#include "platform/services/data_folder.h"
+#include "platform/services/settings.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace kb::test {
+
+// A silent device that remembers every clip started on it.
+class RecordingAudio : public AudioBackend {
+ public:
+  explicit RecordingAudio(std::vector<int>* log) : log_(log), inner_(make_silent_audio(24)) {}
+  int voices() const override { return inner_->voices(); }
+  void add_clip(int clip, const ClipData& d) override { inner_->add_clip(clip, d); }
+  void start(int voice, int clip, float volume, bool loop, bool paused) override {
+    log_->push_back(clip);
+    inner_->start(voice, clip, volume, loop, paused);
+  }
+  void stop(int voice) override { inner_->stop(voice); }
+  void set_volume(int voice, float v) override { inner_->set_volume(voice, v); }
+  bool busy(int voice) const override { return inner_->busy(voice); }
+  void pause_all() override { inner_->pause_all(); }
+  void resume_all() override { inner_->resume_all(); }
+  void advance(double s) override { inner_->advance(s); }
+
+ private:
+  std::vector<int>* log_;
+  std::unique_ptr<AudioBackend> inner_;
+};
+
+inline DateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  DateTime t;
+  EXPECT_TRUE(DateTime::from_civil(y, mo, d, h, mi, s, 0, &t));
+  return t;
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kb-menu-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    DataFolder::set_override(dir_);
+    reload_settings();
+    set_log_sink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
+    register_all_content();
+    ASSERT_TRUE(load_game_strings(KB_SOURCE_DIR "/assets"));
+    choose_language("en");
+    auto c = std::make_unique<ManualClock>(utc(2026, 12, 23, 10), 60);
+    clock_ = c.get();
+    install_device_clock(std::move(c));
+  }
+  void TearDown() override {
+    world_.reset();
+    install_device_clock(nullptr);
+    set_log_sink(nullptr);
+    DataFolder::set_override("");
+    reload_settings();
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string save_path() const { return dir_ + "/datossfhy.dagoficialalfa"; }
+
+  // Writes the save file through the game's own tool, from JSON (members in file order).
+  void write_save(const std::string& json) {
+    const char* bin = std::getenv("KB_BIN");
+    const std::string exe = bin && *bin ? bin : KB_BINARY_DIR "/keepbreaker";
+    const std::string json_path = dir_ + "/record.json";
+    std::ofstream(json_path) << json;
+    const std::string cmd = "'" + exe + "' save write '" + save_path() + "' < '" + json_path + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+
+  // A save like a player's after the first run, with `changes` on top. Arrays are lists of
+  // booleans or numbers; a level list given by its open indices is spelled out with open().
+  void write_player_save(const nlohmann::json& changes = nlohmann::json::object()) {
+    nlohmann::json j = {{"numesuminis", 3},         {"oro", 5000},
+                        {"numerbatatiempo", 2},     {"numerovidereward", 2},
+                        {"numerocastillo", 1},      {"numerocastillolaser", 1},
+                        {"numerocastillomisil", 1}, {"gcomprado9", true},
+                        {"gcomprado13", true},      {"recorrerni", open({0})},
+                        {"recorrerni2", open({0})}, {"recorrerni3", open({0})},
+                        {"recorrerni4", open({0})}, {"recorrerni5", open({0})}};
+    j.update(changes);
+    write_save(j.dump());
+  }
+  static nlohmann::json open(std::initializer_list<int> levels, int length = 84) {
+    std::vector<bool> v(static_cast<std::size_t>(length), false);
+    for (int i : levels)
+      if (i >= 0 && i < length) v[static_cast<std::size_t>(i)] = true;
+    return v;
+  }
+
+  // A new run of the game on the data folder, opened on `scene` (the main menu by default, after
+  // the boot scene's wait).
+  void start(const std::string& scene = "Scenemenudespuesdecarga") {
+    world_.reset();
+    played_.clear();
+    world_ = std::make_unique<World>();
+    DisplayOptions opt;
+    opt.width = 1920;
+    opt.height = 1080;
+    opt.headless = true;
+    opt.assets_dir = KB_SOURCE_DIR "/assets";
+    std::string error;
+    ASSERT_TRUE(install_headless_media(*world_, opt, &error)) << error;
+    world_->system<AudioSystem>().set_backend(std::make_unique<RecordingAudio>(&played_));
+    ASSERT_TRUE(open_start_scene(*world_, scene));
+    frames(2);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world_->frame(1.0 / 60.0);
+  }
+  // Taps the button on the object of that name and lets the frame (and any scene load) finish.
+  bool tap(const std::string& name) {
+    const bool pressed = world_->system<UiSystem>().press_button(name);
+    frames(2);
+    return pressed;
+  }
+  int clicks() const { return played("click"); }
+  int played(const std::string& clip) const {
+    auto names = world_->system<AudioSystem>().clip_names();
+    int n = 0;
+    for (int id : played_)
+      if (id >= 0 && static_cast<std::size_t>(id) < names.size() && names[id] == clip) ++n;
+    return n;
+  }
+  const std::string& scene() const { return world_->scene_name(); }
+  DatosSobreJuego& store() {
+    auto* d = DatosSobreJuego::find_by_name(*world_);
+    EXPECT_NE(d, nullptr);
+    return *d;
+  }
+  // Active objects only, like every look-up.
+  bool shown(const std::string& name) const { return world_->find(name) != nullptr; }
+  template <class T>
+  T& component() {
+    T* c = world_->find_component<T>();
+    EXPECT_NE(c, nullptr);
+    return *c;
+  }
+  bool logged(std::string_view part) const {
+    for (auto& l : logs_)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::string dir_;
+  ManualClock* clock_ = nullptr;
+  std::unique_ptr<World> world_;
+  std::vector<int> played_;
+  std::vector<std::string> logs_;
+};
+
+}  // namespace kb::test
