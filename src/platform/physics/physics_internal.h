@@ -71,6 +71,10 @@ struct ColliderRec {
   bool needs_build = true;
   bool warned = false;
   int pair_count = 0;  // trigger pairs it takes part in
+  // Whether the object has a component that could handle a report (not only physics parts),
+  // as of when it had `components_seen` components.
+  bool listens = true;
+  std::size_t components_seen = ~std::size_t{0};  // trigger pairs it takes part in
 };
 
 enum class ReportKind { Begin, Stay, End };
@@ -140,6 +144,8 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void deliver();
   void deliver_contact(const ContactReport& r, bool to_a);
   void deliver_trigger(TriggerReport& r);
+  bool listens(ColliderRec& c);
+  bool any_listens(b2Fixture* a, b2Fixture* b);
 
   ColliderRec* rec_of(b2Fixture* f) {
     const auto i = static_cast<std::size_t>(f->GetUserData().pointer);
@@ -153,6 +159,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   b2Body* ground = nullptr;  // anchor for joints without a connected body
   LayerMatrix matrix;
   bool refilter_all = false;
+  bool any_mass_dirty = false;
   std::vector<BodyRec> bodies;
   std::vector<int> free_bodies;
   std::vector<int> body_order;  // creation order, dead entries dropped lazily

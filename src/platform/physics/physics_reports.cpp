@@ -2,8 +2,11 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/physics/area_effector.h"
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/point_effector.h"
 #include "platform/physics/spring_joint.h"
+#include "platform/physics/tap_shape.h"
 
 namespace kb::detail {
 namespace {
@@ -21,6 +24,31 @@ std::uint64_t PhysicsImpl::pair_key(int a, int b) {
   return (lo << 32) | hi;
 }
 
+bool PhysicsImpl::listens(ColliderRec& c) {
+  const auto& list = c.object->components();
+  if (list.size() != c.components_seen) {
+    c.components_seen = list.size();
+    c.listens = false;
+    for (const auto& comp : list) {
+      const Component* p = comp.get();
+      if (!dynamic_cast<const Collider*>(p) && !dynamic_cast<const Rigidbody*>(p) &&
+          !dynamic_cast<const SpringJoint*>(p) && !dynamic_cast<const AreaEffector*>(p) &&
+          !dynamic_cast<const PointEffector*>(p) && !dynamic_cast<const TapShape*>(p)) {
+        c.listens = true;
+        break;
+      }
+    }
+  }
+  return c.listens;
+}
+
+// Reports nobody could hear are not made: objects holding only physics parts ignore them.
+bool PhysicsImpl::any_listens(b2Fixture* a, b2Fixture* b) {
+  ColliderRec* ra = rec_of(a);
+  ColliderRec* rb = rec_of(b);
+  return ra && rb && (listens(*ra) || listens(*rb));
+}
+
 bool PhysicsImpl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (a->IsSensor() || b->IsSensor()) return false;  // triggers are tracked by us, not by Box2D
   const ColliderRec* ra = rec_of(a);
@@ -33,7 +61,8 @@ void PhysicsImpl::BeginContact(b2Contact* contact) {
   b2Fixture* fb = contact->GetFixtureB();
   const ColliderRec* ra = rec_of(fa);
   const ColliderRec* rb = rec_of(fb);
-  if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
+  if (in_step) begun.push_back(contact);
+  if (!ra || !rb || fa->IsSensor() || fb->IsSensor() || !any_listens(fa, fb)) return;
   const BodyRec* ba = body_rec(bodies, fa->GetBody());
   const BodyRec* bb = body_rec(bodies, fb->GetBody());
   ContactReport r{};
@@ -54,7 +83,6 @@ void PhysicsImpl::BeginContact(b2Contact* contact) {
   r.point_count = std::min(2, contact->GetManifold()->pointCount);
   for (int k = 0; k < r.point_count; ++k) r.points[k] = wm.points[k];
   contact_reports.push_back(r);
-  if (in_step) begun.push_back(contact);
 }
 
 void PhysicsImpl::EndContact(b2Contact* contact) {
@@ -62,7 +90,7 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
   b2Fixture* fb = contact->GetFixtureB();
   const ColliderRec* ra = rec_of(fa);
   const ColliderRec* rb = rec_of(fb);
-  if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
+  if (!ra || !rb || fa->IsSensor() || fb->IsSensor() || !any_listens(fa, fb)) return;
   const BodyRec* ba = body_rec(bodies, fa->GetBody());
   const BodyRec* bb = body_rec(bodies, fb->GetBody());
   ContactReport r{};
@@ -93,10 +121,10 @@ void PhysicsImpl::add_stays() {
     b2Fixture* fb = c->GetFixtureB();
     if (fa->IsSensor() || fb->IsSensor()) continue;
     if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;  // resting: quiet
+    if (!any_listens(fa, fb)) continue;
     if (std::binary_search(begun.begin(), begun.end(), static_cast<const b2Contact*>(c))) continue;
     const ColliderRec* ra = rec_of(fa);
     const ColliderRec* rb = rec_of(fb);
-    if (!ra || !rb) continue;
     const BodyRec* ba = body_rec(bodies, fa->GetBody());
     const BodyRec* bb = body_rec(bodies, fb->GetBody());
     ContactReport r{};
@@ -120,6 +148,30 @@ void PhysicsImpl::add_stays() {
 
 namespace {
 
+// Exact overlap of two shapes. Circles against circles and polygons take Box2D's manifold
+// routines, much cheaper than the general distance test.
+bool shapes_overlap(const b2Shape* a, int ia, const b2Transform& xa, const b2Shape* b, int ib,
+                    const b2Transform& xb) {
+  const b2Shape::Type ta = a->GetType(), tb = b->GetType();
+  if (ta == b2Shape::e_circle || tb == b2Shape::e_circle) {
+    const bool a_circle = ta == b2Shape::e_circle;
+    const b2Shape* other = a_circle ? b : a;
+    const auto* circle = static_cast<const b2CircleShape*>(a_circle ? a : b);
+    const b2Transform& xc = a_circle ? xa : xb;
+    const b2Transform& xo = a_circle ? xb : xa;
+    b2Manifold m;
+    if (other->GetType() == b2Shape::e_circle) {
+      b2CollideCircles(&m, static_cast<const b2CircleShape*>(other), xo, circle, xc);
+      return m.pointCount > 0;
+    }
+    if (other->GetType() == b2Shape::e_polygon) {
+      b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(other), xo, circle, xc);
+      return m.pointCount > 0;
+    }
+  }
+  return b2TestOverlap(a, ia, b, ib, xa, xb);
+}
+
 struct OverlapQuery {
   PhysicsImpl& p;
   int trigger;
@@ -139,8 +191,8 @@ struct OverlapQuery {
     const ColliderRec& t = p.colliders[static_cast<std::size_t>(trigger)];
     if (!p.matrix.collide(t.layer, o->layer)) return true;
     if (std::find(found.begin(), found.end(), oi) != found.end()) return true;
-    if (b2TestOverlap(fixture->GetShape(), child, other->GetShape(), proxy->childIndex,
-                      fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
+    if (shapes_overlap(fixture->GetShape(), child, fixture->GetBody()->GetTransform(),
+                       other->GetShape(), proxy->childIndex, other->GetBody()->GetTransform()))
       found.push_back(oi);
     return true;
   }

@@ -328,6 +328,7 @@ void PhysicsImpl::create_b2_body(BodyRec& b) {
   if (b.rigidbody) b.rigidbody->body_ = b.body;
   b.chain = chain_signature(b.object, nullptr, nullptr);
   b.mass_dirty = true;
+  any_mass_dirty = true;
   b.nested = false;
   for (const GameObject* o = b.object->transform().parent(); o; o = o->transform().parent())
     if (rigidbody_of.count(o)) b.nested = true;
@@ -364,6 +365,7 @@ void PhysicsImpl::apply_type(BodyRec& b) {
     b.body->SetType(to_b2_type(rb.body_type));  // resets the mass: restored below
     b.type = rb.body_type;
     b.mass_dirty = true;
+    any_mass_dirty = true;
   }
   if (rb.gravity_scale != b.gravity_scale && std::isfinite(rb.gravity_scale)) {
     b.body->SetGravityScale(rb.gravity_scale);
@@ -381,21 +383,24 @@ void PhysicsImpl::apply_type(BodyRec& b) {
     b.body->SetFixedRotation(rb.fixed_rotation);
     b.fixed_rotation = rb.fixed_rotation;
     b.mass_dirty = true;
+    any_mass_dirty = true;
   }
   if (rb.continuous != b.bullet) {
     b.body->SetBullet(rb.continuous);
     b.bullet = rb.continuous;
   }
   if (rb.mass != b.mass || rb.use_auto_mass != b.auto_mass) b.mass_dirty = true;
+  any_mass_dirty = true;
 }
 
 void PhysicsImpl::apply_mass(BodyRec& b) {
   b.mass_dirty = false;
-  if (!b.body || b.body->GetType() != b2_dynamicBody) return;
   Rigidbody* rb = b.rigidbody;
   if (!rb) return;
   b.mass = rb->mass;
   b.auto_mass = rb->use_auto_mass;
+  // Box2D keeps no mass for other types; a switch back to dynamic comes here again.
+  if (!b.body || b.body->GetType() != b2_dynamicBody) return;
   if (rb->use_auto_mass) {
     b.body->ResetMassData();
     return;
@@ -434,6 +439,9 @@ void PhysicsImpl::apply_mass(BodyRec& b) {
 
 void PhysicsImpl::apply_pending_forces(BodyRec& b) {
   Rigidbody& rb = *b.rigidbody;
+  if (rb.force_ == Vec2{} && rb.impulse_ == Vec2{} && rb.torque_ == 0.0f &&
+      rb.angular_impulse_ == 0.0f)
+    return;
   const bool dynamic = b.body->GetType() == b2_dynamicBody;
   const bool ok = rb.force_.finite() && rb.impulse_.finite() && std::isfinite(rb.torque_) &&
                   std::isfinite(rb.angular_impulse_);
@@ -518,6 +526,7 @@ void PhysicsImpl::detach_collider(int i) {
   BodyRec& b = bodies[static_cast<std::size_t>(bi)];
   std::erase(b.colliders, i);
   b.mass_dirty = true;
+  any_mass_dirty = true;
   if (!b.rigidbody && b.colliders.empty()) destroy_body(bi);
 }
 
@@ -562,6 +571,7 @@ void PhysicsImpl::build_fixtures(int i) {
   done.in_world = !done.fixtures.empty();
   if (done.trigger) triggers_dirty = true;
   bodies[static_cast<std::size_t>(done.body)].mass_dirty = true;
+  any_mass_dirty = true;
 }
 
 void PhysicsImpl::sync_collider(int i) {
@@ -588,6 +598,7 @@ void PhysicsImpl::sync_collider(int i) {
         c->needs_build = true;
         bodies[static_cast<std::size_t>(bi)].colliders.push_back(i);
         bodies[static_cast<std::size_t>(bi)].mass_dirty = true;
+        any_mass_dirty = true;
         c->chain = ~0ull;
       }
     }
@@ -651,10 +662,11 @@ void PhysicsImpl::sync() {
   }
   for (std::size_t k = 0; k < body_order.size(); ++k) sync_body(body_order[k]);
   for (std::size_t i = 0; i < colliders.size(); ++i) sync_collider(static_cast<int>(i));
-  for (auto& b : bodies)
-    if (b.alive && b.mass_dirty) apply_mass(b);
-  for (auto& b : bodies)
-    if (b.alive && b.body && b.rigidbody) apply_pending_forces(b);
+  if (any_mass_dirty) {
+    any_mass_dirty = false;
+    for (auto& b : bodies)
+      if (b.alive && b.mass_dirty) apply_mass(b);
+  }
   sync_joints();
 }
 
@@ -682,10 +694,13 @@ bool PhysicsImpl::check_finite(BodyRec& b, const char* when) {
 }
 
 void PhysicsImpl::write_poses() {
-  for (int pass = 0; pass < 2; ++pass)
+  bool nested = false;  // bodies under other bodies go second, once their parents are placed
+  for (int pass = 0; pass < 2 && (pass == 0 || nested); ++pass)
     for (std::size_t k = 0; k < body_order.size(); ++k) {
       BodyRec& b = bodies[static_cast<std::size_t>(body_order[k])];
-      if (!b.alive || !b.body || !b.rigidbody || b.nested != (pass == 1)) continue;
+      if (!b.alive || !b.body || !b.rigidbody) continue;
+      nested = nested || b.nested;
+      if (b.nested != (pass == 1)) continue;
       if (b.body->GetType() == b2_staticBody || !b.body->IsAwake()) continue;
       if (!check_finite(b, "in a step")) continue;
       b.object->transform().set_pose_from_physics(from_b2(b.body->GetPosition()),
@@ -695,9 +710,12 @@ void PhysicsImpl::write_poses() {
 
 void PhysicsImpl::step(float dt) {
   sync();
+  // Forces for this step, then the velocities the contacts of this step will report.
   for (std::size_t k = 0; k < body_order.size(); ++k) {
     BodyRec& b = bodies[static_cast<std::size_t>(body_order[k])];
     if (!b.alive || !b.body || !b.rigidbody) continue;
+    apply_pending_forces(b);
+    if (!b.body->IsAwake() || b.body->GetType() == b2_staticBody) continue;
     if (!check_finite(b, "before a step")) continue;
     b.pre_velocity = b.body->GetLinearVelocity();
   }

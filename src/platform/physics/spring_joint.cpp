@@ -43,7 +43,9 @@ void PhysicsImpl::sync_joints() {
     const bool values_ok = j->anchor.finite() && j->connected_anchor.finite() &&
                            std::isfinite(j->distance) && std::isfinite(j->frequency) &&
                            std::isfinite(j->damping_ratio);
-    if (!a || !b || a == b || !values_ok) {
+    // A connected body that is gone leaves the spring loose rather than tied to the world.
+    const bool lost = j->connected_body.id() != HandleId{} && !other;
+    if (!a || !b || a == b || !values_ok || lost) {
       drop();
       continue;
     }

@@ -1,0 +1,169 @@
+// The physics room's cost over plain Box2D on a falling tower, and the cost of tracking trigger
+// areas among a castle's worth of colliders.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/physics_internal.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace kb {
+namespace {
+
+constexpr int kColumns = 20, kRows = 25;  // 500 boxes
+constexpr int kSteps = 600;
+
+Vec2 tower_slot(int col, int row) {
+  return {-12.0f + col * 1.2f, 0.5f + row * 1.0f};
+}
+
+void engine_tower(World& w) {
+  GameObject& ground = w.create_object("ground");
+  ground.transform().set_position({0, -0.5f});
+  ground.add<BoxCollider>().size = {100, 1};
+  for (int c = 0; c < kColumns; ++c)
+    for (int r = 0; r < kRows; ++r) {
+      GameObject& o = w.create_object("box");
+      o.transform().set_position(tower_slot(c, r));
+      o.add<Rigidbody>().mass = 1.0f;
+      o.add<BoxCollider>();
+    }
+}
+
+std::unique_ptr<b2World> raw_tower() {
+  auto w = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
+  b2BodyDef gd;
+  gd.position.Set(0, -0.5f);
+  b2PolygonShape gs;
+  gs.SetAsBox(50, 0.5f);
+  b2FixtureDef gf;
+  gf.shape = &gs;
+  gf.friction = 0.4f;
+  w->CreateBody(&gd)->CreateFixture(&gf);
+  b2PolygonShape bs;
+  bs.SetAsBox(0.5f, 0.5f);
+  b2FixtureDef bf;
+  bf.shape = &bs;
+  bf.density = 1.0f;
+  bf.friction = 0.4f;
+  for (int c = 0; c < kColumns; ++c)
+    for (int r = 0; r < kRows; ++r) {
+      b2BodyDef d;
+      d.type = b2_dynamicBody;
+      d.position.Set(tower_slot(c, r).x, tower_slot(c, r).y);
+      w->CreateBody(&d)->CreateFixture(&bf);
+    }
+  return w;
+}
+
+double run_engine() {
+  World w;
+  engine_tower(w);
+  w.run_pending_starts();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kSteps; ++i) w.frame(0.02);
+  benchmark::DoNotOptimize(w.system<PhysicsWorld>().state_hash());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double run_raw() {
+  auto w = raw_tower();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kSteps; ++i)
+    w->Step(0.02f, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+  benchmark::DoNotOptimize(w->GetBodyList());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// 600 steps of a 500-box tower falling and settling, through the engine (frames of 0.02 s with
+// every report delivered and every pose written) against the same scene on Box2D alone.
+void BM_TowerEngineOverRaw(benchmark::State& state) {
+  double engine = 0.0, raw = 0.0;
+  for (auto _ : state) {
+    engine += run_engine();
+    raw += run_raw();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["engine_ms"] = engine / n * 1e3;
+  state.counters["raw_ms"] = raw / n * 1e3;
+  state.counters["ratio"] = engine / raw;
+}
+BENCHMARK(BM_TowerEngineOverRaw)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Moves its kinematic trigger back and forth through the castle.
+class Sweep : public Component {
+ public:
+  float phase = 0.0f;
+  void on_physics_step() override {
+    phase += 0.02f;
+    game_object().get<Rigidbody>()->set_velocity(
+        {phase - static_cast<int>(phase) < 0.5f ? 3.0f : -3.0f, 0.0f});
+  }
+};
+
+// One physics step of a scene with 2,000 kinematic castle pieces and `triggers` moving blast
+// areas among them (the step includes Box2D's own work and the reports).
+void BM_TriggerTracking(benchmark::State& state) {
+  World w;
+  const int triggers = static_cast<int>(state.range(0));
+  for (int i = 0; i < 2000; ++i) {
+    GameObject& o = w.create_object("piece");
+    o.transform().set_position({(i % 50) * 1.1f, (i / 50) * 1.1f});
+    o.add<Rigidbody>().body_type = BodyType::Kinematic;
+    o.add<BoxCollider>();
+  }
+  for (int i = 0; i < triggers; ++i) {
+    GameObject& o = w.create_object("blast");
+    o.transform().set_position({(i % 10) * 5.0f + 2.0f, (i / 10) * 9.0f + 2.0f});
+    o.add<Rigidbody>().body_type = BodyType::Kinematic;
+    auto& c = o.add<CircleCollider>();
+    c.is_trigger = true;
+    c.radius = 1.5f;
+    o.add<Sweep>().phase = i * 0.1f;
+  }
+  w.frame(0.02);
+  for (auto _ : state) w.frame(0.02);
+  state.counters["bodies"] = static_cast<double>(w.system<PhysicsWorld>().body_count());
+}
+BENCHMARK(BM_TriggerTracking)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kb
+
+namespace kb {
+namespace {
+
+// The tracking alone, on the same scene: 50 trigger areas, 2,000 castle pieces, after a step.
+void BM_TriggerTrackingOnly(benchmark::State& state) {
+  World w;
+  for (int i = 0; i < 2000; ++i) {
+    GameObject& o = w.create_object("piece");
+    o.transform().set_position({(i % 50) * 1.1f, (i / 50) * 1.1f});
+    o.add<Rigidbody>().body_type = BodyType::Kinematic;
+    o.add<BoxCollider>();
+  }
+  for (int i = 0; i < 50; ++i) {
+    GameObject& o = w.create_object("blast");
+    o.transform().set_position({(i % 10) * 5.0f + 2.0f, (i / 10) * 9.0f + 2.0f});
+    auto& c = o.add<CircleCollider>();
+    c.is_trigger = true;
+    c.radius = 1.5f;
+  }
+  w.frame(0.02);
+  auto& impl = w.system<PhysicsWorld>().impl();
+  for (auto _ : state) impl.track_triggers();
+  std::vector<Collider*> inside;
+  for (auto* c : w.find_components<CircleCollider>())
+    w.system<PhysicsWorld>().trigger_overlaps(*c, inside);
+  state.counters["pairs"] = static_cast<double>(inside.size());
+}
+BENCHMARK(BM_TriggerTrackingOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kb

@@ -1,0 +1,77 @@
+// Area and point effectors, and the spring joint.
+#include "physics_fixture.h"
+#include "platform/physics/area_effector.h"
+#include "platform/physics/point_effector.h"
+#include "platform/physics/spring_joint.h"
+
+namespace kb::test {
+namespace {
+
+using Effectors = PhysicsScene;
+
+TEST_F(Effectors, AreaPushesDynamicBodiesInsideAlongItsDirection) {
+  physics.set_gravity({0, 0});
+  GameObject& wind = object("wind", {0, 0});
+  auto& area = wind.add<BoxCollider>();
+  area.is_trigger = true;
+  area.size = {10, 10};
+  auto& effector = wind.add<AreaEffector>();
+  effector.force_angle = 90.0f;
+  effector.force_magnitude = 10.0f;
+  GameObject& inside = box("inside", {1, 0}, {1, 1}, BodyType::Dynamic, 2.0f);
+  GameObject& outside = box("outside", {20, 0}, {1, 1}, BodyType::Dynamic, 2.0f);
+  GameObject& fixed = box("fixed", {-1, 0}, {1, 1}, BodyType::Kinematic);
+  steps(11);  // the first step finds the overlap; ten steps push
+  EXPECT_NEAR(inside.get<Rigidbody>()->velocity().y, 10 * 10.0f * 0.02f / 2.0f, 1e-3f);
+  EXPECT_NEAR(inside.get<Rigidbody>()->velocity().x, 0.0f, 1e-4f);
+  EXPECT_EQ(outside.get<Rigidbody>()->velocity(), Vec2{});
+  EXPECT_EQ(fixed.get<Rigidbody>()->velocity(), Vec2{});
+}
+
+TEST_F(Effectors, PointEffectorPushesAwayWithVariationFromTheWorldGenerator) {
+  physics.set_gravity({0, 0});
+  auto run = [](std::uint64_t seed) {
+    World w(WorldOptions{seed});
+    GameObject& blast = w.create_object("blast");
+    auto& c = blast.add<CircleCollider>();
+    c.is_trigger = true;
+    c.radius = 5.0f;
+    auto& e = blast.add<PointEffector>();
+    e.force_magnitude = 400.0f;
+    e.force_variation = 100.0f;
+    GameObject& plank = w.create_object("plank");
+    plank.transform().set_position({2, 0});
+    plank.add<Rigidbody>().gravity_scale = 0.0f;
+    plank.add<BoxCollider>();
+    for (int i = 0; i < 4; ++i) w.frame(0.02);
+    return plank.get<Rigidbody>()->velocity();
+  };
+  const Vec2 a = run(7), b = run(7), c = run(8);
+  EXPECT_GT(a.x, 3 * 300.0f * 0.02f - 1e-3f);
+  EXPECT_LT(a.x, 3 * 500.0f * 0.02f + 1e-3f);
+  EXPECT_NEAR(a.y, 0.0f, 1e-3f);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+}
+
+TEST_F(Effectors, SpringJointPullsTowardsItsRestLength) {
+  physics.set_gravity({0, 0});
+  GameObject& anchor = box("anchor", {0, 0}, {0.5f, 0.5f}, BodyType::Static);
+  GameObject& weight = box("weight", {2, 0}, {0.5f, 0.5f}, BodyType::Dynamic);
+  auto& spring = weight.add<SpringJoint>();
+  spring.connected_body = anchor.get<Rigidbody>();
+  spring.frequency = 2.0f;
+  spring.damping_ratio = 0.7f;
+  steps(1);
+  ASSERT_TRUE(spring.joined());
+  EXPECT_NEAR(spring.distance, 2.0f, 1e-4f);
+  spring.distance = 1.0f;
+  steps(150);
+  EXPECT_NEAR(weight.transform().position().x, 1.0f, 0.05f);
+  world.destroy(anchor);
+  steps(1);
+  EXPECT_FALSE(spring.joined());
+}
+
+}  // namespace
+}  // namespace kb::test
