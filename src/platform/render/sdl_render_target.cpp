@@ -6,16 +6,23 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/render/batch.h"
 #include "platform/render/render_target.h"
 #include "platform/render/sprite_atlas.h"
 
 namespace kb {
+
+static_assert(sizeof(BatchVertex) == sizeof(SDL_Vertex) &&
+                  offsetof(BatchVertex, u) == offsetof(SDL_Vertex, tex_coord) &&
+                  offsetof(BatchVertex, r) == offsetof(SDL_Vertex, color),
+              "batch vertices go to SDL as they are");
 
 std::string find_font_file(bool bold) {
   if (const char* env = std::getenv(bold ? "KB_FONT_BOLD" : "KB_FONT"); env && *env) return env;
@@ -66,8 +73,7 @@ struct RenderTarget::Impl {
   std::vector<int> free_slots;
   std::uint64_t frame = 0;
 
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
+  Batches batches;
 
   ~Impl() {
     for (auto* t : pages) SDL_DestroyTexture(t);
@@ -136,14 +142,6 @@ struct RenderTarget::Impl {
     }
     pages_generation = lib.generation();
   }
-
-  void flush(SDL_Texture* tex) {
-    if (!verts.empty())
-      SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()),
-                         indices.data(), static_cast<int>(indices.size()));
-    verts.clear();
-    indices.clear();
-  }
 };
 
 RenderTarget::RenderTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -209,18 +207,13 @@ void RenderTarget::render(const DrawList& list, const SpriteLibrary& sprites, Co
   m.upload_pages(sprites);
   SDL_SetRenderDrawColor(m.renderer, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), 255);
   SDL_RenderClear(m.renderer);
-  int current = 0x7fffffff;
-  SDL_Texture* tex = nullptr;
-  int tw = 1, th = 1;
-  for (const DrawQuad& q : list.quads()) {
-    if (q.texture != current) {
-      if (!m.software) m.flush(tex);
-      current = q.texture;
-      tex = m.texture_of(q.texture, &tw, &th);
-    }
-    if (!tex) continue;
-    if (m.software) {
-      // The software renderer filters copies but not triangles: draw each quad as a copy.
+  if (m.software) {
+    // The software renderer filters copies but not triangles: each quad goes as a copy.
+    int current = 0x7fffffff, tw = 1, th = 1;
+    SDL_Texture* tex = nullptr;
+    for (const DrawQuad& q : list.quads()) {
+      if (q.texture != current) current = q.texture, tex = m.texture_of(q.texture, &tw, &th);
+      if (!tex) continue;
       SDL_SetTextureColorMod(tex, q.r, q.g, q.b);
       SDL_SetTextureAlphaMod(tex, q.a);
       SDL_Rect src{static_cast<int>(std::lround(q.sx)), static_cast<int>(std::lround(q.sy)),
@@ -229,26 +222,18 @@ void RenderTarget::render(const DrawList& list, const SpriteLibrary& sprites, Co
       SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
       SDL_RenderCopyExF(m.renderer, tex, &src, &dst, q.angle, nullptr,
                         static_cast<SDL_RendererFlip>(q.flip));
-      continue;
     }
-    float c = std::cos(q.angle * kDegToRad), s = std::sin(q.angle * kDegToRad);
-    float hw = q.w * 0.5f, hh = q.h * 0.5f;
-    float u0 = q.sx / tw, v0 = q.sy / th, u1 = (q.sx + q.sw) / tw, v1 = (q.sy + q.sh) / th;
-    if (q.flip & 1) std::swap(u0, u1);
-    if (q.flip & 2) std::swap(v0, v1);
-    const float cx[4] = {-hw, hw, hw, -hw}, cy[4] = {-hh, -hh, hh, hh};
-    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-    int base = static_cast<int>(m.verts.size());
-    for (int k = 0; k < 4; ++k) {
-      SDL_Vertex v;
-      v.position = {q.cx + cx[k] * c - cy[k] * s, q.cy + cx[k] * s + cy[k] * c};
-      v.color = {q.r, q.g, q.b, q.a};
-      v.tex_coord = {us[k], vs[k]};
-      m.verts.push_back(v);
+  } else {
+    build_batches(
+        list, [&](int id, int* w, int* h) { return m.texture_of(id, w, h) != nullptr; }, m.batches);
+    const auto* verts = reinterpret_cast<const SDL_Vertex*>(m.batches.vertices.data());
+    for (const Batch& b : m.batches.batches) {
+      int tw, th;
+      SDL_RenderGeometry(m.renderer, m.texture_of(b.texture, &tw, &th), verts,
+                         static_cast<int>(m.batches.vertices.size()),
+                         m.batches.indices.data() + b.first_index, b.index_count);
     }
-    for (int k : {0, 1, 2, 0, 2, 3}) m.indices.push_back(base + k);
   }
-  if (!m.software) m.flush(tex);
   SDL_RenderFlush(m.renderer);
 }
 
