@@ -26,8 +26,11 @@ RenderSystem::RenderSystem(World& world) : world_(world) {}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::set_screen_size(int width, int height) {
-  width_ = clamp_value(width, 1, 16384);
-  height_ = clamp_value(height, 1, 16384);
+  width = clamp_value(width, 1, 16384);
+  height = clamp_value(height, 1, 16384);
+  if (width != width_ || height != height_) frames_since_resize_ = 0;
+  width_ = width;
+  height_ = height;
 }
 
 void RenderSystem::set_closest_view_height(float world_units) {
@@ -52,6 +55,9 @@ void RenderSystem::ensure_atlas() {
   if (sprites_.rasterised() && std::fabs(density - sprites_.world_density()) < 0.01f * density &&
       std::fabs(ui - sprites_.ui_scale()) < 0.01f * ui)
     return;
+  // While a window is being dragged to a new size the old atlas is drawn scaled; the art is
+  // rasterised again once the size has held for a moment.
+  if (sprites_.rasterised() && frames_since_resize_ < kResizeSettleFrames) return;
   auto t0 = std::chrono::steady_clock::now();
   sprites_.rasterise(density, ui);
   last_atlas_ms_ =
@@ -132,7 +138,9 @@ const DrawList& RenderSystem::build_frame() {
     const SpriteFrame& f = sprites_.frame(idx);
     const Transform& t = s->transform();
     Vec2 scale = t.lossy_scale();
-    Vec2 size = (s->size.x != 0 || s->size.y != 0) ? s->size : f.world_size;
+    // Interface art shown in the world keeps the world's 100 SVG pixels per unit.
+    Vec2 natural = f.ui ? f.world_size / SpriteLibrary::kSvgPixelsPerUnit : f.world_size;
+    Vec2 size = (s->size.x != 0 || s->size.y != 0) ? s->size : natural;
     Vec2 world_size{std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
     Vec2 centre = view.to_pixels(t.position());
     float rot = t.rotation();
@@ -152,7 +160,7 @@ const DrawList& RenderSystem::build_frame() {
       continue;
     }
     // Tiled: whole tiles of the sprite's own size from the bottom-left, the last ones cropped.
-    Vec2 tile{std::fabs(f.world_size.x * scale.x), std::fabs(f.world_size.y * scale.y)};
+    Vec2 tile{std::fabs(natural.x * scale.x), std::fabs(natural.y * scale.y)};
     if (tile.x <= 0 || tile.y <= 0) continue;
     int nx = std::min(4096, static_cast<int>(std::ceil(world_size.x / tile.x - 1e-4f)));
     int ny = std::min(4096, static_cast<int>(std::ceil(world_size.y / tile.y - 1e-4f)));
@@ -261,6 +269,7 @@ void RenderSystem::draw() {
 }
 
 void RenderSystem::end_frame() {
+  ++frames_since_resize_;
   if (target_) target_->trim_text_cache();
 }
 

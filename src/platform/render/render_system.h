@@ -119,6 +119,8 @@ class RenderSystem : public WorldSystem {
   bool sprites_loaded_ = false;
   bool draw_every_frame_ = true;
   double last_atlas_ms_ = 0;
+  static constexpr int kResizeSettleFrames = 12;
+  int frames_since_resize_ = kResizeSettleFrames;
 };
 
 // World-to-screen mapping of one camera, in pixels with SDL's top-left origin (for drawing).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "content/register.h"
@@ -120,6 +121,28 @@ TEST(Screenshot, UnwritablePathIsAnErrorNotACrash) {
   std::string error;
   EXPECT_FALSE(save_screenshot(s.world, "/nonexistent-folder/x/shot.png", &error));
   EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace kb
+
+namespace kb {
+namespace {
+
+// The real window loop, on SDL's dummy video and audio drivers: it runs its frames, writes the
+// screenshot at the asked frame and exits cleanly.
+TEST(WindowedRun, DummyDriversRunTheLoopAndTakeAScreenshot) {
+  const char* bin = std::getenv("KB_BIN");
+  if (!bin) GTEST_SKIP() << "run through ctest (KB_BIN names the game)";
+  const std::string shot = KB_BINARY_DIR "/windowed_gallery.png";
+  std::filesystem::remove(shot);
+  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + bin +
+                          "' --scene gallery --window 480x270 --frames 20 --at-frame 12"
+                          " --screenshot '" +
+                          shot + "' 2>/dev/null";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }
 
 }  // namespace
