@@ -116,7 +116,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
 
   const double period = display_period(win.window);
   auto last = std::chrono::steady_clock::now();
-  bool running = true, mouse_down = false;
+  bool running = true, mouse_down = false, paused_by_window = false;
   int status = 0;
   for (long long frame = 1; running; ++frame) {
     SDL_Event e;
@@ -127,6 +127,15 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refresh_size();
+          // A hidden game is silent, like a phone app sent to the background.
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !audio.paused()) {
+            audio.pause_all();
+            paused_by_window = true;
+          }
+          if (e.window.event == SDL_WINDOWEVENT_RESTORED && paused_by_window) {
+            audio.resume_all();
+            paused_by_window = false;
+          }
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
