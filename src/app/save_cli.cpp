@@ -60,11 +60,11 @@ int show(const std::string& path) {
     } else {
       out += '[';
       if (spec.type == PrimitiveType::Boolean) {
-        auto items = v.as_bools();
+        const auto& items = v.as_bools();
         for (std::size_t i = 0; i < items.size(); ++i)
           out += (i ? ", " : "") + std::string(items[i] ? "true" : "false");
       } else {
-        auto items = v.as_int32s();
+        const auto& items = v.as_int32s();
         for (std::size_t i = 0; i < items.size(); ++i)
           out += (i ? ", " : "") + std::to_string(items[i]);
       }

@@ -71,20 +71,20 @@ std::vector<std::uint8_t> Datosaguardar::serialize() const {
   return out;
 }
 
-void Datosaguardar::assign(const nrbf::ReadResult& read) {
+void Datosaguardar::assign(nrbf::ReadResult&& read) {
   std::size_t i = 0;
-  const auto& in = read.members;
-#define KB_TAKE_STR(m, f)                                    \
-  m = in[i].null ? std::nullopt : std::optional(in[i].text); \
+  auto& in = read.members;
+#define KB_TAKE_STR(m, f)                                               \
+  m = in[i].null ? std::nullopt : std::optional(std::move(in[i].text)); \
   ++i;
 #define KB_TAKE_BOOL(m, f) m = in[i++].as_bool();
 #define KB_TAKE_INT(m, f) m = in[i++].as_int32();
 #define KB_TAKE_INT_FILE_ONLY(m) m = in[i++].as_int32();
-#define KB_TAKE_BOOLS(m, f, n)                        \
-  m = in[i].null ? Bools{} : Bools{in[i].as_bools()}; \
+#define KB_TAKE_BOOLS(m, f, n)                              \
+  m = in[i].null ? Bools{} : Bools{std::move(in[i].bytes)}; \
   ++i;
-#define KB_TAKE_INTS(m, f, n)                        \
-  m = in[i].null ? Ints{} : Ints{in[i].as_int32s()}; \
+#define KB_TAKE_INTS(m, f, n)                              \
+  m = in[i].null ? Ints{} : Ints{std::move(in[i].int32s)}; \
   ++i;
   KB_DATOSAGUARDAR_MEMBERS(KB_TAKE_STR, KB_TAKE_BOOL, KB_TAKE_INT, KB_TAKE_INT_FILE_ONLY,
                            KB_TAKE_BOOLS, KB_TAKE_INTS)
@@ -97,7 +97,7 @@ bool Datosaguardar::parse(std::span<const std::uint8_t> data, Datosaguardar& out
     error = r.error + " (at byte " + std::to_string(r.error_offset) + ")";
     return false;
   }
-  out.assign(r);
+  out.assign(std::move(r));
   return true;
 }
 

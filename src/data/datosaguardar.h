@@ -167,7 +167,7 @@ struct Datosaguardar {
   // Reads a whole file. On failure `error` says why and `out` is left untouched.
   static bool parse(std::span<const std::uint8_t> data, Datosaguardar& out, std::string& error);
   // Takes the members of a successful read (schema order).
-  void assign(const nrbf::ReadResult& read);
+  void assign(nrbf::ReadResult&& read);
 
   bool operator==(const Datosaguardar&) const = default;
 };

@@ -20,7 +20,7 @@ class KillDuringSave : public test::SaveFolderTest {};
 // being written, if it got through), from the file itself, with nothing damaged.
 TEST_F(KillDuringSave, NeverLosesTheLastSave) {
   std::mt19937 rng(12345);
-  std::uniform_int_distribution<int> delay_us(0, 4000);
+  std::uniform_int_distribution<int> delay_us(0, 3000);
   constexpr int kRounds = 120;
   int killed_mid_run = 0;
   long saves_reported = 0;
@@ -45,37 +45,29 @@ TEST_F(KillDuringSave, NeverLosesTheLastSave) {
       }
     }
     close(fds[1]);
+    // Wait for the child's first save, so that the kill lands among saves however slow the
+    // machine is, then let it run on for a random moment.
+    std::int32_t acked = base - 1, v;
+    if (read(fds[0], &v, sizeof v) == sizeof v) acked = v;
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     killed_mid_run += WIFSIGNALED(status);
-    std::int32_t acked = base - 1, v;
     while (read(fds[0], &v, sizeof v) == sizeof v) acked = v;
     close(fds[0]);
     saves_reported += acked - (base - 1);
 
     SaveLoad loaded = load_save_file(save_path());
     ASSERT_TRUE(loaded.damaged_kept_at.empty()) << "round " << round;
-    if (acked < base && loaded.source == SaveLoad::Source::None) {
-      // Killed before this round's first save, and no earlier round left a file.
-      ASSERT_EQ(round, 0);
-      continue;
-    }
+    ASSERT_GE(acked, base) << "the child never saved";
     ASSERT_EQ(loaded.source, SaveLoad::Source::Main) << "round " << round;
     const std::int32_t got = loaded.record.oro;
-    if (acked >= base) {
-      EXPECT_TRUE(got == acked || got == acked + 1)
-          << "round " << round << ": " << got << " after " << acked;
-      EXPECT_EQ((*loaded.record.puntitos1)[static_cast<std::size_t>(got % 84)], got);
-    } else {
-      // Nothing reported in this round: the previous round's save, or this round's first one.
-      EXPECT_TRUE(got < base || got == base) << "round " << round;
-    }
+    EXPECT_TRUE(got == acked || got == acked + 1)
+        << "round " << round << ": " << got << " after " << acked;
+    EXPECT_EQ((*loaded.record.puntitos1)[static_cast<std::size_t>(got % 84)], got);
   }
   EXPECT_EQ(killed_mid_run, kRounds);
-  // The kills must land among the saves, not all before the first one.
-  EXPECT_GT(saves_reported, kRounds);
   std::printf("%ld saves reported over %d kills\n", saves_reported, kRounds);
 }
 

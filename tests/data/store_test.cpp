@@ -6,6 +6,7 @@
 #include "data/esperacargardatos.h"
 #include "data_fixture.h"
 #include "platform/services/advertising.h"
+#include "platform/ui/slider.h"
 
 namespace kb {
 namespace {
@@ -293,10 +294,16 @@ TEST_F(Store, BootWaitsTwoSecondsThenOpensTheMainMenuWithTheStore) {
                                   [](World& w) { w.create_object("MenuStub"); });
   DatosSobreJuego& d = boot();
   const double started = world_->time().game_time;
+  GameObject* bar_object = world_->find("Barradecarga");
+  ASSERT_NE(bar_object, nullptr);
+  Ref<Slider> bar = bar_object->get<Slider>();
   int frames = 0;
   while (world_->scene_name() == "boot" && frames < 600) {
     world_->frame(kFrame);
     ++frames;
+    if (frames == 60) {
+      EXPECT_NEAR(bar->value(), 0.5f, 0.02f) << "the bar fills over the wait";
+    }
   }
   const double waited = world_->time().game_time - started;
   EXPECT_EQ(world_->scene_name(), "Scenemenudespuesdecarga");

@@ -38,7 +38,29 @@ enum class PrimitiveType : std::uint8_t {
 
 // Size in bytes of a fixed-size primitive, 0 for the variable-size ones (Char, Decimal, String)
 // and for codes that are not primitives.
-std::size_t primitive_size(PrimitiveType type);
+constexpr std::size_t primitive_size(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte:
+      return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16:
+      return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single:
+      return 4;
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime:
+      return 8;
+    default:
+      return 0;
+  }
+}
 // The fixed-size numeric kinds a schema member may use.
 bool is_schema_primitive(PrimitiveType type);
 
@@ -113,18 +135,20 @@ void write_record(const ClassSchema& schema, std::span<const MemberView> values,
 // One member as read: owned data, never aliasing another member.
 struct MemberValue {
   bool null = false;
-  std::uint64_t bits = 0;           // primitives
-  std::string text;                 // strings (invalid UTF-8 replaced by U+FFFD)
-  std::vector<std::uint8_t> bytes;  // arrays: little-endian elements as in the file
-  std::size_t count = 0;            // arrays: element count
+  std::uint64_t bits = 0;  // primitives
+  std::string text;        // strings (invalid UTF-8 replaced by U+FFFD)
+  // Arrays: 32-bit integers decoded into int32s; every other element type in bytes as in the
+  // file (little-endian), except that bools read as 0 or 1.
+  std::vector<std::int32_t> int32s;
+  std::vector<std::uint8_t> bytes;
+  std::size_t count = 0;  // arrays: element count
 
   bool as_bool() const { return bits != 0; }
   std::int32_t as_int32() const {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
   }
-  // Array elements decoded to host values (bools as 0 or 1).
-  std::vector<std::uint8_t> as_bools() const;
-  std::vector<std::int32_t> as_int32s() const;
+  const std::vector<std::uint8_t>& as_bools() const { return bytes; }
+  const std::vector<std::int32_t>& as_int32s() const { return int32s; }
 };
 
 struct ReadResult {

@@ -7,23 +7,6 @@
 
 namespace kb::nrbf {
 
-std::vector<std::uint8_t> MemberValue::as_bools() const {
-  std::vector<std::uint8_t> out(count);
-  for (std::size_t i = 0; i < count && i < bytes.size(); ++i) out[i] = bytes[i] ? 1 : 0;
-  return out;
-}
-
-std::vector<std::int32_t> MemberValue::as_int32s() const {
-  std::vector<std::int32_t> out(count);
-  if (bytes.size() < count * 4) return out;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t* b = bytes.data() + i * 4;
-    out[i] = static_cast<std::int32_t>(std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |
-                                       std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24);
-  }
-  return out;
-}
-
 std::string sanitize_utf8(std::string_view in) {
   std::string out;
   out.reserve(in.size());
@@ -79,7 +62,7 @@ namespace {
 enum class ObjKind : std::uint8_t { Class, String, Array };
 
 struct Obj {
-  std::int32_t id;
+  std::int32_t id = 0;
   ObjKind kind;
   PrimitiveType elem;      // arrays
   std::size_t begin = 0;   // strings: raw byte range; arrays: element bytes
@@ -96,7 +79,7 @@ struct FileMember {
 
 struct PendingRef {
   int schema_index;
-  std::int32_t id;
+  std::int32_t id = 0;
   std::size_t offset;
 };
 
@@ -166,7 +149,7 @@ class Parser {
     if (size) return le(bits, size);
     bits = 0;
     if (type == PrimitiveType::Char) {
-      std::uint8_t c;
+      std::uint8_t c = 0;
       if (!u8(c)) return false;
       std::size_t more = c < 0x80 ? 0 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 4;
       if (more > 3) return fail("malformed char value");
@@ -175,7 +158,7 @@ class Parser {
       return true;
     }
     if (type == PrimitiveType::Decimal) {
-      std::size_t b, l;
+      std::size_t b = 0, l = 0;
       return lps(b, l);
     }
     return fail("invalid primitive type " + std::to_string(static_cast<int>(type)));
@@ -224,22 +207,21 @@ class Parser {
   std::vector<FileMember> members_;
   std::vector<Obj> objects_;
   std::vector<PendingRef> refs_;
-  std::vector<char> filled_;  // schema members given a value
 };
 
 bool Parser::header() {
-  std::uint8_t t;
+  std::uint8_t t = 0;
   if (!u8(t)) return false;
   if (t != kRecordHeader) return fail("not a serialisation stream (no header record)");
-  std::int32_t header_id, major, minor;
+  std::int32_t header_id = 0, major = 0, minor = 0;
   if (!i32(root_id_) || !i32(header_id) || !i32(major) || !i32(minor)) return false;
   if (major != 1 || minor != 0) return fail("unsupported format version");
   return true;
 }
 
 bool Parser::library() {
-  std::int32_t id;
-  std::size_t b, l;
+  std::int32_t id = 0;
+  std::size_t b = 0, l = 0;
   if (!i32(id) || !lps(b, l)) return false;
   for (auto& [lib, idx] : library_names_)
     if (lib == id) return fail("duplicate library id " + std::to_string(id));
@@ -260,8 +242,8 @@ bool Parser::array_record(std::size_t record_offset) {
   Obj o{};
   o.kind = ObjKind::Array;
   o.offset = record_offset;
-  std::int32_t length;
-  std::uint8_t t;
+  std::int32_t length = 0;
+  std::uint8_t t = 0;
   if (!i32(o.id) || !i32(length) || !u8(t)) return false;
   if (length < 0) return fail("negative array length");
   if (!valid_primitive(t)) return fail("invalid array element type " + std::to_string(t));
@@ -277,7 +259,7 @@ bool Parser::array_record(std::size_t record_offset) {
     // Variable-size elements (chars, decimals): each takes at least one byte.
     if (o.length > left()) return fail("array longer than the data left");
     o.begin = pos_;
-    std::uint64_t ignored;
+    std::uint64_t ignored = 0;
     for (std::size_t i = 0; i < o.length; ++i)
       if (!primitive(o.elem, ignored)) return false;
     o.bytes = pos_ - o.begin;
@@ -291,8 +273,8 @@ bool Parser::class_record() {
   class_offset_ = pos_ - 1;
   Obj self{};
   self.kind = ObjKind::Class;
-  std::size_t nb, nl;
-  std::int32_t count;
+  std::size_t nb = 0, nl = 0;
+  std::int32_t count = 0;
   if (!i32(self.id) || !lps(nb, nl) || !i32(count)) return false;
   if (view(nb, nl) != schema_.class_name)
     return fail("class is \"" + sanitize_utf8(view(nb, nl)) + "\", expected \"" +
@@ -303,10 +285,12 @@ bool Parser::class_record() {
   if (!add_object(self)) return false;
 
   members_.resize(static_cast<std::size_t>(count));
-  filled_.assign(schema_.members.size(), 0);
+  result_.file_order.reserve(schema_.members.size());
+  objects_.reserve(schema_.members.size() / 2 + 8);
+  refs_.reserve(schema_.members.size() / 2 + 8);
   std::vector<char> named(schema_.members.size(), 0);
   for (std::size_t i = 0; i < members_.size(); ++i) {
-    std::size_t b, l;
+    std::size_t b = 0, l = 0;
     if (!lps(b, l)) return false;
     int idx = schema_index_of(view(b, l), i);
     if (idx >= 0) {
@@ -327,20 +311,20 @@ bool Parser::class_record() {
     switch (m.binary_type) {
       case kBinaryTypePrimitive:
       case kBinaryTypePrimitiveArray: {
-        std::uint8_t t;
+        std::uint8_t t = 0;
         if (!u8(t)) return false;
         if (!valid_primitive(t)) return fail("invalid primitive type " + std::to_string(t));
         m.prim = static_cast<PrimitiveType>(t);
         break;
       }
       case kBinaryTypeSystemClass: {
-        std::size_t b, l;
+        std::size_t b = 0, l = 0;
         if (!lps(b, l)) return false;
         break;
       }
       case kBinaryTypeClass: {
-        std::size_t b, l;
-        std::int32_t lib;
+        std::size_t b = 0, l = 0;
+        std::int32_t lib = 0;
         if (!lps(b, l) || !i32(lib)) return false;
         break;
       }
@@ -383,7 +367,7 @@ bool Parser::member_values() {
         m.schema_index >= 0 ? &result_.members[static_cast<std::size_t>(m.schema_index)] : nullptr;
     if (m.binary_type == kBinaryTypePrimitive) {
       if (nulls_left) return fail("a run of nulls covers a primitive member");
-      std::uint64_t bits;
+      std::uint64_t bits = 0;
       if (!primitive(m.prim, bits)) return false;
       if (out) out->bits = bits;
       continue;
@@ -394,7 +378,7 @@ bool Parser::member_values() {
       continue;
     }
     std::size_t record_offset = pos_;
-    std::uint8_t t;
+    std::uint8_t t = 0;
     if (!u8(t)) return false;
     switch (t) {
       case kRecordObjectNull:
@@ -402,9 +386,9 @@ bool Parser::member_values() {
         break;
       case kRecordObjectNullMultiple256:
       case kRecordObjectNullMultiple: {
-        std::int32_t count;
+        std::int32_t count = 0;
         if (t == kRecordObjectNullMultiple256) {
-          std::uint8_t c;
+          std::uint8_t c = 0;
           if (!u8(c)) return false;
           count = c;
         } else if (!i32(count)) {
@@ -417,7 +401,7 @@ bool Parser::member_values() {
         break;
       }
       case kRecordMemberReference: {
-        std::int32_t id;
+        std::int32_t id = 0;
         if (!i32(id)) return false;
         if (out) refs_.push_back({m.schema_index, id, record_offset});
         // References of dropped members must still land on a record we can read.
@@ -440,8 +424,8 @@ bool Parser::member_values() {
       case kRecordMemberPrimitiveTyped: {
         if (out || m.binary_type != kBinaryTypeObject)
           return fail("boxed primitive for a member that is not an object");
-        std::uint8_t pt;
-        std::uint64_t bits;
+        std::uint8_t pt = 0;
+        std::uint64_t bits = 0;
         if (!u8(pt)) return false;
         if (!valid_primitive(pt)) return fail("invalid primitive type " + std::to_string(pt));
         if (!primitive(static_cast<PrimitiveType>(pt), bits)) return false;
@@ -495,8 +479,20 @@ bool Parser::resolve() {
       if (it->kind != ObjKind::Array || it->elem != spec.type)
         return fail("member \"" + std::string(spec.name) +
                     "\" refers to an object that is not an array of its type");
-      out.bytes.assign(d_ + it->begin, d_ + it->begin + it->bytes);
+      const std::uint8_t* p = d_ + it->begin;
       out.count = it->length;
+      if (spec.type == PrimitiveType::Int32) {
+        out.int32s.resize(it->length);
+        for (std::size_t k = 0; k < it->length; ++k, p += 4)
+          out.int32s[k] =
+              static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                                        std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
+      } else if (spec.type == PrimitiveType::Boolean) {
+        out.bytes.resize(it->length);
+        for (std::size_t k = 0; k < it->length; ++k) out.bytes[k] = p[k] != 0;
+      } else {
+        out.bytes.assign(p, p + it->bytes);
+      }
     }
   }
   return true;
@@ -510,7 +506,7 @@ ReadResult Parser::run() {
   if (!header()) return std::move(result_);
   for (;;) {
     std::size_t record_offset = pos_;
-    std::uint8_t t;
+    std::uint8_t t = 0;
     if (!u8(t)) return std::move(result_);
     bool ok = true;
     switch (t) {

@@ -1,0 +1,43 @@
+// Fuzz target for the save file reader: whatever the bytes, reading never misbehaves, and what it
+// accepts survives a write and a second read unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "data/datosaguardar.h"
+#include "platform/nrbf/nrbf.h"
+
+namespace {
+
+using kb::nrbf::MemberShape;
+using kb::nrbf::MemberSpec;
+using kb::nrbf::PrimitiveType;
+
+// A small record too, so the fuzzer reaches the deep paths without naming 118 members.
+constexpr MemberSpec kSmallMembers[] = {
+    {"s", MemberShape::String, PrimitiveType::String},
+    {"b", MemberShape::Primitive, PrimitiveType::Boolean},
+    {"i", MemberShape::Primitive, PrimitiveType::Int32},
+    {"ba", MemberShape::PrimitiveArray, PrimitiveType::Boolean},
+    {"ia", MemberShape::PrimitiveArray, PrimitiveType::Int32},
+};
+const kb::nrbf::ClassSchema kSmall{"Rec", "Fuzz", kSmallMembers};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::span<const std::uint8_t> in(data, size);
+  kb::nrbf::ReadResult small = kb::nrbf::read_record(kSmall, in);
+  if (small.ok && small.members.size() != std::size(kSmallMembers)) __builtin_trap();
+
+  kb::Datosaguardar record;
+  std::string error;
+  if (!kb::Datosaguardar::parse(in, record, error)) return 0;
+  std::vector<std::uint8_t> again = record.serialize();
+  kb::Datosaguardar back;
+  if (!kb::Datosaguardar::parse(again, back, error)) __builtin_trap();
+  if (!(back == record)) __builtin_trap();
+  if (back.serialize() != again) __builtin_trap();
+  return 0;
+}
