@@ -97,22 +97,24 @@ TEST_F(Bodies, KinematicBodiesKeepVelocityAndIgnoreGravityAndForces) {
 }
 
 TEST_F(Bodies, TypeFlippedAndBackWithinAFrameLeavesContactsAlone) {
-  wall("ground", {0, -0.5f}, {20, 1});
-  GameObject& piece = box("piece", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
-  auto& rec = piece.add<Recorder>();
-  steps(60);  // settled on the ground
-  ASSERT_EQ(rec.count("begin:ground"), 1);
-  auto* rb = piece.get<Rigidbody>();
-  rb->body_type = BodyType::Kinematic;
-  steps(1);
-  rec.events.clear();
-  const Vec2 before = piece.transform().position();
-  // Kinematic -> dynamic -> kinematic inside one frame: no net change.
+  GameObject& shelf = box("shelf", {0, 0}, {4, 0.5f}, BodyType::Kinematic);
+  GameObject& crate = box("crate", {0, 0.75f}, {1, 1}, BodyType::Dynamic);
+  auto& rec = crate.add<Recorder>();
+  steps(20);
+  ASSERT_EQ(rec.events, std::vector<std::string>{"begin:shelf"});
+  const Vec2 before = crate.transform().position();
+  auto* rb = shelf.get<Rigidbody>();
+  // Kinematic -> dynamic -> kinematic inside one frame: no net change, nothing to report.
   rb->body_type = BodyType::Dynamic;
-  rb->body_type = BodyType::Kinematic;
+  rb->set_kinematic(true);
   steps(5);
-  EXPECT_TRUE(rec.events.empty()) << rec.events.front();
-  EXPECT_EQ(piece.transform().position(), before);
+  EXPECT_EQ(rec.events, std::vector<std::string>{"begin:shelf"});
+  EXPECT_NEAR(crate.transform().position().y, before.y, 1e-3f);
+  EXPECT_EQ(shelf.transform().position(), Vec2(0, 0));
+  // A real change is applied once, before the next step: the shelf falls away.
+  rb->set_kinematic(false);
+  steps(30);
+  EXPECT_LT(shelf.transform().position().y, -0.5f);
 }
 
 TEST_F(Bodies, TransformWriteTeleportsTheBodyAndStepsWriteTheTransform) {

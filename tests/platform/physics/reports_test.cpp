@@ -89,11 +89,13 @@ TEST_F(Reports, ChildColliderReportsToItsOwnObject) {
     EXPECT_EQ(c.own_collider.get(), cart.get<BoxCollider>());
 }
 
-// Destroys the other ball when it hears its first collision.
+// Notes its landing, then destroys the other ball.
 class DestroyOther : public Component {
  public:
   std::string victim;
+  std::vector<std::string>* heard = nullptr;
   void on_collision_begin(const Collision&) override {
+    heard->push_back(game_object().name());
     if (GameObject* o = world().find(victim)) world().destroy(*o);
   }
 };
@@ -103,14 +105,18 @@ TEST_F(Reports, ReportForAReceiverDestroyedEarlierInTheBatchIsDropped) {
   // Both land in the same step.
   GameObject& first = ball("first", {0, 0.52f}, 0.5f, BodyType::Dynamic);
   GameObject& second = ball("second", {3, 0.52f}, 0.5f, BodyType::Dynamic);
-  first.add<DestroyOther>().victim = "second";
-  second.add<DestroyOther>().victim = "first";
-  auto& r1 = first.add<Recorder>();
-  auto& r2 = second.add<Recorder>();
-  for (int i = 0; i < 30 && r1.begins.empty() && r2.begins.empty(); ++i) world.frame(0.02);
+  std::vector<std::string> heard;
+  auto& d1 = first.add<DestroyOther>();
+  d1.victim = "second";
+  d1.heard = &heard;
+  auto& d2 = second.add<DestroyOther>();
+  d2.victim = "first";
+  d2.heard = &heard;
+  for (int i = 0; i < 30 && heard.empty(); ++i) world.frame(0.02);
   // Exactly one of them heard its landing; the other was gone before its turn.
-  EXPECT_EQ(r1.begins.size() + r2.begins.size(), 1u);
-  EXPECT_EQ(world.find("first") == nullptr, r2.begins.size() == 1u);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_NE(world.find(heard[0]), nullptr);
+  EXPECT_EQ(world.find(heard[0] == "first" ? "second" : "first"), nullptr);
 }
 
 }  // namespace

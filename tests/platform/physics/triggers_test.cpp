@@ -149,5 +149,47 @@ TEST_F(Triggers, LayerMatrixFiltersTriggerPairs) {
   EXPECT_EQ(rec.events, std::vector<std::string>{"enter:seen"});
 }
 
+// Destroys whatever enters, and notes what it hears.
+class Crusher : public Component {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  void on_trigger_enter(Collider& other) override {
+    heard->push_back("enter:" + other.game_object().name());
+    world().destroy(other.game_object());
+  }
+  void on_trigger_exit(Collider& other) override {
+    heard->push_back("exit:" + other.game_object().name());
+  }
+};
+
+TEST_F(Triggers, ColliderDestroyedByAnEarlierReportIsNotAnnouncedLater) {
+  std::vector<std::string> heard;
+  GameObject& area = trigger_circle("area", {0, 0}, 3.0f);
+  area.add<Crusher>().heard = &heard;
+  box("a", {-1, 0}, {0.5f, 0.5f}, BodyType::Kinematic);
+  box("b", {1, 0}, {0.5f, 0.5f}, BodyType::Kinematic);
+  steps(1);
+  // Each entry is heard once; each destroyed piece leaves at once while it can still be read.
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter:a", "exit:a", "enter:b", "exit:b"}));
+  steps(2);
+  EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(Triggers, AreaRidingOnItsBombReportsToItsOwnObject) {
+  GameObject& bomb = ball("bomb", {0, 5}, 0.3f, BodyType::Dynamic);
+  GameObject& blast = object("blast", {0, 5}, &bomb);
+  auto& area = blast.add<CircleCollider>();
+  area.is_trigger = true;
+  area.radius = 1.0f;
+  auto& rec = blast.add<Recorder>();
+  auto& bomb_rec = bomb.add<Recorder>();
+  box("piece", {0, 0}, {1, 1}, BodyType::Kinematic);
+  steps(60);  // falls onto the piece
+  EXPECT_EQ(rec.count("enter:piece"), 1);
+  EXPECT_EQ(rec.count("enter:bomb"), 0);  // never its own body
+  EXPECT_EQ(bomb_rec.count("enter:blast"), 0);
+  EXPECT_EQ(area.attached_rigidbody(), bomb.get<Rigidbody>());
+}
+
 }  // namespace
 }  // namespace kb::test
