@@ -22,11 +22,14 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/input/input_script.h"
+#include "platform/input/input_system.h"
 #include "platform/render/host.h"
 #include "platform/services/clock.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/settings.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
 
 namespace kb::test {
@@ -141,6 +144,21 @@ class MenuTest : public ::testing::Test {
     const bool pressed = world_->system<UiSystem>().press_button(name);
     frames(2);
     return pressed;
+  }
+  // A real touch at the middle of that object's rectangle, as a finger would make it.
+  void touch(const std::string& name) {
+    GameObject* o = world_->find(name);
+    ASSERT_NE(o, nullptr) << name;
+    const Vec2 c = o->get<UiRect>()->box.centre();
+    const long long f = static_cast<long long>(world_->time().frame) + 1;
+    std::string error;
+    auto script =
+        InputScript::parse("{\"events\": [{\"frame\": " + std::to_string(f) + ", \"tap\": [" +
+                               std::to_string(c.x) + ", " + std::to_string(c.y) + "]}]}",
+                           &error);
+    ASSERT_TRUE(script) << error;
+    world_->system<InputSystem>().set_script(std::move(script));
+    frames(4);
   }
   int clicks() const { return played("click"); }
   int played(const std::string& clip) const {

@@ -126,6 +126,20 @@ TEST_F(Walk, EveryMenuButtonReachesItsScene) {
   EXPECT_EQ(clicks(), before);
 }
 
+TEST_F(Walk, FingerTouchesReachTheButtonsToo) {
+  write_player_save({{"ganar", 1}});
+  start();
+  touch("BotonMENUligas");
+  EXPECT_EQ(scene(), "Scenemision5");
+  touch("Botonmenuliga1");
+  EXPECT_EQ(scene(), "menuliga1");
+  touch("BotonTiendas");
+  EXPECT_EQ(scene(), "Scene2");
+  touch("BotonVolver");
+  EXPECT_EQ(scene(), "menuliga1");
+  EXPECT_EQ(clicks(), 4);
+}
+
 TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
   struct Case {
     const char* what;
