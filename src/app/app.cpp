@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/assets.h"
 #include "app/headless.h"
 #include "app/save_cli.h"
 #include "content/register.h"
+#include "menus/menu_services.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/host.h"
@@ -118,6 +120,10 @@ int app_main(int argc, char** argv) {
     return 0;
   }
   if (!opt.data_dir.empty()) DataFolder::set_override(opt.data_dir);
+  if (!setup_menu_services(opt.clock, assets_dir(), &error)) {
+    std::fprintf(stderr, "keepbreaker: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
   register_all_content();
   if (!opt.seed_given) {
     opt.seed = static_cast<std::uint64_t>(

@@ -9,6 +9,7 @@
 #include "app/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/services/clock.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/host.h"
 
@@ -73,6 +74,11 @@ DisplayOptions display_options(const AppOptions& opt) {
 int run_headless(const AppOptions& opt) {
   set_log_quiet(true);
   World world(WorldOptions{opt.seed});
+  // A --clock start runs on the fixed frame time, so a headless run is reproducible.
+  device_clock_follow([&world] { return world.time().real_time; });
+  struct Unfollow {
+    ~Unfollow() { device_clock_follow(nullptr); }
+  } unfollow;
   const DisplayOptions display = display_options(opt);
   std::string error;
   if (!install_headless_media(world, display, &error)) {
