@@ -50,7 +50,7 @@ struct BoxCallback final : b2QueryCallback {
   }
 };
 
-std::vector<int> colliders_at(PhysicsImpl& p, b2Vec2 point, std::uint32_t mask, bool ray) {
+std::vector<int> colliders_at(PhysicsImpl& p, b2Vec2 point, std::uint32_t mask) {
   BoxCallback cb;
   b2AABB box;
   box.lowerBound = point - b2Vec2(1e-4f, 1e-4f);
@@ -59,7 +59,7 @@ std::vector<int> colliders_at(PhysicsImpl& p, b2Vec2 point, std::uint32_t mask, 
   std::vector<int> out;
   for (b2Fixture* f : cb.found) {
     const ColliderRec* c = p.rec_of(f);
-    if (!c || !accepts(*c, mask, ray) || !f->TestPoint(point)) continue;
+    if (!c || !accepts(*c, mask, false) || !f->TestPoint(point)) continue;
     const int i = p.index_of(*c);
     if (std::find(out.begin(), out.end(), i) == out.end()) out.push_back(i);
   }
@@ -87,8 +87,6 @@ std::vector<Hit> cast(PhysicsImpl& p, Vec2 origin, Vec2 direction, float max_dis
   RayCallback cb(p, mask, all);
   const b2Vec2 a = to_b2(origin), b = to_b2(origin + dir * length);
   p.b2.RayCast(&cb, a, b);
-  // A ray that starts inside a collider hits it where it starts.
-  for (int i : colliders_at(p, a, mask, true)) cb.hits.push_back({i, a, to_b2(-dir), 0.0f});
   return cb.hits;
 }
 
@@ -141,7 +139,7 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec2 origin, Vec2 direction, f
 Collider* PhysicsWorld::overlap_point(Vec2 point, std::uint32_t layer_mask) {
   if (!point.finite()) return nullptr;
   impl_->sync();
-  std::vector<int> at = colliders_at(*impl_, to_b2(point), layer_mask, false);
+  std::vector<int> at = colliders_at(*impl_, to_b2(point), layer_mask);
   if (at.empty()) return nullptr;
   const int first = *std::min_element(at.begin(), at.end(),
                                       [this](int a, int b) { return by_creation(*impl_, a, b); });

@@ -23,8 +23,9 @@
 //   Leaving is reported when either side moves away or is disabled (after the step), and at once,
 //   inside the call, when either side is deactivated or destroyed, so the handler can still read
 //   the collider that left. The layer matrix filters trigger pairs as it filters contacts.
-// - Ray casts hit triggers, skip disabled colliders and the "ignore rays" layer 2; a ray that
-//   starts inside a collider hits it at distance 0.
+// - Ray casts hit triggers, skip disabled colliders and the "ignore rays" layer 2. A ray that
+//   starts inside a collider does not hit that collider (a beam leaving its cannon's muzzle, a
+//   shot inside the wind area).
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -39,12 +39,14 @@ TEST_F(Queries, RayHitsTheFirstColliderSkippingIgnoreRaysLayerAndDisabledOnes) {
   EXPECT_EQ(physics.raycast({0, 0}, {1, 0})->get()->game_object().name(), "off");
 }
 
-TEST_F(Queries, RayStartingInsideAColliderHitsItAtTheStart) {
+TEST_F(Queries, RayStartingInsideAColliderPassesOutOfIt) {
   wall("cannon", {0, 0}, {2, 2});
+  trigger_circle("wind", {0, 0}, 50.0f);
+  wall("target", {5, 0}, {1, 1});
   auto hit = physics.raycast({0, 0}, {1, 0});
   ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->get()->game_object().name(), "cannon");
-  EXPECT_FLOAT_EQ(hit->distance, 0.0f);
+  EXPECT_EQ(hit->get()->game_object().name(), "target");
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
 }
 
 TEST_F(Queries, OverlapPointAndCircleSeeNewAndMovedColliders) {
