@@ -111,7 +111,7 @@ GameObject& lock_badge(GameObject& parent, const std::string& name, Vec2 pos, Ve
   img.color = title.empty() ? Color::hex(0x0E141B, 0.72f) : Color::hex(0x2A3440);
   img.corner_radius = 16;
   img.raycast_target = false;
-  if (size.y > size.x * 1.2f) {  // a tall card: padlock above, text below, centred
+  if (size.y > size.x * 1.2f || size.x >= 900.0f) {  // a card or page: padlock above text
     make_image(veil, "Candado", "icon_lock", {0, 70}, {120, 120});
     Text& t = label(veil, "TextoCandado", text, {0, -70}, {size.x - 40, 150}, 34);
     t.wrap = true;

@@ -271,7 +271,7 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     buy_buttons[k - 1] = &buy;
     labels.etiquetas[k - 1] = buy.find_child("Label")->get<Text>();
     if (std::string(fam.key) == "cannon" && k >= 3) {
-      GameObject& lock = lock_badge(page, "panelcvasti" + std::to_string(k), {0, -60}, {1240, 760},
+      GameObject& lock = lock_badge(page, "panelcvasti" + std::to_string(k), {0, 0}, {1240, 760},
                                     tr("lock.previous_castle", {std::to_string(k - 1)}));
       locks[k - 1] = &lock;
     }
@@ -475,22 +475,22 @@ void build_campaign(World& world) {
   auto& progress = p.menu_object->add<PaginaCampanna>();
   const char* quick[5] = {"BotonDESGASTE", "Botonbatallaligas2", "Botonbatallasligas3",
                           "Botonbatallasligas4", "BotonSINOBSTACULOS"};
-  GameObject& list = make_panel(*p.canvas, "Ligas", {-200, -60}, {1180, 760});
+  GameObject& list = make_panel(*p.canvas, "Ligas", {-250, -60}, {1100, 760});
   for (int i = 0; i < 5; ++i) {
     const float y = 290.0f - static_cast<float>(i) * 145.0f;
     label(list, "Nombre" + std::to_string(i + 1), tr("league.name" + std::to_string(i + 1)),
-          {-380, y}, {380, 60}, 40, {0.5f, 0.5f}, ui_style::kGold, true)
+          {-350, y}, {360, 60}, 40, {0.5f, 0.5f}, ui_style::kGold, true)
         .align_x = 0;
     progress.niveles[i] =
         &label(list, "Niveles" + std::to_string(i + 1), "", {-40, y + 20}, {300, 44}, 30);
     progress.estrellas[i] = &label(list, "Estrellas" + std::to_string(i + 1), "", {-40, y - 24},
                                    {300, 44}, 30, {0.5f, 0.5f}, ui_style::kGold);
-    button(list, quick[i], tr("campaign.quick_battle"), {390, y}, {360, 110}, m, quick[i],
+    button(list, quick[i], tr("campaign.quick_battle"), {350, y}, {320, 110}, m, quick[i],
            "menu_swords", kGreen);
   }
-  GameObject& side = make_panel(*p.canvas, "Seleccion", {-330, -60}, {520, 760}, {1.0f, 0.5f});
+  GameObject& side = make_panel(*p.canvas, "Seleccion", {-310, -60}, {500, 760}, {1.0f, 0.5f});
   make_image(side, "Trofeo", "menu_trophy", {0, 200}, {220, 220});
-  Text& t = label(side, "Texto", tr("campaign.explain"), {0, -20}, {460, 200}, 32);
+  Text& t = label(side, "Texto", tr("campaign.explain"), {0, -20}, {440, 200}, 32);
   t.wrap = true;
   button(side, "BotonMENUligas", tr("menu.leagues"), {0, -260}, {440, 130}, m, "BotonMENUligas",
          "menu_trophy");
