@@ -99,7 +99,7 @@ Text& gold_chip(GameObject& parent, Vec2 pos, Vec2 anchor) {
   bg.raycast_target = false;
   make_image(chip, "IconoOro", "icon_coin", {52, 0}, {76, 76}, {0.0f, 0.5f});
   Text& t =
-      label(chip, "TextoOro", "0", {30, 0}, {220, 80}, 52, {0.5f, 0.5f}, ui_style::kGold, true);
+      label(chip, "TextoOro", "0", {52, 0}, {196, 80}, 52, {0.5f, 0.5f}, ui_style::kGold, true);
   t.align_x = 1.0f;
   return t;
 }
