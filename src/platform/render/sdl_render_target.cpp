@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/core/log.h"
@@ -26,15 +27,20 @@ static_assert(sizeof(BatchVertex) == sizeof(SDL_Vertex) &&
 
 std::string find_font_file(bool bold) {
   if (const char* env = std::getenv(bold ? "KB_FONT_BOLD" : "KB_FONT"); env && *env) return env;
-  std::string found;
-  if (FcInit()) {
+  // Looked up once per process, through a private configuration that is released afterwards.
+  static std::mutex lock;
+  static std::string cached[2];
+  std::lock_guard<std::mutex> guard(lock);
+  std::string& found = cached[bold ? 1 : 0];
+  if (!found.empty()) return found;
+  if (FcConfig* config = FcInitLoadConfigAndFonts()) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(
         bold ? "DejaVu Sans:weight=bold" : "DejaVu Sans:weight=regular"));
     if (pat) {
-      FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+      FcConfigSubstitute(config, pat, FcMatchPattern);
       FcDefaultSubstitute(pat);
       FcResult result;
-      if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+      if (FcPattern* match = FcFontMatch(config, pat, &result)) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
           found = reinterpret_cast<const char*>(file);
@@ -42,6 +48,7 @@ std::string find_font_file(bool bold) {
       }
       FcPatternDestroy(pat);
     }
+    FcConfigDestroy(config);
   }
   if (found.empty())
     found = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
