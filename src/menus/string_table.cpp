@@ -118,12 +118,26 @@ std::string tr(std::string_view key) {
 }
 
 std::string tr(std::string_view key, std::initializer_list<std::string> args) {
-  std::string out = game_strings().get(key);
-  std::size_t n = 0;
-  for (const auto& a : args) {
-    const std::string mark = "{" + std::to_string(n++) + "}";
-    for (std::size_t p = out.find(mark); p != std::string::npos; p = out.find(mark, p + a.size()))
-      out.replace(p, mark.size(), a);
+  // One pass over the text, so an argument that itself holds "{1}" stays as it is.
+  const std::string text = game_strings().get(key);
+  const std::vector<std::string> a(args);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{') {
+      const std::size_t close = text.find('}', i);
+      if (close != std::string::npos && close > i + 1 && close - i <= 3) {
+        const std::string num = text.substr(i + 1, close - i - 1);
+        if (num.find_first_not_of("0123456789") == std::string::npos) {
+          const std::size_t n = std::stoul(num);
+          if (n < a.size()) {
+            out += a[n];
+            i = close;
+            continue;
+          }
+        }
+      }
+    }
+    out += text[i];
   }
   return out;
 }
