@@ -27,6 +27,7 @@ void ParticleEmitter::on_disable() {
 }
 
 void ParticleEmitter::play() {
+  ever_emitted_ = true;
   emitting_ = rate > 0.0f;
   emit_time_ = 0.0f;
   emit_debt_ = 0.0f;
@@ -43,6 +44,7 @@ void ParticleEmitter::clear() {
 
 void ParticleEmitter::emit(int count) {
   count = std::max(0, count);
+  if (count > 0) ever_emitted_ = true;
   for (int i = 0; i < count; ++i) spawn_one();
 }
 
@@ -91,7 +93,7 @@ void ParticleEmitter::on_frame() {
       ++i;
     }
   }
-  if (destroy_when_done && !alive()) world().destroy(game_object());
+  if (destroy_when_done && ever_emitted_ && !alive()) world().destroy(game_object());
 }
 
 }  // namespace kb

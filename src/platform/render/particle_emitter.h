@@ -62,6 +62,7 @@ class ParticleEmitter : public Component {
   std::vector<Particle> pool_;  // the first live_ entries are alive
   std::size_t live_ = 0;
   bool emitting_ = false;
+  bool ever_emitted_ = false;  // an emitter that never played is not "done"
   float emit_debt_ = 0.0f;
   float emit_time_ = 0.0f;
   Random random_;

@@ -167,6 +167,10 @@ bool SpriteLibrary::add_svg(std::string name, std::string svg, bool ui, std::str
     if (error) *error = cat("sprite ", name, ": the SVG needs a width and height in pixels");
     return false;
   }
+  if (svg.find("<text") != std::string::npos)
+    log_warn("sprite ", name,
+             ": has text elements; words belong to the text renderer (the "
+             "sprite's fonts would differ from the game's and could not be translated)");
   Source s{std::move(name), std::move(svg), ui, static_cast<float>(w), static_cast<float>(h)};
   auto it = index_.find(s.name);
   if (it != index_.end() && it->second < static_cast<int>(sources_.size())) {
