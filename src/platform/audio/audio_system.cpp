@@ -15,7 +15,9 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
   backend_ = make_silent_audio(kVoices);
   voices_.resize(static_cast<std::size_t>(kVoices));
 }
-AudioSystem::~AudioSystem() = default;
+AudioSystem::~AudioSystem() {
+  if (making_.valid()) making_.wait();
+}
 
 void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
   if (!backend) return;
@@ -26,11 +28,16 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
   if (paused_) backend_->pause_all();
 }
 
+void AudioSystem::start_making_clips() {
+  if (clips_made_ || making_.valid()) return;
+  making_ = std::async(std::launch::async, [] { return synthesise_all_clips(); });
+}
+
 void AudioSystem::ensure_clips() {
   if (clips_made_) return;
   clips_made_ = true;
   auto t0 = std::chrono::steady_clock::now();
-  clips_ = synthesise_all_clips();
+  clips_ = making_.valid() ? making_.get() : synthesise_all_clips();
   const auto& clips = clips_;
   clip_names_.clear();
   clip_seconds_.clear();
@@ -41,7 +48,7 @@ void AudioSystem::ensure_clips() {
     clip_seconds_.push_back(clips[i].data.seconds());
     backend_->add_clip(static_cast<int>(i), clips[i].data);
   }
-  log_info("audio: ", clips.size(), " clips synthesised in ",
+  log_info("audio: ", clips.size(), " clips ready after ",
            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
            " ms");
 }

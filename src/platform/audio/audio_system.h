@@ -8,6 +8,7 @@
 // dropped. The same clip started again in the same frame by the same source is dropped, and at
 // most kMaxPerClip copies of one clip sound at once (the oldest gives way), so per-frame
 // one-shots cannot exhaust the voices. Interface sounds have priority 0 and play over battle.
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,7 +35,9 @@ class AudioSystem : public WorldSystem {
   // Installs the device (silent by default). Clips are added to it as they are made.
   void set_backend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }
-  // Makes the built-in clips (done on first use if not before).
+  // Starts making the built-in clips on another thread, so start-up does not wait for them.
+  void start_making_clips();
+  // Makes the built-in clips, or waits for those being made (done on first use if not before).
   void ensure_clips();
   bool has_clip(std::string_view name) const;
   double clip_seconds(std::string_view name) const;
@@ -82,6 +85,7 @@ class AudioSystem : public WorldSystem {
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
   std::vector<SynthClip> clips_;  // kept for a device installed later
+  std::future<std::vector<SynthClip>> making_;
   std::vector<std::string> clip_names_;
   std::vector<double> clip_seconds_;
   std::unordered_map<std::string, int> clip_ids_;

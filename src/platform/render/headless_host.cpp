@@ -18,7 +18,7 @@ bool install_headless_media(World& world, const DisplayOptions& opt, std::string
   render.set_assets_dir(opt.assets_dir);
   auto& audio = world.system<AudioSystem>();
   audio.set_backend(make_silent_audio(AudioSystem::kVoices));
-  audio.ensure_clips();
+  audio.ensure_clips();  // headless runs stay on one thread from here on
   if (!opt.input_script.empty()) {
     auto script = InputScript::load_file(opt.input_script, error);
     if (!script) return false;

@@ -101,7 +101,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     else
       log_warn(error, "; the game plays silently");
   }
-  audio.ensure_clips();
+  audio.start_making_clips();  // ready long before the first sound, while the art rasterises
   if (!opt.input_script.empty()) {
     auto script = InputScript::load_file(opt.input_script, &error);
     if (!script) {
