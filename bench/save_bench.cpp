@@ -80,9 +80,9 @@ BENCHMARK(BM_SerializeRecord);
 void BM_ParseRecord(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = fresh_start_record().serialize();
   for (auto _ : state) {
-    Datosaguardar r;
     std::string error;
-    benchmark::DoNotOptimize(Datosaguardar::parse(bytes, r, error));
+    auto r = Datosaguardar::from_bytes(bytes, error);
+    benchmark::DoNotOptimize(r);
   }
   const auto& m = mono_figures();
   if (m.ok) state.counters["mono_ns"] = m.parse_ns;

@@ -90,6 +90,30 @@ void Datosaguardar::assign(nrbf::ReadResult&& read) {
                            KB_TAKE_BOOLS, KB_TAKE_INTS)
 }
 
+// The mem-initializers override the members' default arrays, so none is allocated.
+#define KB_NULL_STR(m, f)
+#define KB_NULL_BOOL(m, f)
+#define KB_NULL_INT(m, f)
+#define KB_NULL_INT_FILE_ONLY(m)
+#define KB_NULL_BOOLS(m, f, n) , m(std::nullopt)
+#define KB_NULL_INTS(m, f, n) , m(std::nullopt)
+Datosaguardar::Datosaguardar(Unfilled)
+    : fecharecomp() KB_DATOSAGUARDAR_MEMBERS(KB_NULL_STR, KB_NULL_BOOL, KB_NULL_INT,
+                                             KB_NULL_INT_FILE_ONLY, KB_NULL_BOOLS, KB_NULL_INTS) {}
+
+std::optional<Datosaguardar> Datosaguardar::from_bytes(std::span<const std::uint8_t> data,
+                                                       std::string& error) {
+  nrbf::ReadResult r = nrbf::read_record(kSchema, data);
+  if (!r.ok) {
+    error = r.error + " (at byte " + std::to_string(r.error_offset) + ")";
+    return std::nullopt;
+  }
+  std::optional<Datosaguardar> out;
+  out = Datosaguardar(Unfilled{});
+  out->assign(std::move(r));
+  return out;
+}
+
 bool Datosaguardar::parse(std::span<const std::uint8_t> data, Datosaguardar& out,
                           std::string& error) {
   nrbf::ReadResult r = nrbf::read_record(kSchema, data);

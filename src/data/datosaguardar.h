@@ -164,12 +164,23 @@ struct Datosaguardar {
   // One view per member, in file order (for the writer).
   void views(std::span<nrbf::MemberView, kMemberCount> out) const;
 
-  // Reads a whole file. On failure `error` says why and `out` is left untouched.
+  // Reads a whole file: the record, or nullopt with `error` saying why.
+  static std::optional<Datosaguardar> from_bytes(std::span<const std::uint8_t> data,
+                                                 std::string& error);
+  // The same into an existing record; on failure `out` is left untouched.
   static bool parse(std::span<const std::uint8_t> data, Datosaguardar& out, std::string& error);
   // Takes the members of a successful read (schema order).
   void assign(nrbf::ReadResult&& read);
 
   bool operator==(const Datosaguardar&) const = default;
+
+  Datosaguardar() = default;
+
+ private:
+  // A record whose arrays are all null, to be filled from a file (saves allocating the
+  // standard arrays only to replace them).
+  struct Unfilled {};
+  explicit Datosaguardar(Unfilled);
 };
 
 }  // namespace kb

@@ -121,11 +121,11 @@ std::string move_aside(const std::string& path) {
 bool try_load(const std::string& path, SaveLoad& out, const char* what) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  Datosaguardar record;
-  if (read_file_limited(path, nrbf::kMaxInputBytes, bytes, error) &&
-      Datosaguardar::parse(bytes, record, error)) {
-    out.record = std::move(record);
-    return true;
+  if (read_file_limited(path, nrbf::kMaxInputBytes, bytes, error)) {
+    if (auto record = Datosaguardar::from_bytes(bytes, error)) {
+      out.record = std::move(*record);
+      return true;
+    }
   }
   std::string kept = move_aside(path);
   if (kept.empty()) {

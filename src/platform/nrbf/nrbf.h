@@ -134,6 +134,7 @@ void write_record(const ClassSchema& schema, std::span<const MemberView> values,
 
 // One member as read: owned data, never aliasing another member.
 struct MemberValue {
+  MemberValue() {}  // user-provided: value-initialising many of them skips a zero fill
   bool null = false;
   std::uint64_t bits = 0;  // primitives
   std::string text;        // strings (invalid UTF-8 replaced by U+FFFD)

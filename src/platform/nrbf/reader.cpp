@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -288,6 +289,26 @@ bool Parser::class_record() {
   result_.file_order.reserve(schema_.members.size());
   objects_.reserve(schema_.members.size() / 2 + 8);
   refs_.reserve(schema_.members.size() / 2 + 8);
+  // Fast path: the members exactly as this schema's writer lists them.
+  if (members_.size() == schema_.members.size()) {
+    const std::vector<std::uint8_t>& block = member_block(schema_);
+    if (left() >= block.size() && std::memcmp(d_ + pos_, block.data(), block.size()) == 0) {
+      pos_ += block.size();
+      for (std::size_t i = 0; i < members_.size(); ++i) {
+        const MemberSpec& spec = schema_.members[i];
+        FileMember& m = members_[i];
+        m.schema_index = static_cast<int>(i);
+        m.binary_type = spec.shape == MemberShape::String      ? kBinaryTypeString
+                        : spec.shape == MemberShape::Primitive ? kBinaryTypePrimitive
+                                                               : kBinaryTypePrimitiveArray;
+        m.prim = spec.type;
+        result_.file_order.push_back(static_cast<int>(i));
+      }
+      if (!i32(class_library_)) return false;
+      result_.members.resize(schema_.members.size());
+      return member_values();
+    }
+  }
   std::vector<char> named(schema_.members.size(), 0);
   for (std::size_t i = 0; i < members_.size(); ++i) {
     std::size_t b = 0, l = 0;
@@ -355,7 +376,7 @@ bool Parser::class_record() {
     }
     if (!match) return fail("member \"" + std::string(spec.name) + "\" has the wrong type");
   }
-  result_.members.assign(schema_.members.size(), MemberValue{});
+  result_.members.resize(schema_.members.size());
   return member_values();
 }
 
@@ -368,7 +389,13 @@ bool Parser::member_values() {
     if (m.binary_type == kBinaryTypePrimitive) {
       if (nulls_left) return fail("a run of nulls covers a primitive member");
       std::uint64_t bits = 0;
-      if (!primitive(m.prim, bits)) return false;
+      if (const std::size_t size = primitive_size(m.prim); size != 0) {
+        if (left() < size) return fail("unexpected end of data");
+        for (std::size_t k = 0; k < size; ++k) bits |= std::uint64_t{d_[pos_ + k]} << (8 * k);
+        pos_ += size;
+      } else if (!primitive(m.prim, bits)) {
+        return false;
+      }
       if (out) out->bits = bits;
       continue;
     }
@@ -481,15 +508,20 @@ bool Parser::resolve() {
                     "\" refers to an object that is not an array of its type");
       const std::uint8_t* p = d_ + it->begin;
       out.count = it->length;
-      if (spec.type == PrimitiveType::Int32) {
+      if (spec.type == PrimitiveType::Int32 && std::endian::native == std::endian::little) {
+        out.int32s.resize(it->length);
+        if (it->length) std::memcpy(out.int32s.data(), p, it->length * 4);
+      } else if (spec.type == PrimitiveType::Int32) {
         out.int32s.resize(it->length);
         for (std::size_t k = 0; k < it->length; ++k, p += 4)
           out.int32s[k] =
               static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
                                         std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
       } else if (spec.type == PrimitiveType::Boolean) {
-        out.bytes.resize(it->length);
-        for (std::size_t k = 0; k < it->length; ++k) out.bytes[k] = p[k] != 0;
+        const std::size_t n = it->length;
+        out.bytes.resize(n);
+        std::uint8_t* dst = out.bytes.data();
+        for (std::size_t k = 0; k < n; ++k) dst[k] = p[k] != 0;
       } else {
         out.bytes.assign(p, p + it->bytes);
       }

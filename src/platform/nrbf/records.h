@@ -1,6 +1,7 @@
 #pragma once
 // Record and type codes of the format, shared by the reader and the writer.
 #include <cstdint>
+#include <vector>
 
 namespace kb::nrbf {
 
@@ -25,5 +26,14 @@ inline constexpr std::uint8_t kBinaryTypeClass = 4;
 inline constexpr std::uint8_t kBinaryTypeObjectArray = 5;
 inline constexpr std::uint8_t kBinaryTypeStringArray = 6;
 inline constexpr std::uint8_t kBinaryTypePrimitiveArray = 7;
+
+struct ClassSchema;
+
+// The member part of the class record for a schema, as the writer lays it out: the names, the
+// binary type codes and the additional type infos.
+void append_member_block(const ClassSchema& schema, std::vector<std::uint8_t>& out);
+// The same bytes, made once per schema (readers compare a file's block against it to take the
+// fast path for files written by this writer).
+const std::vector<std::uint8_t>& member_block(const ClassSchema& schema);
 
 }  // namespace kb::nrbf

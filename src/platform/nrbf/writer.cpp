@@ -62,6 +62,39 @@ class Out {
 
 }  // namespace
 
+void append_member_block(const ClassSchema& schema, std::vector<std::uint8_t>& out) {
+  Out o(out);
+  for (const auto& m : schema.members) o.lps(m.name);
+  for (const auto& m : schema.members) {
+    switch (m.shape) {
+      case MemberShape::Primitive:
+        o.byte(kBinaryTypePrimitive);
+        break;
+      case MemberShape::String:
+        o.byte(kBinaryTypeString);
+        break;
+      case MemberShape::PrimitiveArray:
+        o.byte(kBinaryTypePrimitiveArray);
+        break;
+    }
+  }
+  for (const auto& m : schema.members)
+    if (m.shape != MemberShape::String) o.byte(static_cast<std::uint8_t>(m.type));
+}
+
+const std::vector<std::uint8_t>& member_block(const ClassSchema& schema) {
+  thread_local const MemberSpec* cached_members = nullptr;
+  thread_local std::size_t cached_count = 0;
+  thread_local std::vector<std::uint8_t> block;
+  if (cached_members != schema.members.data() || cached_count != schema.members.size()) {
+    block.clear();
+    append_member_block(schema, block);
+    cached_members = schema.members.data();
+    cached_count = schema.members.size();
+  }
+  return block;
+}
+
 void write_record(const ClassSchema& schema, std::span<const MemberView> values,
                   std::vector<std::uint8_t>& out) {
   constexpr std::int32_t kRootId = 1;
@@ -88,22 +121,7 @@ void write_record(const ClassSchema& schema, std::span<const MemberView> values,
   o.i32(kRootId);
   o.lps(schema.class_name);
   o.i32(static_cast<std::int32_t>(schema.members.size()));
-  for (const auto& m : schema.members) o.lps(m.name);
-  for (const auto& m : schema.members) {
-    switch (m.shape) {
-      case MemberShape::Primitive:
-        o.byte(kBinaryTypePrimitive);
-        break;
-      case MemberShape::String:
-        o.byte(kBinaryTypeString);
-        break;
-      case MemberShape::PrimitiveArray:
-        o.byte(kBinaryTypePrimitiveArray);
-        break;
-    }
-  }
-  for (const auto& m : schema.members)
-    if (m.shape != MemberShape::String) o.byte(static_cast<std::uint8_t>(m.type));
+  append_member_block(schema, out);
   o.i32(kLibraryId);
 
   // Values in member order. Strings go inline; arrays are referenced here and follow the class
