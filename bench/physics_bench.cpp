@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
+#include "platform/physics/collision.h"
 #include "platform/physics/physics_internal.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -23,7 +25,15 @@ Vec2 tower_slot(int col, int row) {
   return {-12.0f + col * 1.2f, 0.5f + row * 1.0f};
 }
 
-void engine_tower(World& w) {
+// Stands for a castle piece's game component: it hears every report of its box.
+class Listener : public Component {
+ public:
+  int heard = 0;
+  void on_collision_begin(const Collision&) override { ++heard; }
+  void on_collision_stay(const Collision&) override { ++heard; }
+};
+
+void engine_tower(World& w, bool listeners) {
   GameObject& ground = w.create_object("ground");
   ground.transform().set_position({0, -0.5f});
   ground.add<BoxCollider>().size = {100, 1};
@@ -33,43 +43,64 @@ void engine_tower(World& w) {
       o.transform().set_position(tower_slot(c, r));
       o.add<Rigidbody>().mass = 1.0f;
       o.add<BoxCollider>();
+      if (listeners) o.add<Listener>();
     }
 }
 
+// The same scene made the way the engine makes it (the joint anchor first, the bodies, then the
+// colliders in the order they were added), so both worlds run the same simulation.
 std::unique_ptr<b2World> raw_tower() {
   auto w = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
-  b2BodyDef gd;
-  gd.position.Set(0, -0.5f);
-  b2PolygonShape gs;
-  gs.SetAsBox(50, 0.5f);
-  b2FixtureDef gf;
-  gf.shape = &gs;
-  gf.friction = 0.4f;
-  w->CreateBody(&gd)->CreateFixture(&gf);
-  b2PolygonShape bs;
-  bs.SetAsBox(0.5f, 0.5f);
-  b2FixtureDef bf;
-  bf.shape = &bs;
-  bf.density = 1.0f;
-  bf.friction = 0.4f;
+  b2BodyDef anchor;
+  w->CreateBody(&anchor);
+  std::vector<b2Body*> boxes;
   for (int c = 0; c < kColumns; ++c)
     for (int r = 0; r < kRows; ++r) {
       b2BodyDef d;
       d.type = b2_dynamicBody;
+      d.angularDamping = 0.05f;  // the Rigidbody default
       d.position.Set(tower_slot(c, r).x, tower_slot(c, r).y);
-      w->CreateBody(&d)->CreateFixture(&bf);
+      boxes.push_back(w->CreateBody(&d));
     }
+  b2BodyDef gd;
+  gd.position.Set(0, -0.5f);
+  const b2Vec2 ground_corners[4] = {{-50, -0.5f}, {50, -0.5f}, {50, 0.5f}, {-50, 0.5f}};
+  b2PolygonShape gs;
+  gs.Set(ground_corners, 4);
+  b2FixtureDef gf;
+  gf.shape = &gs;
+  gf.friction = 0.4f;
+  w->CreateBody(&gd)->CreateFixture(&gf);
+  const b2Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  b2PolygonShape bs;
+  bs.Set(corners, 4);
+  b2FixtureDef bf;
+  bf.shape = &bs;
+  bf.density = 1.0f;
+  bf.friction = 0.4f;
+  for (b2Body* b : boxes) b->CreateFixture(&bf);
   return w;
 }
 
-double run_engine() {
+// Where the dynamic boxes ended up, to tell whether both worlds ran the same simulation.
+double checksum(b2World& w) {
+  double sum = 0.0;
+  for (b2Body* b = w.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody) sum += b->GetPosition().x * 3.0 + b->GetPosition().y;
+  return sum;
+}
+
+double g_engine_sum = 0.0, g_raw_sum = 0.0;
+
+double run_engine(bool listeners) {
   World w;
-  engine_tower(w);
+  engine_tower(w, listeners);
   w.run_pending_starts();
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < kSteps; ++i) w.frame(0.02);
-  benchmark::DoNotOptimize(w.system<PhysicsWorld>().state_hash());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const auto t1 = std::chrono::steady_clock::now();
+  g_engine_sum = checksum(w.system<PhysicsWorld>().native());
+  return std::chrono::duration<double>(t1 - t0).count();
 }
 
 double run_raw() {
@@ -77,24 +108,28 @@ double run_raw() {
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < kSteps; ++i)
     w->Step(0.02f, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
-  benchmark::DoNotOptimize(w->GetBodyList());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const auto t1 = std::chrono::steady_clock::now();
+  g_raw_sum = checksum(*w);
+  return std::chrono::duration<double>(t1 - t0).count();
 }
 
 // 600 steps of a 500-box tower falling and settling, through the engine (frames of 0.02 s with
 // every report delivered and every pose written) against the same scene on Box2D alone.
+// With state.range(0) = 1 every box also carries a component that hears its reports, as castle
+// pieces do, so every begin and stay report is built and delivered.
 void BM_TowerEngineOverRaw(benchmark::State& state) {
   double engine = 0.0, raw = 0.0;
   for (auto _ : state) {
-    engine += run_engine();
+    engine += run_engine(state.range(0) != 0);
     raw += run_raw();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["engine_ms"] = engine / n * 1e3;
   state.counters["raw_ms"] = raw / n * 1e3;
   state.counters["ratio"] = engine / raw;
+  state.counters["same_motion"] = g_engine_sum == g_raw_sum ? 1.0 : 0.0;
 }
-BENCHMARK(BM_TowerEngineOverRaw)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TowerEngineOverRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Moves its kinematic trigger back and forth through the castle.
 class Sweep : public Component {

@@ -88,6 +88,9 @@ struct ContactReport {
   b2Vec2 normal;  // from a to b
   b2Vec2 points[2];
   int point_count = 0;
+  // Stays read their points when delivered, if the contact is still there.
+  b2Contact* contact = nullptr;
+  bool listen_a = true, listen_b = true;  // whether each side has anything that could hear it
 };
 
 struct TriggerReport {
@@ -142,7 +145,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void add_stays();
   void drop_pairs_of(int index, bool report_now, const std::vector<std::uint64_t>* unannounced);
   void deliver();
-  void deliver_contact(const ContactReport& r, bool to_a);
+  void deliver_contact(ContactReport& r, bool to_a);
   void deliver_trigger(TriggerReport& r);
   bool listens(ColliderRec& c);
   bool any_listens(b2Fixture* a, b2Fixture* b);
@@ -176,6 +179,8 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::vector<TriggerReport>* delivering_triggers = nullptr;
   std::size_t delivering_index = 0;
   std::vector<const b2Contact*> begun;  // contacts begun during this step
+  bool delivering_contacts = false;
+  std::vector<const b2Contact*> ended;  // contacts ended while reports were being delivered
   std::vector<SpringJoint*> joints;
   std::uint64_t body_seq = 0;
   std::uint64_t steps = 0;

@@ -46,7 +46,9 @@ bool PhysicsImpl::listens(ColliderRec& c) {
 bool PhysicsImpl::any_listens(b2Fixture* a, b2Fixture* b) {
   ColliderRec* ra = rec_of(a);
   ColliderRec* rb = rec_of(b);
-  return ra && rb && (listens(*ra) || listens(*rb));
+  if (!ra || !rb) return false;
+  const bool a = listens(*ra), b = listens(*rb);  // both refreshed: the flags are used apart
+  return a || b;
 }
 
 bool PhysicsImpl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -67,6 +69,8 @@ void PhysicsImpl::BeginContact(b2Contact* contact) {
   const BodyRec* bb = body_rec(bodies, fb->GetBody());
   ContactReport r{};
   r.kind = ReportKind::Begin;
+  r.listen_a = ra->listens;
+  r.listen_b = rb->listens;
   r.a = ra->ref;
   r.b = rb->ref;
   r.object_a = ra->object_ref;
@@ -86,6 +90,7 @@ void PhysicsImpl::BeginContact(b2Contact* contact) {
 }
 
 void PhysicsImpl::EndContact(b2Contact* contact) {
+  if (delivering_contacts) ended.push_back(contact);
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
   const ColliderRec* ra = rec_of(fa);
@@ -95,6 +100,8 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
   const BodyRec* bb = body_rec(bodies, fb->GetBody());
   ContactReport r{};
   r.kind = ReportKind::End;
+  r.listen_a = ra->listens;
+  r.listen_b = rb->listens;
   r.a = ra->ref;
   r.b = rb->ref;
   r.object_a = ra->object_ref;
@@ -129,6 +136,8 @@ void PhysicsImpl::add_stays() {
     const BodyRec* bb = body_rec(bodies, fb->GetBody());
     ContactReport r{};
     r.kind = ReportKind::Stay;
+    r.listen_a = ra->listens;
+    r.listen_b = rb->listens;
     r.a = ra->ref;
     r.b = rb->ref;
     r.object_a = ra->object_ref;
@@ -137,11 +146,7 @@ void PhysicsImpl::add_stays() {
     if (bb) r.body_b = bb->rigidbody_ref;
     r.velocity_a = fa->GetBody()->GetLinearVelocity();
     r.velocity_b = fb->GetBody()->GetLinearVelocity();
-    b2WorldManifold wm;
-    c->GetWorldManifold(&wm);
-    r.normal = wm.normal;
-    r.point_count = std::min(2, c->GetManifold()->pointCount);
-    for (int k = 0; k < r.point_count; ++k) r.points[k] = wm.points[k];
+    r.contact = c;
     contact_reports.push_back(r);
   }
 }
@@ -272,9 +277,20 @@ void PhysicsImpl::drop_pairs_of(int index, bool report_now,
   for (TriggerReport& r : out) deliver_trigger(r);
 }
 
-void PhysicsImpl::deliver_contact(const ContactReport& r, bool to_a) {
+void PhysicsImpl::deliver_contact(ContactReport& r, bool to_a) {
+  if (!(to_a ? r.listen_a : r.listen_b)) return;
   GameObject* o = (to_a ? r.object_a : r.object_b).get();
   if (!o || !o->active()) return;
+  if (r.contact) {  // a stay: its points, unless an earlier report's handler ended the contact
+    if (std::find(ended.begin(), ended.end(), r.contact) == ended.end()) {
+      b2WorldManifold wm;
+      r.contact->GetWorldManifold(&wm);
+      r.normal = wm.normal;
+      r.point_count = std::min(2, r.contact->GetManifold()->pointCount);
+      for (int k = 0; k < r.point_count; ++k) r.points[k] = wm.points[k];
+    }
+    r.contact = nullptr;
+  }
   Collision c;
   c.collider = to_a ? r.b : r.a;
   c.game_object = to_a ? r.object_b : r.object_a;
@@ -323,10 +339,14 @@ void PhysicsImpl::deliver_trigger(TriggerReport& r) {
 void PhysicsImpl::deliver() {
   std::vector<ContactReport> contacts;
   contacts.swap(contact_reports);
-  for (const ContactReport& r : contacts) {
+  delivering_contacts = true;
+  ended.clear();
+  for (ContactReport& r : contacts) {
     deliver_contact(r, true);
     deliver_contact(r, false);
   }
+  delivering_contacts = false;
+  ended.clear();
   std::vector<TriggerReport> batch;
   batch.swap(trigger_reports);
   delivering_triggers = &batch;
