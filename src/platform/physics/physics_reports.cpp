@@ -47,8 +47,8 @@ bool PhysicsImpl::any_listens(b2Fixture* a, b2Fixture* b) {
   ColliderRec* ra = rec_of(a);
   ColliderRec* rb = rec_of(b);
   if (!ra || !rb) return false;
-  const bool a = listens(*ra), b = listens(*rb);  // both refreshed: the flags are used apart
-  return a || b;
+  const bool la = listens(*ra), lb = listens(*rb);  // both refreshed: the flags are used apart
+  return la || lb;
 }
 
 bool PhysicsImpl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
