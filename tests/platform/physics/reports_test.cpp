@@ -89,6 +89,18 @@ TEST_F(Reports, ChildColliderReportsToItsOwnObject) {
     EXPECT_EQ(c.own_collider.get(), cart.get<BoxCollider>());
 }
 
+TEST_F(Reports, ListenerAddedLaterHearsTheContactFromThen) {
+  wall("ground", {0, -0.5f}, {20, 1});
+  GameObject& crate = box("crate", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+  steps(5);  // touching, with nobody to hear it
+  auto& rec = crate.add<Recorder>();
+  steps(2);
+  EXPECT_GT(rec.stays, 0);
+  crate.get<Rigidbody>()->set_velocity({0, 8});
+  steps(10);
+  EXPECT_EQ(rec.events, std::vector<std::string>{"end:ground"});
+}
+
 // Notes its landing, then destroys the other ball.
 class DestroyOther : public Component {
  public:
