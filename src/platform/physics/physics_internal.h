@@ -2,6 +2,7 @@
 // Records shared by the physics room's sources. Not for game code.
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,32 @@ inline b2Vec2 to_b2(Vec2 v) {
 }
 inline Vec2 from_b2(b2Vec2 v) {
   return {v.x, v.y};
+}
+
+inline bool finite(b2Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// Field comparison that treats NaN as equal to itself, so a bad value does not rebuild every step.
+inline bool same(float a, float b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+inline std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0x100000001B3ull;
+}
+
+// Identity and write count of every transform from `o` up to (not including) `stop`; any write,
+// scale change or re-parenting on the way changes it. `reached` tells whether `stop` was met.
+inline std::uint64_t chain_signature(const GameObject* o, const GameObject* stop, bool* reached) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (; o && o != stop; o = o->transform().parent()) {
+    h = mix(h, reinterpret_cast<std::uintptr_t>(o));
+    h = mix(h, o->transform().write_serial());
+  }
+  if (reached) *reached = o == stop;
+  return h;
 }
 
 struct BodyRec {

@@ -1,6 +1,7 @@
 #pragma once
 // A body in the 2D physics world. It owns the pose of its object; colliders on the object and on
-// children without a body of their own move with it.
+// children without a body of their own move with it. Its `enabled` flag changes nothing: a body
+// leaves the world with its object (deactivated or destroyed) or with the component.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
