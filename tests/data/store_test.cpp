@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/activarpanelloading.h"
 #include "data/datosaguardar.h"
 #include "data/esperacargardatos.h"
 #include "data_fixture.h"
@@ -357,6 +358,23 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileLogsOnceAndTheNextSaveTriesAgain) {
   std::filesystem::remove(save_path() + ".tmp");
   d.Guardar();
   EXPECT_EQ(restart().oro, 20);
+}
+
+TEST_F(Store, TheLoadingPanelStaysHiddenUntilAskedFor) {
+  SceneRegistry::instance().add("test_loading_panel", [](World& w) {
+    GameObject& panel = w.create_object("PanelLoading");
+    GameObject& o = w.create_object("Loading");
+    o.set_tag("objetoloading");
+    o.add<Activarpanelloading>().estecanvasloading = &panel;
+  });
+  World w;
+  w.open_scene("test_loading_panel");
+  w.frame(kFrame);
+  GameObject* o = w.find_with_tag("objetoloading");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(w.find("PanelLoading"), nullptr) << "hidden objects are not found";
+  o->get<Activarpanelloading>()->call_method("ponerloading");
+  EXPECT_NE(w.find("PanelLoading"), nullptr);
 }
 
 TEST_F(Store, HandOverMethodsDoNothingWithoutTheirBuilders) {

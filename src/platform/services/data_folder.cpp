@@ -20,6 +20,14 @@ std::string without_trailing_slashes(std::string s) {
   return s;
 }
 
+// a + "/" + b with exactly one slash between them.
+std::string join(std::string a, std::string_view b) {
+  a = without_trailing_slashes(std::move(a));
+  if (a.empty() || a.back() != '/') a += '/';
+  a += b;
+  return a;
+}
+
 std::string home_folder() {
   if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
   // No usable HOME (a service account, a stripped environment): ask the user database.
@@ -38,8 +46,8 @@ std::string home_folder() {
 std::string DataFolder::xdg_default() {
   // The XDG rules ignore a relative XDG_DATA_HOME.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-    return without_trailing_slashes(std::string(xdg) + "/keepbreaker");
-  return without_trailing_slashes(home_folder() + "/.local/share/keepbreaker");
+    return join(xdg, "keepbreaker");
+  return join(home_folder(), ".local/share/keepbreaker");
 }
 
 std::string DataFolder::path() {
@@ -48,11 +56,8 @@ std::string DataFolder::path() {
 }
 
 std::string DataFolder::file(std::string_view name) {
-  std::string folder = path();
   while (!name.empty() && name.front() == '/') name.remove_prefix(1);
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  folder += name;
-  return folder;
+  return join(path(), name);
 }
 
 void DataFolder::set_override(std::string folder) {
