@@ -128,7 +128,9 @@ int run_headless(const AppOptions& opt) {
       busy = worst = step_busy = 0.0;
     }
     if (!shot_taken && f == shot_frame && !take_shot()) return 1;
+    if (world.quit_requested()) break;
   }
+  if (!shot_taken && !take_shot()) return 1;  // the game quit before the chosen frame
   std::fflush(stdout);
   return 0;
 }

@@ -6,21 +6,6 @@
 #include "platform/core/world.h"
 
 namespace kb {
-namespace {
-bool g_quit_requested = false;
-}
-
-std::function<void()>& ControladorMenu::quit_handler() {
-  static std::function<void()> handler;
-  return handler;
-}
-bool ControladorMenu::quit_requested() {
-  return g_quit_requested;
-}
-void ControladorMenu::clear_quit_request() {
-  g_quit_requested = false;
-}
-
 void ControladorMenu::on_start() {
   audiomio = game_object().get<AudioSource>();
   objeto = world().find("Gamemanager");
@@ -214,9 +199,8 @@ void ControladorMenu::botonsalidadecompra() {
 
 void ControladorMenu::BotonSalir() {
   click();
-  g_quit_requested = true;
   log_info("quit requested from the menu");
-  if (auto& h = quit_handler()) h();
+  world().request_quit();
 }
 
 void ControladorMenu::ponercansalida() {

@@ -84,12 +84,6 @@ class ControladorMenu : public Component {
 
   void on_start() override;
 
-  // What quitting does: the app installs its own (closing the window); the default only records
-  // the request, which the frame loop reads.
-  static std::function<void()>& quit_handler();
-  static bool quit_requested();
-  static void clear_quit_request();
-
   KB_METHODS(ControladorMenu, {"BotonEscena0", &ControladorMenu::BotonEscena0},
              {"BotonEscena1", &ControladorMenu::BotonEscena1},
              {"BotonEscena2", &ControladorMenu::BotonEscena2},

@@ -235,10 +235,9 @@ TEST_F(Walk, QuitPanelAndFreeGold) {
   tap("BotonQuedarse");
   EXPECT_FALSE(shown("PanelSalida"));
   tap("BotonSalida");
-  ControladorMenu::clear_quit_request();
+  EXPECT_FALSE(world_->quit_requested());
   tap("BotonSalir");
-  EXPECT_TRUE(ControladorMenu::quit_requested());
-  ControladorMenu::clear_quit_request();
+  EXPECT_TRUE(world_->quit_requested());  // the window loop closes after this frame
 
   // The gold gift saves nothing: after a restart the gold is that of the last save.
   auto& menu = component<ControladorMenu>();

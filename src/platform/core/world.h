@@ -120,6 +120,10 @@ class World {
   const std::string& scene_name() const { return scene_name_; }
   bool scene_load_pending() const { return !pending_scene_.empty(); }
 
+  // --- leaving the game: the window loop (or headless run) stops after this frame
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+
   // --- time and randomness
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -223,6 +227,7 @@ class World {
   std::vector<WorldSystem*> system_slots_;
   bool in_frame_ = false;
   bool tearing_down_ = false;
+  bool quit_requested_ = false;
 };
 
 }  // namespace kb
