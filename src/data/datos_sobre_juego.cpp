@@ -72,7 +72,14 @@ void DatosSobreJuego::Guardar() {
     std::vector<std::uint8_t> bytes;
     nrbf::write_record(Datosaguardar::schema(), views, bytes);
     std::string error;
-    if (write_save_file(rutadearchivo, bytes, error)) {
+    if (bytes.size() > nrbf::kMaxInputBytes) {
+      // Only arrays taken from a hostile file can grow this far; a file the next start would
+      // refuse must not replace a good one.
+      if (!save_error_logged_)
+        log_error("could not save the game: the record would take ", bytes.size(),
+                  " bytes, more than a save file may hold");
+      save_error_logged_ = true;
+    } else if (write_save_file(rutadearchivo, bytes, error)) {
       if (save_error_logged_) log_info("saving works again: ", rutadearchivo);
       save_error_logged_ = false;
     } else if (!save_error_logged_) {

@@ -360,6 +360,18 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileLogsOnceAndTheNextSaveTriesAgain) {
   EXPECT_EQ(restart().oro, 20);
 }
 
+TEST_F(Store, NeverWritesAFileTooLargeToLoadAgain) {
+  DatosSobreJuego& d = boot();
+  d.Guardar();
+  const auto good = read_bytes(save_path());
+  // Twenty members may share one large array in a hostile file; copied apart they would not fit.
+  d.recorrer6.replace(std::vector<std::uint8_t>(600000, 1));
+  d.recorrer7.replace(std::vector<std::uint8_t>(600000, 1));
+  d.Guardar();
+  EXPECT_EQ(read_bytes(save_path()), good);
+  EXPECT_TRUE(logged("more than a save file may hold"));
+}
+
 TEST_F(Store, TheLoadingPanelStaysHiddenUntilAskedFor) {
   SceneRegistry::instance().add("test_loading_panel", [](World& w) {
     GameObject& panel = w.create_object("PanelLoading");
