@@ -202,3 +202,39 @@ BENCHMARK(BM_TriggerTrackingOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kb
+
+namespace kb {
+namespace {
+
+// A battlefield-wide wind area over a castle of 2,000 resting kinematic pieces and ten shots
+// flying through it: one whole step.
+void BM_WindOverCastle(benchmark::State& state) {
+  World w;
+  for (int i = 0; i < 2000; ++i) {
+    GameObject& o = w.create_object("piece");
+    o.transform().set_position({(i % 50) * 1.1f, (i / 50) * 1.1f});
+    o.add<Rigidbody>().body_type = BodyType::Kinematic;
+    o.add<BoxCollider>();
+  }
+  GameObject& wind = w.create_object("wind");
+  auto& area = wind.add<BoxCollider>();
+  area.is_trigger = true;
+  area.size = {400, 400};
+  for (int i = 0; i < 10; ++i) {
+    GameObject& o = w.create_object("shot");
+    o.transform().set_position({-20.0f + i, 60.0f});
+    auto& rb = o.add<Rigidbody>();
+    rb.gravity_scale = 0.0f;
+    rb.set_velocity({5.0f, 0.0f});
+    o.add<CircleCollider>().radius = 0.2f;
+  }
+  for (int i = 0; i < 40; ++i) w.frame(0.02);  // the castle falls asleep
+  for (auto _ : state) w.frame(0.02);
+  std::vector<Collider*> inside;
+  w.system<PhysicsWorld>().trigger_overlaps(area, inside);
+  state.counters["inside"] = static_cast<double>(inside.size());
+}
+BENCHMARK(BM_WindOverCastle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kb

@@ -223,6 +223,7 @@ void PhysicsImpl::build_fixtures(int i) {
   r.scale = scale;
   r.layer = static_cast<int>(layer_of(*r.object));
   col.shape_built();
+  r.built_at = steps + 1;
   if (!rel_pos.finite() || !std::isfinite(rel_rot) || !scale.finite()) {
     log_error("physics: collider on \"", r.object->name(), "\" has a non-finite pose or scale");
     return;
@@ -295,6 +296,7 @@ void PhysicsImpl::sync_collider(int i) {
                ", outside 0..31; treated as layer 0");
     }
     c->layer = layer;
+    c->built_at = steps + 1;
     for (b2Fixture* f : c->fixtures) f->Refilter();
   }
 }

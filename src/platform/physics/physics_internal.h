@@ -74,7 +74,9 @@ struct BodyRec {
   bool alive = false;
   bool failed = false;  // taken out after its state went non-finite
   bool mass_dirty = false;
-  bool nested = false;  // under another body's object: its pose is written after the others
+  bool nested = false;         // under another body's object: its pose is written after the others
+  bool awake_before = false;   // awake when the last step began
+  std::uint64_t moved_at = 0;  // the step before which it was last moved by hand
 };
 
 struct ColliderRec {
@@ -97,7 +99,11 @@ struct ColliderRec {
   bool needs_resolve = true;
   bool needs_build = true;
   bool warned = false;
-  int pair_count = 0;  // trigger pairs it takes part in
+  int pair_count = 0;          // trigger pairs it takes part in
+  std::uint64_t built_at = 0;  // the step before which its fixtures or layer last changed
+  std::uint64_t found_by = 0;  // the trigger query that last found it
+  std::uint64_t moved_checked = ~std::uint64_t{0};  // the step `moved` was worked out for
+  bool moved = true;
   // Whether the object has a component that could handle a report (not only physics parts),
   // as of when it had `components_seen` components.
   bool listens = true;
@@ -169,6 +175,8 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   // physics_reports.cpp: collision and trigger reports.
   static std::uint64_t pair_key(int a, int b);
   void track_triggers();
+  bool moved_since_last_step(ColliderRec& c);
+  void mark_found(ColliderRec& c, std::uint64_t query, std::vector<int>& out);
   void add_stays();
   void drop_pairs_of(int index, bool report_now, const std::vector<std::uint64_t>* unannounced);
   void deliver();
@@ -189,6 +197,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   b2Body* ground = nullptr;  // anchor for joints without a connected body
   LayerMatrix matrix;
   bool refilter_all = false;
+  std::uint64_t matrix_changed_at = 0;
   bool any_mass_dirty = false;
   std::vector<BodyRec> bodies;
   std::vector<int> free_bodies;
@@ -201,6 +210,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   bool triggers_dirty = false;
   std::vector<std::uint64_t> pairs;  // trigger pairs overlapping after the last step, sorted
   std::vector<std::uint64_t> next_pairs;
+  std::uint64_t query_seq = 0;
   std::vector<ContactReport> contact_reports;
   std::vector<TriggerReport> trigger_reports;
   std::vector<TriggerReport>* delivering_triggers = nullptr;

@@ -184,6 +184,8 @@ struct OverlapQuery {
   int child;
   const b2BroadPhase& broad_phase;
   std::vector<int>& found;
+  bool trigger_moved;
+  std::uint64_t query;
 
   bool QueryCallback(int32 proxy_id) {
     auto* proxy = static_cast<b2FixtureProxy*>(broad_phase.GetUserData(proxy_id));
@@ -195,15 +197,32 @@ struct OverlapQuery {
     if (o->trigger && oi < trigger) return true;  // that trigger's own query finds this pair
     const ColliderRec& t = p.colliders[static_cast<std::size_t>(trigger)];
     if (!p.matrix.collide(t.layer, o->layer)) return true;
-    if (std::find(found.begin(), found.end(), oi) != found.end()) return true;
+    if (o->found_by == query) return true;
+    // Neither side has moved or changed since the last step: the answer is the last one.
+    if (!trigger_moved && !p.moved_since_last_step(*o)) return true;  // carried over
     if (shapes_overlap(fixture->GetShape(), child, fixture->GetBody()->GetTransform(),
                        other->GetShape(), proxy->childIndex, other->GetBody()->GetTransform()))
-      found.push_back(oi);
+      p.mark_found(*o, query, found);
     return true;
   }
 };
 
 }  // namespace
+
+void PhysicsImpl::mark_found(ColliderRec& c, std::uint64_t query, std::vector<int>& out) {
+  c.found_by = query;
+  out.push_back(index_of(c));
+}
+
+bool PhysicsImpl::moved_since_last_step(ColliderRec& c) {
+  if (c.moved_checked != steps) {
+    c.moved_checked = steps;
+    const BodyRec* b = c.body >= 0 ? &bodies[static_cast<std::size_t>(c.body)] : nullptr;
+    c.moved = c.built_at == steps || matrix_changed_at == steps || !b || b->moved_at == steps ||
+              b->awake_before || (b->body && b->body->IsAwake());
+  }
+  return c.moved;
+}
 
 void PhysicsImpl::track_triggers() {
   if (triggers_dirty) {
@@ -214,20 +233,31 @@ void PhysicsImpl::track_triggers() {
         triggers.push_back(static_cast<int>(i));
   }
   next_pairs.clear();
+  if (triggers.empty() && pairs.empty()) return;
+  // Pairs where neither side moved or changed keep their answer; only the others are tested.
+  for (std::uint64_t key : pairs)
+    if (!moved_since_last_step(colliders[static_cast<std::size_t>(key >> 32)]) &&
+        !moved_since_last_step(colliders[static_cast<std::size_t>(key & 0xFFFFFFFFu)]))
+      next_pairs.push_back(key);
+  const std::size_t carried = next_pairs.size();
   const b2BroadPhase& bp = b2.GetContactManager().m_broadPhase;
   std::vector<int> found;
   for (int t : triggers) {
     ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
     if (!tr.alive || !tr.in_world || !tr.trigger) continue;
     found.clear();
+    const bool trigger_moved = moved_since_last_step(tr);
+    const std::uint64_t query = ++query_seq;
     for (b2Fixture* f : tr.fixtures)
       for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        OverlapQuery q{*this, t, f, child, bp, found};
+        OverlapQuery q{*this, t, f, child, bp, found, trigger_moved, query};
         bp.Query(&q, f->GetAABB(child));
       }
     for (int o : found) next_pairs.push_back(pair_key(t, o));
   }
-  std::sort(next_pairs.begin(), next_pairs.end());
+  std::sort(next_pairs.begin() + static_cast<std::ptrdiff_t>(carried), next_pairs.end());
+  std::inplace_merge(next_pairs.begin(), next_pairs.begin() + static_cast<std::ptrdiff_t>(carried),
+                     next_pairs.end());
   // Differences with the last step: exits first, then entries, each in pair order.
   std::vector<std::uint64_t> gone, come;
   std::set_difference(pairs.begin(), pairs.end(), next_pairs.begin(), next_pairs.end(),

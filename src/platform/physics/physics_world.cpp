@@ -308,6 +308,7 @@ void PhysicsImpl::sync_body(int i) {
     const float deg = t.rotation();
     if (p.finite() && std::isfinite(deg)) {
       b.body->SetTransform(to_b2(p), deg * kDegToRad);
+      b.moved_at = steps + 1;
       if (b.body->GetType() == b2_dynamicBody) b.body->SetAwake(true);
     } else {
       log_error("physics: \"", b.object->name(), "\" was moved to a non-finite pose; kept it");
@@ -344,6 +345,7 @@ void PhysicsImpl::sync() {
   }
   if (refilter_all) {
     refilter_all = false;
+    matrix_changed_at = steps + 1;
     for (auto& c : colliders)
       for (b2Fixture* f : c.fixtures) f->Refilter();
   }
@@ -400,9 +402,10 @@ void PhysicsImpl::step(float dt) {
   // Forces for this step, then the velocities the contacts of this step will report.
   for (std::size_t k = 0; k < body_order.size(); ++k) {
     BodyRec& b = bodies[static_cast<std::size_t>(body_order[k])];
-    if (!b.alive || !b.body || !b.rigidbody) continue;
-    apply_pending_forces(b);
-    if (!b.body->IsAwake() || b.body->GetType() == b2_staticBody) continue;
+    if (!b.alive || !b.body) continue;
+    if (b.rigidbody) apply_pending_forces(b);
+    b.awake_before = b.body->IsAwake();
+    if (!b.rigidbody || !b.awake_before || b.body->GetType() == b2_staticBody) continue;
     if (!check_finite(b, "before a step")) continue;
     b.pre_velocity = b.body->GetLinearVelocity();
   }

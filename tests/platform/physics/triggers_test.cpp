@@ -110,6 +110,27 @@ TEST_F(Triggers, DestroyingTheAreaTellsWhatWasInside) {
   EXPECT_EQ(rec.events.size(), 2u);
 }
 
+TEST_F(Triggers, ResultingOverlapsFollowMovesOfStaticAndSleepingColliders) {
+  GameObject& area = trigger_circle("area", {0, 0}, 2.0f);
+  auto& rec = area.add<Recorder>();
+  GameObject& post = wall("post", {1, 0}, {0.5f, 0.5f});
+  GameObject& piece = box("piece", {-1, 0}, {0.5f, 0.5f}, BodyType::Kinematic);
+  steps(60);  // the piece is asleep by now; nothing changes, nothing is reported again
+  EXPECT_EQ(rec.events.size(), 2u);
+  ASSERT_TRUE(piece.get<Rigidbody>()->is_sleeping());
+  post.transform().set_position({10, 0});
+  piece.transform().set_position({-10, 0});
+  steps(1);
+  EXPECT_EQ(rec.count("exit:post"), 1);
+  EXPECT_EQ(rec.count("exit:piece"), 1);
+  area.transform().set_position({10, 0});  // the area moves onto the post
+  steps(1);
+  EXPECT_EQ(rec.count("enter:post"), 2);
+  physics.set_layer_collision(0, 0, false);  // and the matrix can part them too
+  steps(1);
+  EXPECT_EQ(rec.count("exit:post"), 2);
+}
+
 // A release sensor: when its neighbour leaves, the piece it guards starts to fall.
 class ReleaseOnExit : public Component {
  public:
