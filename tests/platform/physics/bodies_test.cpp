@@ -143,6 +143,25 @@ TEST_F(Bodies, ChildColliderMovesWithItsAncestorsBody) {
   EXPECT_NEAR((lo.y + hi.y) * 0.5f, bomb.transform().position().y, 1e-3f);
 }
 
+TEST_F(Bodies, DetachedChildColliderStaysWhereItWasAndANewBodyTakesItsColliders) {
+  GameObject& bomb = ball("bomb", {0, 10}, 0.5f, BodyType::Dynamic);
+  GameObject& rim = object("rim", {2, 10}, &bomb);
+  rim.add<BoxCollider>().size = {0.5f, 0.5f};
+  steps(1);
+  rim.transform().set_parent(nullptr);
+  steps(20);
+  EXPECT_EQ(rim.get<BoxCollider>()->attached_rigidbody(), nullptr);
+  EXPECT_EQ(physics.overlap_point(rim.transform().position()), rim.get<BoxCollider>());
+  EXPECT_LT(bomb.transform().position().y, 9.5f);
+  EXPECT_GT(rim.transform().position().y, 9.9f);
+  // Given a body of its own, it falls too.
+  rim.add<Rigidbody>();
+  steps(20);
+  EXPECT_EQ(rim.get<BoxCollider>()->attached_rigidbody(), rim.get<Rigidbody>());
+  EXPECT_LT(rim.transform().position().y, 9.5f);
+  EXPECT_EQ(physics.body_count(), 2u);
+}
+
 TEST_F(Bodies, NonFiniteBodyIsTakenOutAndNeverReachesItsTransform) {
   GameObject& o = box("crate", {1, 2}, {1, 1}, BodyType::Dynamic);
   GameObject& other = box("other", {5, 2}, {1, 1}, BodyType::Dynamic);
