@@ -232,6 +232,7 @@ void PhysicsImpl::build_fixtures(int i) {
   col.build_shape(sink, scale);
   ColliderRec& done = colliders[static_cast<std::size_t>(i)];
   done.in_world = !done.fixtures.empty();
+  done.multi_fixture = done.fixtures.size() > 1;
   if (done.trigger) triggers_dirty = true;
   bodies[static_cast<std::size_t>(done.body)].mass_dirty = true;
   any_mass_dirty = true;

@@ -102,6 +102,7 @@ struct ColliderRec {
   int pair_count = 0;          // trigger pairs it takes part in
   std::uint64_t built_at = 0;  // the step before which its fixtures or layer last changed
   std::uint64_t found_by = 0;  // the trigger query that last found it
+  bool multi_fixture = false;  // built as several fixtures (capsules, split outlines, edges)
   std::uint64_t moved_checked = ~std::uint64_t{0};  // the step `moved` was worked out for
   bool moved = true;
   // Whether the object has a component that could handle a report (not only physics parts),
@@ -124,6 +125,14 @@ struct ContactReport {
   // Stays read their points when delivered, if the contact is still there.
   b2Contact* contact = nullptr;
   bool listen_a = true, listen_b = true;  // whether each side has anything that could hear it
+};
+
+// Box2D contacts are per fixture pair; reports are per collider pair. Pairs of colliders made of
+// several fixtures count their touching contacts here.
+struct ColliderContacts {
+  int touching = 0;
+  std::uint64_t begun_in = 0;   // the step the pair began touching
+  std::uint64_t stayed_in = 0;  // the step its last stay was reported
 };
 
 struct TriggerReport {
@@ -216,6 +225,9 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::vector<TriggerReport>* delivering_triggers = nullptr;
   std::size_t delivering_index = 0;
   std::vector<const b2Contact*> begun;  // contacts begun during this step
+  std::unordered_map<std::uint64_t, ColliderContacts> multi_contacts;
+  // Counts a contact of a pair made of several fixtures; whether it starts or ends the pair.
+  bool multi_pair_changes(const ColliderRec& a, const ColliderRec& b, int delta);
   bool delivering_contacts = false;
   std::vector<const b2Contact*> ended;  // contacts ended while reports were being delivered
   std::vector<SpringJoint*> joints;

@@ -64,7 +64,9 @@ void PhysicsImpl::BeginContact(b2Contact* contact) {
   const ColliderRec* ra = rec_of(fa);
   const ColliderRec* rb = rec_of(fb);
   if (in_step) begun.push_back(contact);
-  if (!ra || !rb || fa->IsSensor() || fb->IsSensor() || !any_listens(fa, fb)) return;
+  if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
+  if ((ra->multi_fixture || rb->multi_fixture) && !multi_pair_changes(*ra, *rb, +1)) return;
+  if (!any_listens(fa, fb)) return;
   const BodyRec* ba = body_rec(bodies, fa->GetBody());
   const BodyRec* bb = body_rec(bodies, fb->GetBody());
   ContactReport r{};
@@ -95,13 +97,17 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
   b2Fixture* fb = contact->GetFixtureB();
   const ColliderRec* ra = rec_of(fa);
   const ColliderRec* rb = rec_of(fb);
-  if (!ra || !rb || fa->IsSensor() || fb->IsSensor() || !any_listens(fa, fb)) return;
+  if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
+  if ((ra->multi_fixture || rb->multi_fixture) && !multi_pair_changes(*ra, *rb, -1)) return;
+  if (!any_listens(fa, fb)) return;
   const BodyRec* ba = body_rec(bodies, fa->GetBody());
   const BodyRec* bb = body_rec(bodies, fb->GetBody());
   ContactReport r{};
   r.kind = ReportKind::End;
-  r.listen_a = ra->listens;
-  r.listen_b = rb->listens;
+  // A side that is going inactive (the reason the contact ends) hears nothing, even if it is
+  // active again by the time the report goes out.
+  r.listen_a = ra->listens && ra->object->active();
+  r.listen_b = rb->listens && rb->object->active();
   r.a = ra->ref;
   r.b = rb->ref;
   r.object_a = ra->object_ref;
@@ -113,6 +119,21 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
   r.normal = b2Vec2(0.0f, 0.0f);
   r.point_count = 0;
   contact_reports.push_back(r);
+}
+
+bool PhysicsImpl::multi_pair_changes(const ColliderRec& a, const ColliderRec& b, int delta) {
+  const std::uint64_t key = pair_key(index_of(a), index_of(b));
+  if (delta > 0) {
+    ColliderContacts& pair = multi_contacts[key];
+    if (pair.touching++ > 0) return false;
+    pair.begun_in = steps + 1;
+    return true;
+  }
+  auto it = multi_contacts.find(key);
+  if (it == multi_contacts.end()) return false;
+  if (--it->second.touching > 0) return false;
+  multi_contacts.erase(it);
+  return true;
 }
 
 void PhysicsImpl::SayGoodbye(b2Joint* joint) {
@@ -129,9 +150,17 @@ void PhysicsImpl::add_stays() {
     if (fa->IsSensor() || fb->IsSensor()) continue;
     if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;  // resting: quiet
     if (!any_listens(fa, fb)) continue;
-    if (std::binary_search(begun.begin(), begun.end(), static_cast<const b2Contact*>(c))) continue;
     const ColliderRec* ra = rec_of(fa);
     const ColliderRec* rb = rec_of(fb);
+    if (ra->multi_fixture || rb->multi_fixture) {  // once per collider pair
+      auto it = multi_contacts.find(pair_key(index_of(*ra), index_of(*rb)));
+      if (it == multi_contacts.end() || it->second.begun_in == steps ||
+          it->second.stayed_in == steps)
+        continue;
+      it->second.stayed_in = steps;
+    } else if (std::binary_search(begun.begin(), begun.end(), static_cast<const b2Contact*>(c))) {
+      continue;
+    }
     const BodyRec* ba = body_rec(bodies, fa->GetBody());
     const BodyRec* bb = body_rec(bodies, fb->GetBody());
     ContactReport r{};

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "physics_fixture.h"
+#include "platform/physics/capsule_collider.h"
 
 namespace kb::test {
 namespace {
@@ -87,6 +88,24 @@ TEST_F(Reports, ChildColliderReportsToItsOwnObject) {
   // Whatever the cart's own box hears is about the box.
   for (const Collision& c : cart_rec.begins)
     EXPECT_EQ(c.own_collider.get(), cart.get<BoxCollider>());
+}
+
+TEST_F(Reports, ColliderMadeOfSeveralFixturesReportsOncePerPair) {
+  wall("ground", {0, -0.5f}, {20, 1});
+  GameObject& soldier = object("soldier", {0, 0.3f});
+  soldier.add<Rigidbody>();
+  auto& capsule = soldier.add<CapsuleCollider>();
+  capsule.size = {2.0f, 0.5f};
+  capsule.direction = CapsuleDirection::Horizontal;  // lies with both ends and its body down
+  auto& rec = soldier.add<Recorder>();
+  steps(30);
+  EXPECT_EQ(rec.events, std::vector<std::string>{"begin:ground"});
+  const int stays = rec.stays;
+  steps(10);
+  EXPECT_LE(rec.stays - stays, 10);  // at most one stay a step
+  soldier.get<Rigidbody>()->set_velocity({0, 8});
+  steps(10);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"begin:ground", "end:ground"}));
 }
 
 TEST_F(Reports, ListenerAddedLaterHearsTheContactFromThen) {

@@ -1,6 +1,6 @@
 // Random changes of every kind over many frames: nothing breaks, and every trigger pair is
-// announced and ended in turn (never two entries, never an exit without an entry) for as long as
-// the receiver stays active.
+// announced and ended in turn (never two entries, never an exit without an entry), and so is
+// every collision, for as long as the receiver stays active.
 #include <map>
 #include <utility>
 
@@ -15,6 +15,9 @@ namespace {
 struct Ledger {
   // (receiver object, other collider) -> entries minus exits
   std::map<std::pair<std::uint64_t, std::uint64_t>, int> open;
+  // (receiver object, other collider) -> collision begins minus ends
+  std::map<std::pair<std::uint64_t, std::uint64_t>, int> touching;
+  int touches = 0;
   int faults = 0;
   int entries = 0;
 };
@@ -24,10 +27,13 @@ class Balance : public Component {
   Ledger* ledger = nullptr;
   void on_trigger_enter(Collider& other) override { change(other, +1); }
   void on_trigger_exit(Collider& other) override { change(other, -1); }
+  void on_collision_begin(const Collision& c) override { touch(c, +1); }
+  void on_collision_end(const Collision& c) override { touch(c, -1); }
   // An inactive object hears nothing, its own leaving included: it forgets what it held.
   void on_disable() override {
     const std::uint64_t me = key(game_object().handle());
     std::erase_if(ledger->open, [me](const auto& e) { return e.first.first == me; });
+    std::erase_if(ledger->touching, [me](const auto& e) { return e.first.first == me; });
   }
 
   static std::uint64_t key(HandleId h) {
@@ -35,6 +41,12 @@ class Balance : public Component {
   }
 
  private:
+  void touch(const Collision& c, int d) {
+    int& n = ledger->touching[{key(game_object().handle()), key(c.collider.id())}];
+    n += d;
+    if (n < 0 || n > 1) ++ledger->faults;
+    if (d > 0) ++ledger->touches;
+  }
   void change(Collider& other, int d) {
     int& n = ledger->open[{key(game_object().handle()), key(other.handle())}];
     n += d;
@@ -45,7 +57,7 @@ class Balance : public Component {
 
 class PhysicsStress : public ::testing::TestWithParam<int> {};
 
-TEST_P(PhysicsStress, RandomChangesKeepTriggerPairsBalanced) {
+TEST_P(PhysicsStress, RandomChangesKeepTriggerAndCollisionPairsBalanced) {
   Ledger ledger;  // outlives the world: components write to it while they go
   World world(WorldOptions{static_cast<std::uint64_t>(GetParam())});
   Random& rnd = world.random();
@@ -130,6 +142,7 @@ TEST_P(PhysicsStress, RandomChangesKeepTriggerPairsBalanced) {
   }
   EXPECT_EQ(ledger.faults, 0);
   EXPECT_GT(ledger.entries, 50);
+  EXPECT_GT(ledger.touches, 50);
   EXPECT_TRUE(std::isfinite(static_cast<double>(world.system<PhysicsWorld>().state_hash())));
 }
 
