@@ -1,5 +1,10 @@
 // Fuzz target for the save file reader: whatever the bytes, reading never misbehaves, and what it
 // accepts survives a write and a second read unchanged.
+//
+//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKB_BUILD_FUZZ=ON
+//   cmake --build build-fuzz --target nrbf_reader_fuzz test_fuzz
+//   KB_FUZZ_SEED_DIR=seeds build-fuzz/test_fuzz     # writes the seed corpus
+//   build-fuzz/nrbf_reader_fuzz corpus seeds tests/fuzz/corpus -max_total_time=600 -jobs=4
 #include <cstddef>
 #include <cstdint>
 #include <span>
