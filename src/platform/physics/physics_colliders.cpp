@@ -124,7 +124,7 @@ void PhysicsImpl::remove_collider(Collider& c) {
   const int i = c.record_;
   if (i < 0) return;
   // Reports still waiting that name this collider: exits go out now, while it can be read;
-  // enters that never went out are forgotten, and so are the exits that would answer them.
+  // entries that never went out are forgotten, and so are the exits that answer them.
   std::vector<TriggerReport> now;
   std::vector<std::uint64_t> unannounced;
   auto scan = [&](std::vector<TriggerReport>& list, std::size_t from) {
@@ -132,8 +132,11 @@ void PhysicsImpl::remove_collider(Collider& c) {
       TriggerReport& r = list[k];
       if (r.cancelled || r.other != &c) continue;
       r.cancelled = true;
+      auto it = std::find(unannounced.begin(), unannounced.end(), r.pair);
       if (r.enter)
         unannounced.push_back(r.pair);
+      else if (it != unannounced.end())
+        unannounced.erase(it);
       else
         now.push_back(r);
     }
@@ -145,6 +148,8 @@ void PhysicsImpl::remove_collider(Collider& c) {
     deliver_trigger(r);
   }
   drop_pairs_of(i, true, &unannounced);
+  const GameObject& owner = c.game_object();
+  if (!owner.destroyed() && !owner.active()) forget_reports_for(owner);
   detach_collider(i);
   colliders[static_cast<std::size_t>(i)] = ColliderRec{};
   free_colliders.push_back(i);

@@ -191,6 +191,9 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void deliver();
   void deliver_contact(ContactReport& r, bool to_a);
   void deliver_trigger(TriggerReport& r);
+  // An object going inactive hears nothing more of what happened before, even if it is back
+  // by the time the reports go out.
+  void forget_reports_for(const GameObject& o);
   bool listens(ColliderRec& c);
   bool any_listens(b2Fixture* a, b2Fixture* b);
 
@@ -229,6 +232,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   // Counts a contact of a pair made of several fixtures; whether it starts or ends the pair.
   bool multi_pair_changes(const ColliderRec& a, const ColliderRec& b, int delta);
   bool delivering_contacts = false;
+  std::vector<ContactReport>* delivering_contact_list = nullptr;
   std::vector<const b2Contact*> ended;  // contacts ended while reports were being delivered
   std::vector<SpringJoint*> joints;
   std::uint64_t body_seq = 0;

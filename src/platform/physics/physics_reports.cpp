@@ -395,15 +395,34 @@ void PhysicsImpl::deliver_trigger(TriggerReport& r) {
   }
 }
 
+void PhysicsImpl::forget_reports_for(const GameObject& o) {
+  const HandleId id = o.handle();
+  auto mute = [id](std::vector<ContactReport>& list) {
+    for (ContactReport& r : list) {
+      if (r.object_a.id() == id) r.listen_a = false;
+      if (r.object_b.id() == id) r.listen_b = false;
+    }
+  };
+  mute(contact_reports);
+  if (delivering_contact_list) mute(*delivering_contact_list);
+  for (TriggerReport& r : trigger_reports)
+    if (r.receiver.id() == id) r.cancelled = true;
+  if (delivering_triggers)
+    for (TriggerReport& r : *delivering_triggers)
+      if (r.receiver.id() == id) r.cancelled = true;
+}
+
 void PhysicsImpl::deliver() {
   std::vector<ContactReport> contacts;
   contacts.swap(contact_reports);
   delivering_contacts = true;
   ended.clear();
+  delivering_contact_list = &contacts;
   for (ContactReport& r : contacts) {
     deliver_contact(r, true);
     deliver_contact(r, false);
   }
+  delivering_contact_list = nullptr;
   delivering_contacts = false;
   ended.clear();
   std::vector<TriggerReport> batch;

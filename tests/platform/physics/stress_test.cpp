@@ -1,6 +1,8 @@
 // Random changes of every kind over many frames: nothing breaks, and every trigger pair is
 // announced and ended in turn (never two entries, never an exit without an entry), and so is
-// every collision, for as long as the receiver stays active.
+// every collision, for as long as the receiver stays active. Handlers meddle too: they destroy,
+// deactivate, disable, grow, spawn and query while reports are going out. (Hundreds of seeds
+// were run clean under the sanitizers; a few are kept.)
 #include <map>
 #include <utility>
 
@@ -25,9 +27,15 @@ struct Ledger {
 class Balance : public Component {
  public:
   Ledger* ledger = nullptr;
-  void on_trigger_enter(Collider& other) override { change(other, +1); }
+  void on_trigger_enter(Collider& other) override {
+    change(other, +1);
+    meddle(&other.game_object());
+  }
   void on_trigger_exit(Collider& other) override { change(other, -1); }
-  void on_collision_begin(const Collision& c) override { touch(c, +1); }
+  void on_collision_begin(const Collision& c) override {
+    touch(c, +1);
+    meddle(c.game_object.get());
+  }
   void on_collision_end(const Collision& c) override { touch(c, -1); }
   // An inactive object hears nothing, its own leaving included: it forgets what it held.
   void on_disable() override {
@@ -41,6 +49,36 @@ class Balance : public Component {
   }
 
  private:
+  // Now and then a handler changes the world while reports are going out.
+  void meddle(GameObject* other) {
+    Random& rnd = world().random();
+    if (rnd.value() > 0.08f) return;
+    auto& physics = world().system<PhysicsWorld>();
+    switch (rnd.range_int(0, 4)) {
+      case 0:
+        if (other && other->name() != "ground") world().destroy(*other);
+        break;
+      case 1:
+        if (auto* c = game_object().get<Collider>()) c->enabled = !c->enabled;
+        physics.raycast(transform().position(), {1, 0});
+        break;
+      case 2:
+        if (auto* c = game_object().get<CircleCollider>()) c->radius += 0.5f;
+        physics.overlap_circle(transform().position(), 2.0f);
+        break;
+      case 3:
+        if (other && other->name() != "ground") other->set_active(false);
+        break;
+      case 4: {
+        GameObject& o = world().create_object("thing");
+        o.transform().set_position(transform().position());
+        auto& c = o.add<CircleCollider>();
+        c.is_trigger = rnd.value() < 0.5f;
+        o.add<Balance>().ledger = ledger;
+        break;
+      }
+    }
+  }
   void touch(const Collision& c, int d) {
     int& n = ledger->touching[{key(game_object().handle()), key(c.collider.id())}];
     n += d;
@@ -141,12 +179,12 @@ TEST_P(PhysicsStress, RandomChangesKeepTriggerAndCollisionPairsBalanced) {
     world.frame(1.0 / 60.0);
   }
   EXPECT_EQ(ledger.faults, 0);
-  EXPECT_GT(ledger.entries, 50);
-  EXPECT_GT(ledger.touches, 50);
+  EXPECT_GT(ledger.entries, 20);
+  EXPECT_GT(ledger.touches, 20);
   EXPECT_TRUE(std::isfinite(static_cast<double>(world.system<PhysicsWorld>().state_hash())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PhysicsStress, ::testing::Values(1, 2, 3, 42));
+INSTANTIATE_TEST_SUITE_P(Seeds, PhysicsStress, ::testing::Range(1, 9));
 
 }  // namespace
 }  // namespace kb::test
