@@ -12,9 +12,11 @@
 //   alone, contacts included.
 // - Collision reports (begin, stay, end) are buffered during the step and delivered after it, in
 //   the order Box2D found them, to every component of the object owning each collider, on both
-//   sides. Colliders of one body never report each other. A report whose receiver was destroyed or
-//   deactivated earlier in the batch is dropped. As in the usual engines, reports reach disabled
-//   components too.
+//   sides, once per pair of colliders (a capsule is one collider). Stays come every step while
+//   touching, unless both bodies sleep. Colliders of one body never report each other. A report
+//   whose receiver was destroyed or deactivated earlier in the batch is dropped, and an object
+//   that goes inactive hears nothing more of what happened before. As in the usual engines,
+//   reports reach disabled components too. Objects holding nothing but physics parts get none.
 // - Triggers are tracked by this room itself after every step: each enabled trigger collider is
 //   tested against every enabled collider (broad phase, then the exact shapes), whatever the body
 //   types. Both sides are told: the trigger's object gets on_trigger_enter(other) and the other
@@ -22,7 +24,8 @@
 //   pair and each side hears once. An area that grows never re-reports what it already held.
 //   Leaving is reported when either side moves away or is disabled (after the step), and at once,
 //   inside the call, when either side is deactivated or destroyed, so the handler can still read
-//   the collider that left. The layer matrix filters trigger pairs as it filters contacts.
+//   the collider that left (the side going away hears nothing). The layer matrix filters trigger
+//   pairs as it filters contacts.
 // - Ray casts hit triggers, skip disabled colliders and the "ignore rays" layer 2. A ray that
 //   starts inside a collider does not hit that collider (a beam leaving its cannon's muzzle, a
 //   shot inside the wind area).
