@@ -212,5 +212,37 @@ TEST_F(Triggers, AreaRidingOnItsBombReportsToItsOwnObject) {
   EXPECT_EQ(area.attached_rigidbody(), bomb.get<Rigidbody>());
 }
 
+TEST(PhysicsScenes, LoadingASceneTakesItsBodiesAwayAndKeepsTheKeptOnes) {
+  SceneRegistry::instance().add("physics test field", [](World& w) {
+    for (int i = 0; i < 5; ++i) {
+      GameObject& o = w.create_object("piece");
+      o.transform().set_position({i * 2.0f, 0});
+      o.add<Rigidbody>().body_type = BodyType::Kinematic;
+      o.add<BoxCollider>();
+    }
+    GameObject& area = w.create_object("area");
+    auto& c = area.add<CircleCollider>();
+    c.is_trigger = true;
+    c.radius = 20.0f;
+  });
+  SceneRegistry::instance().add("physics test empty", [](World&) {});
+  World world;
+  ASSERT_TRUE(world.open_scene("physics test field"));
+  GameObject& kept = world.create_object("kept");
+  kept.add<BoxCollider>();
+  auto& rec = kept.add<Recorder>();
+  world.keep_across_loads(kept);
+  for (int i = 0; i < 3; ++i) world.frame(0.02);
+  auto& physics = world.system<PhysicsWorld>();
+  EXPECT_EQ(physics.body_count(), 7u);
+  EXPECT_EQ(rec.events, std::vector<std::string>{"enter:area"});
+  world.load_scene("physics test empty");
+  world.frame(0.02);  // loads at the end of this frame; the area's leaving is told at once
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"enter:area", "exit:area"}));
+  for (int i = 0; i < 3; ++i) world.frame(0.02);
+  EXPECT_EQ(physics.body_count(), 1u);
+  EXPECT_EQ(physics.overlap_point(kept.transform().position()), kept.get<BoxCollider>());
+}
+
 }  // namespace
 }  // namespace kb::test
