@@ -126,8 +126,8 @@ int app_main(int argc, char** argv) {
   }
   register_all_content();
   if (!opt.seed_given) {
-    opt.seed = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    opt.seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
   if (opt.headless) return run_headless(opt);
   World world(WorldOptions{opt.seed});

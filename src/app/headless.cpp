@@ -9,9 +9,9 @@
 #include "app/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/services/clock.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/host.h"
+#include "platform/services/clock.h"
 
 namespace kb {
 namespace {
@@ -113,8 +113,8 @@ int run_headless(const AppOptions& opt) {
       const std::size_t bodies = physics ? physics->body_count() : 0;
       std::uint64_t hash = world_state_hash(world);
       if (physics) hash ^= physics->state_hash() * 0x9E3779B97F4A7C15ull;
-      std::printf("t=%.2f scene=%s objects=%zu bodies=%zu hash=%016llx\n",
-                  world.time().game_time, world.scene_name().c_str(), world.object_count(), bodies,
+      std::printf("t=%.2f scene=%s objects=%zu bodies=%zu hash=%016llx\n", world.time().game_time,
+                  world.scene_name().c_str(), world.object_count(), bodies,
                   static_cast<unsigned long long>(hash));
       const long long n = f % per_second == 0 ? per_second : f % per_second;
       const std::uint64_t steps = physics ? physics->step_count() - steps_before : 0;
@@ -123,7 +123,8 @@ int run_headless(const AppOptions& opt) {
                    worst, n);
       if (steps > 0)
         std::fprintf(stderr, "; %.3f ms per physics step (frame time over %llu steps)",
-                     step_busy / static_cast<double>(steps), static_cast<unsigned long long>(steps));
+                     step_busy / static_cast<double>(steps),
+                     static_cast<unsigned long long>(steps));
       std::fputc('\n', stderr);
       busy = worst = step_busy = 0.0;
     }

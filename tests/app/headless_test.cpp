@@ -1,11 +1,11 @@
 // The command line and the headless runner, driven as a player's shell would.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/app.h"
 
@@ -19,7 +19,8 @@ struct Outcome {
 
 Outcome run(const std::string& args) {
   const char* bin = std::getenv("KB_BIN");
-  std::string cmd = std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " " + args + " 2>/dev/null";
+  std::string cmd =
+      std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " " + args + " 2>/dev/null";
   Outcome r{-1, {}};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -53,11 +54,11 @@ TEST(Headless, UsageErrorsExitWithTwo) {
 
 TEST(Options, ParsesEveryOption) {
   std::string error;
-  auto o = parse_options({"--headless", "--frames", "10", "--seed", "7", "--scene", "sandbox",
-                          "--window", "2400x1080", "--clock", "2026-12-23T10:00:00",
-                          "--data-dir", "/tmp/x", "--screenshot", "a.png", "--at-frame", "5",
-                          "--input", "in.json"},
-                         &error);
+  auto o =
+      parse_options({"--headless", "--frames", "10", "--seed", "7", "--scene", "sandbox",
+                     "--window", "2400x1080", "--clock", "2026-12-23T10:00:00", "--data-dir",
+                     "/tmp/x", "--screenshot", "a.png", "--at-frame", "5", "--input", "in.json"},
+                    &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->frames, 10);
   EXPECT_EQ(o->seed, 7u);

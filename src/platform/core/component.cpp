@@ -10,8 +10,12 @@ namespace kb {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
 
 int Component::method_index_or_fail(std::string_view method) const {
   const MethodTable* table = method_table();
@@ -39,7 +43,9 @@ void Component::cancel_invoke(std::string_view method) {
   world().cancel(*this, method_index_or_fail(method));
 }
 
-void Component::cancel_invoke() { world().cancel(*this, -1); }
+void Component::cancel_invoke() {
+  world().cancel(*this, -1);
+}
 
 bool Component::is_invoking(std::string_view method) const {
   return world().is_scheduled(*this, method_index_or_fail(method));

@@ -44,7 +44,9 @@ class MethodTableOf final : public MethodTable {
       if (rows_[i].name == name) return static_cast<int>(i);
     return -1;
   }
-  std::string_view name_at(int index) const override { return rows_[static_cast<std::size_t>(index)].name; }
+  std::string_view name_at(int index) const override {
+    return rows_[static_cast<std::size_t>(index)].name;
+  }
   void call(int index, Component& target) const override {
     (static_cast<C&>(target).*rows_[static_cast<std::size_t>(index)].method)();
   }
@@ -56,10 +58,10 @@ class MethodTableOf final : public MethodTable {
 
 // Declares the callable methods of a component class, inside the class body:
 //   KB_METHODS(Esperacargardatos, {"cargarmenu", &Esperacargardatos::cargarmenu})
-#define KB_METHODS(Class, ...)                                                        \
-  const ::kb::MethodTable* method_table() const override {                            \
-    static const ::kb::MethodTableOf<Class> table(#Class, {__VA_ARGS__});             \
-    return &table;                                                                    \
+#define KB_METHODS(Class, ...)                                            \
+  const ::kb::MethodTable* method_table() const override {                \
+    static const ::kb::MethodTableOf<Class> table(#Class, {__VA_ARGS__}); \
+    return &table;                                                        \
   }
 
 class Component {

@@ -8,7 +8,9 @@ namespace kb {
 
 // --- Transform
 
-void Transform::mark_written() { ++write_serial_; }
+void Transform::mark_written() {
+  ++write_serial_;
+}
 
 void Transform::set_local_position(Vec2 p) {
   local_position_ = p;
@@ -35,7 +37,8 @@ float Transform::rotation() const {
 
 Vec2 Transform::lossy_scale() const {
   Vec2 s = local_scale_;
-  for (GameObject* p = parent_; p; p = p->transform_.parent_) s = scale(s, p->transform_.local_scale_);
+  for (GameObject* p = parent_; p; p = p->transform_.parent_)
+    s = scale(s, p->transform_.local_scale_);
   return s;
 }
 
@@ -51,7 +54,9 @@ Vec2 Transform::inverse_transform_point(Vec2 world) const {
           local_scale_.y != 0.0f ? q.y / local_scale_.y : 0.0f};
 }
 
-Vec2 Transform::transform_direction(Vec2 local) const { return rotate_deg(local, rotation()); }
+Vec2 Transform::transform_direction(Vec2 local) const {
+  return rotate_deg(local, rotation());
+}
 
 void Transform::set_position(Vec2 p) {
   local_position_ = parent_ ? parent_->transform_.inverse_transform_point(p) : p;
@@ -133,6 +138,8 @@ GameObject* GameObject::find_child(std::string_view name) const {
   return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) { world_->attach_component(*this, std::move(c)); }
+void GameObject::attach(std::unique_ptr<Component> c) {
+  world_->attach_component(*this, std::move(c));
+}
 
 }  // namespace kb

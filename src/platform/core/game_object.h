@@ -160,9 +160,9 @@ class GameObject {
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;  // set when the object joins the scene
   bool destroyed_ = false;
-  bool in_scene_ = false;             // registered in the look-up indices
+  bool in_scene_ = false;  // registered in the look-up indices
   bool keep_across_loads_ = false;
-  double destroy_deadline_ = -1.0;    // pending delayed destroy, earliest wins
+  double destroy_deadline_ = -1.0;  // pending delayed destroy, earliest wins
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

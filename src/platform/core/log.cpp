@@ -17,7 +17,9 @@ void log(LogLevel level, std::string_view message) {
     s(level, message);
     return;
   }
-  const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warn ? "warning: " : "";
+  const char* prefix = level == LogLevel::Error  ? "error: "
+                       : level == LogLevel::Warn ? "warning: "
+                                                 : "";
   std::fprintf(stderr, "keepbreaker: %s%.*s\n", prefix, static_cast<int>(message.size()),
                message.data());
 }
@@ -28,6 +30,8 @@ LogSink set_log_sink(LogSink s) {
   return old;
 }
 
-void set_log_quiet(bool quiet) { g_quiet = quiet; }
+void set_log_quiet(bool quiet) {
+  g_quiet = quiet;
+}
 
 }  // namespace kb

@@ -26,10 +26,16 @@ std::string cat(const A&... parts) {
 }
 
 template <class... A>
-void log_info(const A&... parts) { log(LogLevel::Info, cat(parts...)); }
+void log_info(const A&... parts) {
+  log(LogLevel::Info, cat(parts...));
+}
 template <class... A>
-void log_warn(const A&... parts) { log(LogLevel::Warn, cat(parts...)); }
+void log_warn(const A&... parts) {
+  log(LogLevel::Warn, cat(parts...));
+}
 template <class... A>
-void log_error(const A&... parts) { log(LogLevel::Error, cat(parts...)); }
+void log_error(const A&... parts) {
+  log(LogLevel::Error, cat(parts...));
+}
 
 }  // namespace kb

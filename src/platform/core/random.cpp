@@ -11,7 +11,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::reseed(std::uint64_t seed) {
@@ -60,7 +62,8 @@ float Random::value() {
 }
 
 float Random::range_float(float a, float b) {
-  if (!std::isfinite(a) || !std::isfinite(b)) return std::isfinite(a) ? a : (std::isfinite(b) ? b : 0.0f);
+  if (!std::isfinite(a) || !std::isfinite(b))
+    return std::isfinite(a) ? a : (std::isfinite(b) ? b : 0.0f);
   if (b < a) std::swap(a, b);
   const double t = static_cast<double>(value());
   double v = static_cast<double>(a) + (static_cast<double>(b) - a) * t;

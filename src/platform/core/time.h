@@ -18,9 +18,7 @@ struct Time {
   bool in_physics_step = false;
 
   // The frame time, or the step length inside physics callbacks.
-  float delta_time() const {
-    return static_cast<float>(in_physics_step ? kFixedStep : delta);
-  }
+  float delta_time() const { return static_cast<float>(in_physics_step ? kFixedStep : delta); }
   float fixed_delta_time() const { return static_cast<float>(kFixedStep); }
   double scale() const { return scale_; }
   // Global, survives scene loads; NaN and negative values read as 0, at most 100.

@@ -7,7 +7,9 @@
 
 namespace kb {
 namespace {
-detail::HandleTable& handles() { return detail::HandleTable::instance(); }
+detail::HandleTable& handles() {
+  return detail::HandleTable::instance();
+}
 
 // Game time is a sum of frame times; without a tolerance, 30 frames of 1/60 s fall short of
 // 0.5 s by a rounding error and a half-second call would wait a frame longer.
@@ -51,7 +53,9 @@ SceneRegistry& SceneRegistry::instance() {
   return r;
 }
 
-void SceneRegistry::add(std::string name, Builder build) { scenes_[std::move(name)] = std::move(build); }
+void SceneRegistry::add(std::string name, Builder build) {
+  scenes_[std::move(name)] = std::move(build);
+}
 
 const SceneRegistry::Builder* SceneRegistry::find(std::string_view name) const {
   auto it = scenes_.find(name);
@@ -105,7 +109,8 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
     parent->transform_.children_.push_back(&o);
   }
   o.in_scene_ = true;
-  o.active_in_hierarchy_ = o.active_self_ && (!o.transform_.parent_ || parent->active_in_hierarchy_);
+  o.active_in_hierarchy_ =
+      o.active_self_ && (!o.transform_.parent_ || parent->active_in_hierarchy_);
   if (o.active_in_hierarchy_) index_add(o);
   return o;
 }
@@ -130,7 +135,9 @@ GameObject* World::spawn(std::string_view template_name, Vec2 position, float ro
   return &spawn(*t, position, rotation_deg, parent);
 }
 
-void World::open_build_scope() { build_scopes_.emplace_back(); }
+void World::open_build_scope() {
+  build_scopes_.emplace_back();
+}
 
 void World::close_build_scope() {
   std::vector<Ref<Component>> made = std::move(build_scopes_.back());
@@ -392,8 +399,8 @@ void World::do_load(const std::string& name) {
 void World::schedule(Component& target, int method, double delay, double period) {
   if (!(delay > 0.0)) delay = 0.0;
   if (!(period > 0.0)) period = 0.0;
-  calls_.push_back({time_.game_time + delay, call_seq_++, Ref<Component>(&target), method, period,
-                    false});
+  calls_.push_back(
+      {time_.game_time + delay, call_seq_++, Ref<Component>(&target), method, period, false});
   std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
 }
 
@@ -428,8 +435,8 @@ void World::run_due_calls() {
     Component* c = call.target.get();
     if (!c) continue;  // destroyed: dropped
     if (call.period > 0.0) {
-      calls_.push_back({call.deadline + call.period, call_seq_++, call.target, call.method,
-                        call.period, false});
+      calls_.push_back(
+          {call.deadline + call.period, call_seq_++, call.target, call.method, call.period, false});
       std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
     }
     c->method_table()->call(call.method, *c);
@@ -466,7 +473,8 @@ void World::physics_step() {
     Component* c = running_[i];
     if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_physics_step();
   }
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->physics_step(static_cast<float>(Time::kFixedStep));
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->physics_step(static_cast<float>(Time::kFixedStep));
   time_.fixed_time += Time::kFixedStep;
   time_.in_physics_step = false;
 }

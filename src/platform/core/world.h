@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -201,7 +201,7 @@ class World {
   void physics_step();
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-  std::vector<GameObject*> graveyard_;                  // destroyed this frame, freed at its end
+  std::vector<GameObject*> graveyard_;                // destroyed this frame, freed at its end
   std::vector<Component*> dead_components_;
   struct ByCreation {
     bool operator()(const GameObject* a, const GameObject* b) const;
@@ -212,7 +212,7 @@ class World {
   std::vector<std::vector<Ref<Component>>> build_scopes_;
   std::vector<Ref<Component>> start_queue_;
   std::vector<Component*> running_;  // started components in start order; frame and step go here
-  std::vector<TimedCall> calls_;  // min-heap on (deadline, seq)
+  std::vector<TimedCall> calls_;     // min-heap on (deadline, seq)
   std::vector<TimedCall> deferred_calls_;  // made while the due calls ran: next frame
   std::vector<DelayedDestroy> delayed_;
   std::uint64_t call_seq_ = 0;

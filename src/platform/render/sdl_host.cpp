@@ -195,7 +195,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    world.frame(frame == 1 ? period : dt);  // drawing happens inside the frame
+    world.frame(frame == 1 ? period : dt);        // drawing happens inside the frame
     if (world.quit_requested()) running = false;  // the game's own quit button
 
     if (!opt.screenshot_path.empty() &&

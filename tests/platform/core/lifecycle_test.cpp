@@ -19,7 +19,8 @@ class Probe : public Component {
   void on_create() override {
     g_log.push_back(id + ".create");
     if (spawn_child_in_create) {
-      static const Template child{"child", [](GameObject& root) { root.add<Probe>().id = "child"; }};
+      static const Template child{"child",
+                                  [](GameObject& root) { root.add<Probe>().id = "child"; }};
       GameObject& c = world().spawn(child);
       // The inner spawn finished its own creation before returning.
       g_log.push_back(c.get<Probe>()->created() ? "inner created" : "inner pending");
@@ -86,7 +87,8 @@ TEST(Lifecycle, InactiveObjectIsCreatedAndStartedAtFirstActivationOnce) {
   o.set_active(false);
   o.set_active(true);
   w.frame(kFrame);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"late.create", "late.start", "late.step", "late.frame"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"late.create", "late.start", "late.step", "late.frame"}));
 }
 
 TEST(Lifecycle, InactiveObjectsGetNoCallbacksAndLeaveLookups) {

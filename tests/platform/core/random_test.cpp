@@ -21,8 +21,11 @@ TEST(Random, IntegerRangesHitEveryValueAndNoOther) {
 
 TEST(Random, ReversedOrEmptyRangesAreSafe) {
   Random r(3);
-  struct Case { int a, b, incl, excl; };
-  for (const Case c : {Case{5, 5, 5, 5}, Case{5, 1, 5, 5}, Case{INT_MIN, INT_MIN, INT_MIN, INT_MIN}}) {
+  struct Case {
+    int a, b, incl, excl;
+  };
+  for (const Case c :
+       {Case{5, 5, 5, 5}, Case{5, 1, 5, 5}, Case{INT_MIN, INT_MIN, INT_MIN, INT_MIN}}) {
     EXPECT_EQ(r.range_int(c.a, c.b), c.incl);
     EXPECT_EQ(r.range_int_excl(c.a, c.b), c.excl);
   }
