@@ -168,6 +168,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void sync_collider(int index);
   int resolve_body(ColliderRec& c);
   int static_body_for(GameObject& o);
+  int new_body_record(GameObject& o);
   void create_b2_body(BodyRec& b);
   void destroy_body(int index);
   void apply_type(BodyRec& b);

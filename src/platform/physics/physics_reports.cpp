@@ -16,6 +16,25 @@ const BodyRec* body_rec(const std::vector<BodyRec>& bodies, b2Body* b) {
   return i > 0 && i <= bodies.size() ? &bodies[i - 1] : nullptr;
 }
 
+// The fields every contact report shares: both colliders, their objects and their bodies.
+ContactReport contact_report(ReportKind kind, const std::vector<BodyRec>& bodies,
+                             const ColliderRec& ra, const ColliderRec& rb, b2Fixture* fa,
+                             b2Fixture* fb) {
+  ContactReport r{};
+  r.kind = kind;
+  r.listen_a = ra.listens;
+  r.listen_b = rb.listens;
+  r.a = ra.ref;
+  r.b = rb.ref;
+  r.object_a = ra.object_ref;
+  r.object_b = rb.object_ref;
+  if (const BodyRec* ba = body_rec(bodies, fa->GetBody())) r.body_a = ba->rigidbody_ref;
+  if (const BodyRec* bb = body_rec(bodies, fb->GetBody())) r.body_b = bb->rigidbody_ref;
+  r.velocity_a = fa->GetBody()->GetLinearVelocity();
+  r.velocity_b = fb->GetBody()->GetLinearVelocity();
+  return r;
+}
+
 }  // namespace
 
 std::uint64_t PhysicsImpl::pair_key(int a, int b) {
@@ -69,16 +88,7 @@ void PhysicsImpl::BeginContact(b2Contact* contact) {
   if (!any_listens(fa, fb)) return;
   const BodyRec* ba = body_rec(bodies, fa->GetBody());
   const BodyRec* bb = body_rec(bodies, fb->GetBody());
-  ContactReport r{};
-  r.kind = ReportKind::Begin;
-  r.listen_a = ra->listens;
-  r.listen_b = rb->listens;
-  r.a = ra->ref;
-  r.b = rb->ref;
-  r.object_a = ra->object_ref;
-  r.object_b = rb->object_ref;
-  if (ba) r.body_a = ba->rigidbody_ref;
-  if (bb) r.body_b = bb->rigidbody_ref;
+  ContactReport r = contact_report(ReportKind::Begin, bodies, *ra, *rb, fa, fb);
   // Contacts found during continuous collision arrive after the velocity solve: use the
   // velocities from before the step.
   r.velocity_a = ba && ba->rigidbody ? ba->pre_velocity : b2Vec2(0.0f, 0.0f);
@@ -100,22 +110,11 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
   if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
   if ((ra->multi_fixture || rb->multi_fixture) && !multi_pair_changes(*ra, *rb, -1)) return;
   if (!any_listens(fa, fb)) return;
-  const BodyRec* ba = body_rec(bodies, fa->GetBody());
-  const BodyRec* bb = body_rec(bodies, fb->GetBody());
-  ContactReport r{};
-  r.kind = ReportKind::End;
+  ContactReport r = contact_report(ReportKind::End, bodies, *ra, *rb, fa, fb);
   // A side that is going inactive (the reason the contact ends) hears nothing, even if it is
   // active again by the time the report goes out.
   r.listen_a = ra->listens && ra->object->active();
   r.listen_b = rb->listens && rb->object->active();
-  r.a = ra->ref;
-  r.b = rb->ref;
-  r.object_a = ra->object_ref;
-  r.object_b = rb->object_ref;
-  if (ba) r.body_a = ba->rigidbody_ref;
-  if (bb) r.body_b = bb->rigidbody_ref;
-  r.velocity_a = fa->GetBody()->GetLinearVelocity();
-  r.velocity_b = fb->GetBody()->GetLinearVelocity();
   r.normal = b2Vec2(0.0f, 0.0f);
   r.point_count = 0;
   contact_reports.push_back(r);
@@ -161,20 +160,7 @@ void PhysicsImpl::add_stays() {
     } else if (std::binary_search(begun.begin(), begun.end(), static_cast<const b2Contact*>(c))) {
       continue;
     }
-    const BodyRec* ba = body_rec(bodies, fa->GetBody());
-    const BodyRec* bb = body_rec(bodies, fb->GetBody());
-    ContactReport r{};
-    r.kind = ReportKind::Stay;
-    r.listen_a = ra->listens;
-    r.listen_b = rb->listens;
-    r.a = ra->ref;
-    r.b = rb->ref;
-    r.object_a = ra->object_ref;
-    r.object_b = rb->object_ref;
-    if (ba) r.body_a = ba->rigidbody_ref;
-    if (bb) r.body_b = bb->rigidbody_ref;
-    r.velocity_a = fa->GetBody()->GetLinearVelocity();
-    r.velocity_b = fb->GetBody()->GetLinearVelocity();
+    ContactReport r = contact_report(ReportKind::Stay, bodies, *ra, *rb, fa, fb);
     r.contact = c;
     contact_reports.push_back(r);
   }

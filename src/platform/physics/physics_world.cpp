@@ -60,23 +60,10 @@ void PhysicsImpl::add_rigidbody(Rigidbody& rb) {
     log_warn("physics: \"", o.name(), "\" has two Rigidbody components; the second is ignored");
     return;
   }
-  int i;
-  if (!free_bodies.empty()) {
-    i = free_bodies.back();
-    free_bodies.pop_back();
-  } else {
-    i = static_cast<int>(bodies.size());
-    bodies.emplace_back();
-  }
+  const int i = new_body_record(o);
   BodyRec& b = bodies[static_cast<std::size_t>(i)];
-  b = BodyRec{};
-  b.alive = true;
   b.rigidbody = &rb;
   b.rigidbody_ref = Ref<Rigidbody>(rb);
-  b.object = &o;
-  b.object_ref = Ref<GameObject>(o);
-  b.seq = ++body_seq;
-  body_order.push_back(i);
   rb.record_ = i;
   rigidbody_of[&o] = i;
   // Colliders on this object and below may belong to the new body now.
@@ -100,9 +87,8 @@ void PhysicsImpl::remove_rigidbody(Rigidbody& rb) {
 
 // --- bodies
 
-int PhysicsImpl::static_body_for(GameObject& o) {
-  auto it = static_of.find(&o);
-  if (it != static_of.end()) return it->second;
+// A fresh record for a body of `o`, reusing a freed slot where there is one.
+int PhysicsImpl::new_body_record(GameObject& o) {
   int i;
   if (!free_bodies.empty()) {
     i = free_bodies.back();
@@ -118,6 +104,14 @@ int PhysicsImpl::static_body_for(GameObject& o) {
   b.object_ref = Ref<GameObject>(o);
   b.seq = ++body_seq;
   body_order.push_back(i);
+  return i;
+}
+
+int PhysicsImpl::static_body_for(GameObject& o) {
+  auto it = static_of.find(&o);
+  if (it != static_of.end()) return it->second;
+  const int i = new_body_record(o);
+  BodyRec& b = bodies[static_cast<std::size_t>(i)];
   static_of[&o] = i;
   create_b2_body(b);
   return i;
