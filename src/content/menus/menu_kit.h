@@ -55,6 +55,8 @@ GameObject& lock_badge(GameObject& parent, const std::string& name, Vec2 pos, Ve
 void coming_soon(Page& page, const std::string& what_key, bool league_battle, int league_map);
 
 void register_loading_overlay();
+// The shop pages (shop_scenes.cpp).
+void register_shop_scenes();
 
 }  // namespace menu_kit
 }  // namespace kb
