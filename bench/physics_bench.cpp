@@ -131,6 +131,16 @@ void BM_TowerEngineOverRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_TowerEngineOverRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// 2,000 kinematic castle pieces standing still in a 50-wide grid.
+void add_resting_castle(World& w) {
+  for (int i = 0; i < 2000; ++i) {
+    GameObject& o = w.create_object("piece");
+    o.transform().set_position({(i % 50) * 1.1f, (i / 50) * 1.1f});
+    o.add<Rigidbody>().body_type = BodyType::Kinematic;
+    o.add<BoxCollider>();
+  }
+}
+
 // Moves its kinematic trigger back and forth through the castle.
 class Sweep : public Component {
  public:
@@ -147,12 +157,7 @@ class Sweep : public Component {
 void BM_TriggerTracking(benchmark::State& state) {
   World w;
   const int triggers = static_cast<int>(state.range(0));
-  for (int i = 0; i < 2000; ++i) {
-    GameObject& o = w.create_object("piece");
-    o.transform().set_position({(i % 50) * 1.1f, (i / 50) * 1.1f});
-    o.add<Rigidbody>().body_type = BodyType::Kinematic;
-    o.add<BoxCollider>();
-  }
+  add_resting_castle(w);
   for (int i = 0; i < triggers; ++i) {
     GameObject& o = w.create_object("blast");
     o.transform().set_position({(i % 10) * 5.0f + 2.0f, (i / 10) * 9.0f + 2.0f});
@@ -168,21 +173,10 @@ void BM_TriggerTracking(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerTracking)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-}  // namespace kb
-
-namespace kb {
-namespace {
-
 // The tracking alone, on the same scene: 50 trigger areas, 2,000 castle pieces, after a step.
 void BM_TriggerTrackingOnly(benchmark::State& state) {
   World w;
-  for (int i = 0; i < 2000; ++i) {
-    GameObject& o = w.create_object("piece");
-    o.transform().set_position({(i % 50) * 1.1f, (i / 50) * 1.1f});
-    o.add<Rigidbody>().body_type = BodyType::Kinematic;
-    o.add<BoxCollider>();
-  }
+  add_resting_castle(w);
   for (int i = 0; i < 50; ++i) {
     GameObject& o = w.create_object("blast");
     o.transform().set_position({(i % 10) * 5.0f + 2.0f, (i / 10) * 9.0f + 2.0f});
@@ -200,22 +194,11 @@ void BM_TriggerTrackingOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerTrackingOnly)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-}  // namespace kb
-
-namespace kb {
-namespace {
-
 // A battlefield-wide wind area over a castle of 2,000 resting kinematic pieces and ten shots
 // flying through it: one whole step.
 void BM_WindOverCastle(benchmark::State& state) {
   World w;
-  for (int i = 0; i < 2000; ++i) {
-    GameObject& o = w.create_object("piece");
-    o.transform().set_position({(i % 50) * 1.1f, (i / 50) * 1.1f});
-    o.add<Rigidbody>().body_type = BodyType::Kinematic;
-    o.add<BoxCollider>();
-  }
+  add_resting_castle(w);
   GameObject& wind = w.create_object("wind");
   auto& area = wind.add<BoxCollider>();
   area.is_trigger = true;
