@@ -1,6 +1,7 @@
 #pragma once
 // Safe references. Every object and component owns a slot in one handle table; a Ref keeps the
 // slot index and the generation it saw, and reads as empty once its target has been destroyed.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>

@@ -78,7 +78,6 @@ std::size_t World::next_system_id() {
 World::World(WorldOptions options) : random_(options.seed) {}
 
 World::~World() {
-  tearing_down_ = true;
   for (int round = 0; round < 8; ++round) {
     bool any = false;
     for (std::size_t i = 0; i < objects_.size(); ++i) {

@@ -226,7 +226,6 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> system_slots_;
   bool in_frame_ = false;
-  bool tearing_down_ = false;
   bool quit_requested_ = false;
 };
 
