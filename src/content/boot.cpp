@@ -1,4 +1,5 @@
 #include "content/boot.h"
+#include "data/vocabulary.h"
 
 #include "data/datos_sobre_juego.h"
 #include "data/esperacargardatos.h"
@@ -12,8 +13,8 @@
 namespace kb {
 
 GameObject& create_game_data_store(World& world) {
-  GameObject& o = world.create_object("Gamemanager");
-  o.set_tag("GameController");
+  GameObject& o = world.create_object(names::kGamemanager);
+  o.set_tag(tags::kGameController);
   o.add<DatosSobreJuego>();
   return o;
 }

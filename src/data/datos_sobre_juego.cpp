@@ -1,4 +1,5 @@
 #include "data/datos_sobre_juego.h"
+#include "data/vocabulary.h"
 
 #include <array>
 #include <exception>
@@ -280,12 +281,12 @@ void DatosSobreJuego::on_start() {
 }
 
 DatosSobreJuego* DatosSobreJuego::find_by_name(const World& world) {
-  GameObject* o = world.find("Gamemanager");
+  GameObject* o = world.find(names::kGamemanager);
   return o ? o->get<DatosSobreJuego>() : nullptr;
 }
 
 DatosSobreJuego* DatosSobreJuego::find_by_tag(const World& world) {
-  GameObject* o = world.find_with_tag("GameController");
+  GameObject* o = world.find_with_tag(tags::kGameController);
   return o ? o->get<DatosSobreJuego>() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "data/esperacargardatos.h"
 
+#include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/ui/slider.h"
 
@@ -15,7 +16,7 @@ void Esperacargardatos::on_frame() {
 }
 
 void Esperacargardatos::cargadeescenamenu() {
-  world().load_scene("Scenemenudespuesdecarga");
+  world().load_scene(escenas::kMenuPrincipal);
 }
 
 }  // namespace kb

@@ -1,4 +1,5 @@
 #include "economy/comprarlosmuniciones.h"
+#include "data/vocabulary.h"
 
 #include "data/datos_sobre_juego.h"
 #include "data/saturating.h"
@@ -16,7 +17,7 @@ void show_count(Ref<Text>& t, std::int32_t v) {
 }  // namespace
 
 void comprarlosmuniciones::on_create() {
-  objeto = world().find("Gamemanager");
+  objeto = world().find(names::kGamemanager);
   if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
   auto* d = datossobre.get();
   if (!d) return;

@@ -1,4 +1,5 @@
 #include "economy/desbloqueadorligas.h"
+#include "data/vocabulary.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ void write(Ref<Text>& t, std::int32_t v) {
 }  // namespace
 
 void Desbloqueadorligas::on_start() {
-  objeto = world().find("Gamemanager");
+  objeto = world().find(names::kGamemanager);
   if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
   auto* d = datossobre.get();
   if (!d) return;

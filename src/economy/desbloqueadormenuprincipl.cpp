@@ -1,4 +1,5 @@
 #include "economy/desbloqueadormenuprincipl.h"
+#include "data/vocabulary.h"
 
 #include "data/saturating.h"
 #include "platform/core/log.h"
@@ -20,7 +21,7 @@ void write(Ref<Text>& t, const std::string& s) {
 
 void desbloqueadormenuprincipl::on_start() {
   esteaudio = game_object().get<AudioSource>();
-  objeto = world().find("Gamemanager");
+  objeto = world().find(names::kGamemanager);
   if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
   // Until a wait is read back, the time waited counts from now rather than from year 1.
   tiempo = tiemposuministr = device_clock().now();

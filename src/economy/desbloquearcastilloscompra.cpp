@@ -1,4 +1,5 @@
 #include "economy/desbloquearcastilloscompra.h"
+#include "data/vocabulary.h"
 
 #include "data/datos_sobre_juego.h"
 #include "platform/core/world.h"
@@ -6,7 +7,7 @@
 namespace kb {
 
 void Desbloquearcastilloscompra::on_start() {
-  objeto = world().find("Gamemanager");
+  objeto = world().find(names::kGamemanager);
   if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
   auto* d = datossobre.get();
   if (!d) return;

@@ -1,4 +1,5 @@
 #include "economy/tienda_castillos.h"
+#include "data/vocabulary.h"
 
 #include "data/datos_sobre_juego.h"
 #include "menus/paginas_menu.h"
@@ -16,7 +17,7 @@ void TiendaCastillos::on_create() {
   Familia f = familia();
   for (int k = 0; k < f.cuantos; ++k)
     if (f.castillos[k].copia) *f.castillos[k].copia = false;
-  objeto = world().find("Gamemanager");
+  objeto = world().find(names::kGamemanager);
   if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
   auto* d = datossobre.get();
   if (!d) return;

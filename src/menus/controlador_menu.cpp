@@ -1,4 +1,5 @@
 #include "menus/controlador_menu.h"
+#include "data/vocabulary.h"
 
 #include "data/datos_sobre_juego.h"
 #include "data/saturating.h"
@@ -8,7 +9,7 @@
 namespace kb {
 void ControladorMenu::on_start() {
   audiomio = game_object().get<AudioSource>();
-  objeto = world().find("Gamemanager");
+  objeto = world().find(names::kGamemanager);
   if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
   if (numedeestaliga > 0)
     if (auto* d = datossobre.get()) d->numeroligaestoy = numedeestaliga;
@@ -24,7 +25,7 @@ void ControladorMenu::loading() {
 }
 
 void ControladorMenu::drop_adverts() {
-  elobjecreavideo = world().find_with_tag("controlpublicid");
+  elobjecreavideo = world().find_with_tag(tags::kControlpublicid);
   if (auto* o = elobjecreavideo.get()) world().destroy(*o);
 }
 

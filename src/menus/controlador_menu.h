@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -14,33 +15,6 @@
 namespace kb {
 
 class DatosSobreJuego;
-
-// Every scene the menus load, by name.
-namespace escenas {
-inline constexpr const char* kMenuPrincipal = "Scenemenudespuesdecarga";
-inline constexpr const char* kIndividual = "SceneFACIL";
-inline constexpr const char* kTiempo = "SceneDIFICIL";
-inline constexpr const char* kLiga1Batalla = "Scenemision1";
-inline constexpr const char* kLiga2Batalla = "Scenemision6";
-inline constexpr const char* kLiga3Batalla = "Scenemision7";
-inline constexpr const char* kLiga4Batalla = "batallalaser";
-inline constexpr const char* kLiga5Batalla = "Scenemision2";
-inline constexpr const char* kLiga1Mapa = "menuliga1";
-inline constexpr const char* kLiga2Mapa = "menuliga22";
-inline constexpr const char* kLiga3Mapa = "menuligades33";
-inline constexpr const char* kLiga4Mapa = "menuligalaser";
-inline constexpr const char* kLiga5Mapa = "menuligamisil";
-inline constexpr const char* kSeleccionLigas = "Scenemision5";
-inline constexpr const char* kCampanna = "Scene1campanna";
-inline constexpr const char* kTiendaLaser = "COMPRACASTILASER";
-inline constexpr const char* kTiendaMisil = "COMPRACASTIEPISODEMISIL";
-inline constexpr const char* kEscena0 = "Scene0";
-inline constexpr const char* kEscena1 = "Scene1";
-inline constexpr const char* kEscena2 = "Scene2";
-inline constexpr const char* kEscena3 = "Scene3";
-inline constexpr const char* kEscena4 = "Scene4";
-inline constexpr const char* kConstruir = "construir";
-}  // namespace escenas
 
 class ControladorMenu : public Component {
  public:

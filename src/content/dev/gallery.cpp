@@ -1,6 +1,7 @@
 // "gallery": every sprite, a beam and an aim line, particle effects, text at several sizes and
 // each interface control on one screen, for reviewing the art in a single picture.
 #include <string>
+#include "data/vocabulary.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -53,7 +54,7 @@ ParticleEmitter& emitter(World& w, const std::string& name, Vec2 pos) {
 
 void build_world(World& w, GalleryShow& show) {
   GameObject& cam = w.create_object("Main Camera");
-  cam.set_tag("MainCamera");
+  cam.set_tag(tags::kMainCamera);
   cam.add<Camera>().orthographic_size = 5.5f;
 
   auto& sky = sprite(w, "sky_gradient", {0, 0.5f}, -100);

@@ -1,6 +1,7 @@
 // The physics sandbox: a development scene with ground, a tower of boxes, a ball dropped on it
 // and a trigger area that grows over a row of kinematic boxes.
 #include "content/dev/sandbox.h"
+#include "data/vocabulary.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ GameObject& box(World& world, const char* name, Vec2 at, Vec2 size, BodyType typ
 
 void build_sandbox(World& world) {
   GameObject& ground = world.create_object("ground");
-  ground.set_tag("suelo");
+  ground.set_tag(tags::kSuelo);
   ground.transform().set_position({0.0f, -0.5f});
   ground.add<BoxCollider>().size = {60.0f, 1.0f};
 

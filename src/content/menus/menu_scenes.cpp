@@ -1,6 +1,7 @@
 // The menu pages of the game: main menu, shops, league selection, campaign, how to play,
 // settings, statistics, and the pages of battles and league maps still to come.
 #include <string>
+#include "data/vocabulary.h"
 
 #include "content/menus/menu_kit.h"
 #include "data/activarpanelloading.h"
@@ -355,7 +356,7 @@ void coming_soon_scene(const char* scene, const char* what_key, bool league_batt
                        bool battle) {
   SceneRegistry::instance().add(scene, [=](World& world) {
     Page p = begin_page(world, what_key, "", league_map);
-    if (battle) p.menu_object->set_tag("objetovaciomenu");
+    if (battle) p.menu_object->set_tag(tags::kObjetovaciomenu);
     if (league_map) {
       // The loading panel the level nodes will ask for.
       GameObject& loading = veil_canvas(world, "PanelCargando", 100);
@@ -363,7 +364,7 @@ void coming_soon_scene(const char* scene, const char* what_key, bool league_batt
             ui_style::kText, true);
       loading.set_active(false);
       GameObject& lp = world.create_object("Cargando");
-      lp.set_tag("objetoloading");
+      lp.set_tag(tags::kObjetoloading);
       lp.add<Activarpanelloading>().estecanvasloading = &loading;
     }
     coming_soon(p, what_key, league_battle, league_map);
