@@ -7,12 +7,12 @@
 
 #include "app/assets.h"
 #include "app/headless.h"
+#include "app/menu_services.h"
 #include "app/save_cli.h"
 #include "content/register.h"
-#include "menus/menu_services.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/render/host.h"
+#include "platform/host/host.h"
 #include "platform/services/data_folder.h"
 
 namespace kb {

@@ -9,8 +9,8 @@
 #include "app/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/host/host.h"
 #include "platform/physics/physics_world.h"
-#include "platform/render/host.h"
 #include "platform/services/clock.h"
 
 namespace kb {

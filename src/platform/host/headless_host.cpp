@@ -2,9 +2,9 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
-#include "platform/render/host.h"
 #include "platform/render/render_system.h"
 #include "platform/render/render_target.h"
 #include "platform/ui/ui_system.h"

@@ -1,4 +1,4 @@
-#include "menus/menu_services.h"
+#include "app/menu_services.h"
 
 #include "menus/string_table.h"
 #include "platform/services/clock.h"
