@@ -1,8 +1,8 @@
 #include "app/menu_services.h"
 
-#include "menus/string_table.h"
 #include "platform/services/clock.h"
 #include "platform/services/settings.h"
+#include "platform/ui/string_table.h"
 
 namespace kb {
 

@@ -1,8 +1,8 @@
 #include "economy/etiquetas_tienda_castillos.h"
 
 #include "data/datos_sobre_juego.h"
-#include "menus/string_table.h"
 #include "platform/core/world.h"
+#include "platform/ui/string_table.h"
 
 namespace kb {
 

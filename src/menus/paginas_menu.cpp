@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "data/datos_sobre_juego.h"
-#include "menus/string_table.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/services/settings.h"
+#include "platform/ui/string_table.h"
 
 namespace kb {
 namespace {

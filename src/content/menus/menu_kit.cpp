@@ -3,13 +3,13 @@
 #include "data/activarpanelloading.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
-#include "menus/string_table.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/ui_rect.h"
 
 namespace kb::menu_kit {

@@ -15,13 +15,13 @@
 #include "economy/movercosas_paracomprar.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
-#include "menus/string_table.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/ui_rect.h"
 
 namespace kb {

@@ -1,5 +1,5 @@
 #pragma once
-// The menus' texts in every language, from one table (assets/strings/strings.json):
+// The game's texts in every language, from one table (assets/strings/strings.json):
 //   { "languages": ["en", "es"],
 //     "strings": { "menu.play": { "en": "Play", "es": "Jugar" }, ... } }
 // Every entry must give every language. The language is the "language" setting; without one,

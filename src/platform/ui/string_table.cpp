@@ -1,4 +1,4 @@
-#include "menus/string_table.h"
+#include "platform/ui/string_table.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -2,7 +2,7 @@
 // clear error naming the file and the entry, leaving the texts as they were.
 #include <gtest/gtest.h>
 
-#include "menus/string_table.h"
+#include "platform/ui/string_table.h"
 
 namespace kb {
 namespace {
