@@ -116,9 +116,10 @@ void BM_Guardar(benchmark::State& state) {
   set_log_quiet(true);
   const std::string dir = std::filesystem::current_path().string() + "/save_bench_data";
   std::filesystem::remove_all(dir);
-  DataFolder::set_override(dir);
   register_all_content();
-  World world;
+  Services services;
+  services.data_folder = std::make_shared<DataFolder>(dir);
+  World world(WorldOptions(1, services));
   world.open_scene("boot");
   world.frame(1.0 / 60);
   DatosSobreJuego* d = DatosSobreJuego::find_by_name(world);
@@ -126,7 +127,6 @@ void BM_Guardar(benchmark::State& state) {
     d->oro += 1;
     d->Guardar();
   }
-  DataFolder::set_override("");
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Guardar)->Unit(benchmark::kMicrosecond);

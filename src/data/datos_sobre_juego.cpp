@@ -264,14 +264,14 @@ void DatosSobreJuego::on_create() {
   puntos3.fill(0);
   puntos4.fill(0);
   puntos5.fill(0);
-  log_info("data folder: ", DataFolder::path());
-  rutadearchivo = DataFolder::file(kSaveFileName);
+  log_info("data folder: ", data_folder(world()).path());
+  rutadearchivo = data_folder(world()).file(kSaveFileName);
   world().keep_across_loads(game_object());
 }
 
 void DatosSobreJuego::on_start() {
   if (removed_as_second_) return;
-  advertising().initialize([] {});
+  advertising(world()).initialize([] {});
   recorrer.set(0, true);
   recorrer2.set(0, true);
   recorrer3.set(0, true);

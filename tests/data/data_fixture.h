@@ -26,21 +26,24 @@ class SaveFolderTest : public ::testing::Test {
     char pattern[] = "/tmp/kb-save-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    DataFolder::set_override(dir_);
+    services_.data_folder = std::make_shared<DataFolder>(dir_);
     set_log_sink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     register_all_content();
   }
   void TearDown() override {
+    world_.reset();
     set_log_sink(nullptr);
-    DataFolder::set_override("");
     std::filesystem::remove_all(dir_);
   }
 
   std::string save_path() const { return dir_ + "/datossfhy.dagoficialalfa"; }
 
+  // A world on the test's data folder.
+  WorldOptions options() const { return WorldOptions(1, services_); }
+
   // Opens the boot scene in a new world and runs one frame: the store has loaded the save.
   DatosSobreJuego& boot() {
-    world_ = std::make_unique<World>();
+    world_ = std::make_unique<World>(options());
     world_->open_scene("boot");
     world_->frame(kFrame);
     DatosSobreJuego* store = DatosSobreJuego::find_by_name(*world_);
@@ -75,6 +78,7 @@ class SaveFolderTest : public ::testing::Test {
   }
 
   std::string dir_;
+  Services services_;
   std::unique_ptr<World> world_;
   std::vector<std::string> logs_;
 };

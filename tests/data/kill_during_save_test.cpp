@@ -33,7 +33,7 @@ TEST_F(KillDuringSave, NeverLosesTheLastSave) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       close(fds[0]);
-      World w;
+      World w(options());
       w.open_scene("boot");
       w.frame(test::kFrame);
       DatosSobreJuego* d = DatosSobreJuego::find_by_name(w);

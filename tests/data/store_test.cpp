@@ -330,13 +330,12 @@ class CountingAdvertising : public AdvertisingService {
 
 TEST_F(Store, AdvertisingStartsBeforeTheSaveIsLoaded) {
   std::vector<std::string> order;
-  auto previous = set_advertising(std::make_unique<CountingAdvertising>([&] {
+  services_.advertising = std::make_shared<CountingAdvertising>([&] {
     order.push_back("init");
     DatosSobreJuego* d = DatosSobreJuego::find_by_name(*world_);
     order.push_back(d && d->oro == 0 ? "before load" : "after load");
-  }));
+  });
   boot();
-  set_advertising(std::move(previous));
   EXPECT_EQ(order, (std::vector<std::string>{"init", "before load"}));
 }
 

@@ -141,11 +141,12 @@ TEST_F(Interop, ReadsWhatTheReferenceSerializerWrites) {
   EXPECT_FALSE(r.recorrer8.has_value());
 
   // And the game takes it in: the missiles are not swapped, members 28 and 29 are dropped.
-  DataFolder::set_override(dir_);
   std::filesystem::rename(file, dir_ + "/datossfhy.dagoficialalfa");
   register_all_content();
   {
-    World w;
+    Services services;
+    services.data_folder = std::make_shared<DataFolder>(dir_);
+    World w(WorldOptions(1, services));
     w.open_scene("boot");
     w.frame(1.0 / 60);
     DatosSobreJuego* d = DatosSobreJuego::find_by_name(w);
@@ -161,7 +162,6 @@ TEST_F(Interop, ReadsWhatTheReferenceSerializerWrites) {
     EXPECT_EQ(back.nivel5parganasg, 0);
     EXPECT_EQ(back.misilmanuel, 52007);
   }
-  DataFolder::set_override("");
 }
 
 TEST_F(Interop, TheReferenceSerializerReadsWhatWeWrite) {

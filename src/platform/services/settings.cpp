@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/services/data_folder.h"
 
 namespace kb {
@@ -55,11 +56,6 @@ bool unescape(std::string_view v, std::string* out) {
     }
   }
   return true;
-}
-
-std::unique_ptr<SettingsStore>& game_settings() {
-  static std::unique_ptr<SettingsStore> s;
-  return s;
 }
 
 }  // namespace
@@ -197,14 +193,14 @@ bool SettingsStore::save() const {
   return ok;
 }
 
-SettingsStore& settings() {
-  auto& s = game_settings();
-  if (!s) s = std::make_unique<SettingsStore>(DataFolder::file("settings.cfg"));
-  return *s;
+std::string settings_file(const DataFolder& folder) {
+  return folder.file(kSettingsFileName);
 }
 
-void reload_settings() {
-  game_settings() = std::make_unique<SettingsStore>(DataFolder::file("settings.cfg"));
+SettingsStore& settings(World& world) {
+  auto& s = world.services().settings;
+  if (!s) s = std::make_shared<SettingsStore>(settings_file(data_folder(world)));
+  return *s;
 }
 
 }  // namespace kb

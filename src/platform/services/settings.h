@@ -40,9 +40,14 @@ class SettingsStore {
   std::map<std::string, std::string, std::less<>> values_;
 };
 
-// The game's settings, in the data folder's "settings.cfg"; read on first use.
-SettingsStore& settings();
-// Reads the settings again from the data folder as it is now (after --data-dir, or in tests).
-void reload_settings();
+class DataFolder;
+class World;
+
+inline constexpr const char* kSettingsFileName = "settings.cfg";
+// The settings file of a data folder.
+std::string settings_file(const DataFolder& folder);
+// The settings of the world's services (by default the data folder's "settings.cfg", read on
+// first use).
+SettingsStore& settings(World& world);
 
 }  // namespace kb
