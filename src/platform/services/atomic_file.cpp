@@ -4,12 +4,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -49,11 +52,17 @@ bool fsync_folder(const std::string& folder) {
   return ok;
 }
 
-// "<path>.tmp-<pid>-<n>": unique among the writers of this process, and tells a later run
-// whose temporary it is.
+// "<path>.tmp-<pid>-<16 hex digits>": the process id tells a later run whose temporary it is;
+// the rest is drawn at random, so that nobody can plant something at the name beforehand.
 std::string temporary_name(const std::string& path) {
-  static std::atomic<unsigned long> counter{0};
-  return path + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  static std::atomic<std::uint64_t> counter{0};
+  std::uint64_t r = 0;
+  if (::getrandom(&r, sizeof r, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof r))
+    r = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  r ^= ++counter * 0x9E3779B97F4A7C15ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(r));
+  return path + kTempMark + std::to_string(::getpid()) + "-" + hex;
 }
 
 // Creates a new file for writing under a fresh temporary name beside `path`. Never opens
@@ -153,18 +162,20 @@ bool rename_no_replace(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// The process id in a temporary's name "<file>.tmp-<pid>-<n>", or 0.
+// The process id in a temporary's name "<file>.tmp-<pid>-<16 hex digits>", or 0.
 pid_t temporary_owner(std::string_view name) {
   const auto mark = name.rfind(kTempMark);
   if (mark == std::string_view::npos || mark == 0) return 0;
   std::string_view rest = name.substr(mark + std::strlen(kTempMark));
   const auto dash = rest.find('-');
   if (dash == std::string_view::npos || dash == 0 || dash + 1 >= rest.size()) return 0;
-  long long pid = 0, n = 0;
+  long long pid = 0;
   auto [p, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
   if (ec != std::errc() || p != rest.data() + dash || pid <= 0) return 0;
-  auto [q, ec2] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), n);
-  if (ec2 != std::errc() || q != rest.data() + rest.size()) return 0;
+  const std::string_view tail = rest.substr(dash + 1);
+  if (tail.size() != 16) return 0;
+  for (char c : tail)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return 0;
   return static_cast<pid_t>(pid);
 }
 
