@@ -124,15 +124,28 @@ void AvisoMenu::ocultaraviso() {
 
 void AvisoPartidaDanada::on_start() {
   auto* d = store(world());
-  auto notice = d ? d->take_damaged_save_notice() : std::nullopt;
+  auto notice = d ? d->take_save_notice() : std::nullopt;
   if (!notice) {
     cerrar();
     return;
   }
-  write(texto,
-        tr(world(),
-           notice->restored_from_backup ? "notice.damaged_save_backup" : "notice.damaged_save",
-           {notice->kept_at}));
+  using Kind = DatosSobreJuego::SaveNotice::Kind;
+  const char* key = "notice.damaged_save";
+  switch (notice->kind) {
+    case Kind::Damaged:
+      key = notice->restored_from_backup ? "notice.damaged_save_backup" : "notice.damaged_save";
+      break;
+    case Kind::Unopenable:
+      key = "notice.save_unopenable";
+      break;
+    case Kind::AlreadyRunning:
+      key = "notice.already_running";
+      break;
+    case Kind::NotSaved:
+      key = "notice.not_saved";
+      break;
+  }
+  write(texto, tr(world(), key, {notice->path, notice->reason}));
   if (auto* p = panel.get()) p->set_active(true);
 }
 

@@ -155,7 +155,7 @@ TEST_F(Interop, ReadsWhatTheReferenceSerializerWrites) {
     EXPECT_EQ(d->misilautomatic, -53007);
     EXPECT_EQ(d->oro, r.oro);
     EXPECT_EQ(d->recorrer8.size(), 84u);  // null in the file: the store's own array
-    EXPECT_FALSE(d->damaged_save.has_value());
+    EXPECT_TRUE(d->save_notices().empty());
     d->Guardar();
     Datosaguardar back;
     ASSERT_TRUE(Datosaguardar::parse(read_bytes(dir_ + "/datossfhy.dagoficialalfa"), back, error));
