@@ -106,9 +106,9 @@ struct ColliderRec {
   std::uint64_t moved_checked = ~std::uint64_t{0};  // the step `moved` was worked out for
   bool moved = true;
   // Whether the object has a component that could handle a report (not only physics parts),
-  // as of when it had `components_seen` components.
+  // as of the object's component serial `components_seen`.
   bool listens = true;
-  std::size_t components_seen = ~std::size_t{0};  // trigger pairs it takes part in
+  std::uint64_t components_seen = ~std::uint64_t{0};
 };
 
 enum class ReportKind { Begin, Stay, End };

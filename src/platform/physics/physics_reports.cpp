@@ -45,11 +45,12 @@ std::uint64_t PhysicsImpl::pair_key(int a, int b) {
 
 bool PhysicsImpl::listens(ColliderRec& c) {
   const auto& list = c.object->components();
-  if (list.size() != c.components_seen) {
-    c.components_seen = list.size();
+  if (c.object->component_serial() != c.components_seen) {
+    c.components_seen = c.object->component_serial();
     c.listens = false;
     for (const auto& comp : list) {
       const Component* p = comp.get();
+      if (p->destroyed()) continue;
       if (!dynamic_cast<const Collider*>(p) && !dynamic_cast<const Rigidbody*>(p) &&
           !dynamic_cast<const SpringJoint*>(p) && !dynamic_cast<const AreaEffector*>(p) &&
           !dynamic_cast<const PointEffector*>(p) && !dynamic_cast<const TapShape*>(p)) {

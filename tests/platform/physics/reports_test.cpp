@@ -120,6 +120,21 @@ TEST_F(Reports, ListenerAddedLaterHearsTheContactFromThen) {
   EXPECT_EQ(rec.events, std::vector<std::string>{"end:ground"});
 }
 
+// The object's set of components changed back to the same count (a physics part went, a listener
+// came): the listener still hears what happens from then on.
+TEST_F(Reports, ListenerAddedAfterAPhysicsPartWasRemovedHearsCollisions) {
+  wall("ground", {0, -0.5f}, {20, 1});
+  GameObject& crate = box("crate", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+  crate.add<CircleCollider>().radius = 0.3f;
+  steps(5);  // landed with nobody to hear it
+  world.destroy(*crate.get<CircleCollider>());
+  steps(1);
+  auto& rec = crate.add<Recorder>();
+  ball("ball", {0, 3}, 0.3f, BodyType::Dynamic);
+  steps(60);
+  EXPECT_EQ(rec.count("begin:ball"), 1);
+}
+
 // Notes its landing, then destroys the other ball.
 class DestroyOther : public Component {
  public:
