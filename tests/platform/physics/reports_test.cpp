@@ -23,7 +23,9 @@ TEST_F(Reports, BallStrikingTheGroundReportsItsSpeedBeforeTheSolverOnBothSides) 
   const Collision& hit = rec.begins[0];
   EXPECT_NEAR(hit.relative_velocity.y, 30.0f, 0.5f);  // ground's velocity minus the ball's
   EXPECT_NEAR(hit.relative_velocity.x, 0.0f, 1e-4f);
-  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);  // from the ground towards the ball
+  EXPECT_NEAR(hit.own_velocity.y, -30.0f, 0.5f);  // the ball's own speed, before the solver
+  EXPECT_EQ(hit.other_velocity, Vec2{});          // the ground does not move
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);         // from the ground towards the ball
   EXPECT_EQ(hit.game_object.get(), &ground);
   EXPECT_EQ(hit.collider.get(), ground.get<BoxCollider>());
   EXPECT_EQ(hit.rigidbody.get(), nullptr);  // plain static collider
@@ -31,9 +33,33 @@ TEST_F(Reports, BallStrikingTheGroundReportsItsSpeedBeforeTheSolverOnBothSides) 
   EXPECT_NEAR(hit.point().y, 0.0f, 0.05f);
   const Collision& seen = ground_rec.begins[0];
   EXPECT_NEAR(seen.relative_velocity.y, -30.0f, 0.5f);
+  EXPECT_EQ(seen.own_velocity, Vec2{});
+  EXPECT_NEAR(seen.other_velocity.y, -30.0f, 0.5f);
   EXPECT_NEAR(seen.normal.y, -1.0f, 1e-4f);
   EXPECT_EQ(seen.rigidbody.get(), b.get<Rigidbody>());
   EXPECT_GT(rec.stays, 0);
+}
+
+// A stone's own speed decides its damage, whatever the target was doing.
+TEST_F(Reports, EachSideHearsItsOwnVelocityBesideTheRelativeOne) {
+  physics.set_gravity({0, 0});
+  GameObject& stone = ball("stone", {-2, 0}, 0.25f, BodyType::Dynamic);
+  GameObject& crate = box("crate", {1, 0}, {1, 1}, BodyType::Dynamic);
+  auto& hit = stone.add<Recorder>();
+  auto& struck = crate.add<Recorder>();
+  stone.get<Rigidbody>()->set_velocity({10, 0});
+  crate.get<Rigidbody>()->set_velocity({-4, 0});
+  steps(20);
+  ASSERT_EQ(hit.begins.size(), 1u);
+  ASSERT_EQ(struck.begins.size(), 1u);
+  const Collision& s = hit.begins[0];
+  const Collision& c = struck.begins[0];
+  EXPECT_NEAR(s.own_velocity.x, 10.0f, 1e-3f);
+  EXPECT_NEAR(s.other_velocity.x, -4.0f, 1e-3f);
+  EXPECT_NEAR(s.relative_velocity.x, -14.0f, 1e-3f);
+  EXPECT_NEAR(c.own_velocity.x, -4.0f, 1e-3f);
+  EXPECT_NEAR(c.other_velocity.x, 10.0f, 1e-3f);
+  EXPECT_NEAR(c.relative_velocity.x, 14.0f, 1e-3f);
 }
 
 TEST_F(Reports, FastShotCaughtByContinuousCollisionStillReportsItsSpeed) {
