@@ -11,7 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
-#include "platform/render/host.h"
+#include "platform/host/host.h"
 #include "platform/render/render_system.h"
 
 namespace kb::test {

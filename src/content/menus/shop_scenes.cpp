@@ -15,13 +15,13 @@
 #include "economy/movercosas_paracomprar.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
-#include "menus/string_table.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/ui_rect.h"
 
 namespace kb {
@@ -62,7 +62,7 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
         make_panel(*p.canvas, "menucastillo" + std::to_string(k), {0, -60}, {1240, 760});
     page.set_active(k == 1);
     pages[k - 1] = &page;
-    const std::string name = tr(std::string("castle.") + fam.key, {std::to_string(k)});
+    const std::string name = tr(world, std::string("castle.") + fam.key, {std::to_string(k)});
     label(page, "Nombre", name, {0, 320}, {1000, 80}, 54, {0.5f, 0.5f}, ui_style::kGold, true);
     label(page, "Pagina", std::to_string(k) + " / " + std::to_string(fam.count), {0, 268},
           {300, 40}, 30, {0.5f, 0.5f}, Color::hex(0x9AA0A6));
@@ -79,8 +79,8 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     bimg.corner_radius = 32;
     bimg.raycast_target = false;
     badge.get<UiRect>()->pivot = {1.0f, 1.0f};
-    label(badge, "Texto", tr("shop.selected"), {0, 0}, {240, 56}, 32, {0.5f, 0.5f}, ui_style::kText,
-          true);
+    label(badge, "Texto", tr(world, "shop.selected"), {0, 0}, {240, 56}, 32, {0.5f, 0.5f},
+          ui_style::kText, true);
     labels.seleccionado[k - 1] = &badge;
     if (fam.prices[k - 1] > 0) {
       GameObject& tag = make_ui_object(page, "paga" + std::to_string(k), {-300, -270}, {420, 100});
@@ -95,13 +95,13 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     }
     GameObject& buy =
         make_button(page, "comprarparacastillo" + std::to_string(first_method + k - 1),
-                    tr("shop.buy"), {250, -270}, {460, 130}, "", kGreen);
+                    tr(world, "shop.buy"), {250, -270}, {460, 130}, "", kGreen);
     buy.get<Button>()->click_sound.clear();
     buy_buttons[k - 1] = &buy;
     labels.etiquetas[k - 1] = buy.find_child("Label")->get<Text>();
     if (std::string(fam.key) == "cannon" && k >= 3) {
       GameObject& lock = lock_badge(page, "panelcvasti" + std::to_string(k), {0, 0}, {1240, 760},
-                                    tr("lock.previous_castle", {std::to_string(k - 1)}));
+                                    tr(world, "lock.previous_castle", {std::to_string(k - 1)}));
       locks[k - 1] = &lock;
     }
   }
@@ -191,8 +191,8 @@ void build_ammo_shop(World& world) {
     const float y = 150.0f - static_cast<float>(i / 3) * 250.0f;
     GameObject& c = make_panel(*p.canvas, std::string("Oferta_") + offers[i].method, {x, y}, card);
     make_image(c, "Icono", offers[i].icon, {90, 20}, {140, 140}, {0.0f, 0.5f});
-    label(c, "Nombre", tr(offers[i].key), {70, 80}, {360, 56}, 36, {0.5f, 0.5f}, ui_style::kText,
-          true);
+    label(c, "Nombre", tr(world, offers[i].key), {70, 80}, {360, 56}, 36, {0.5f, 0.5f},
+          ui_style::kText, true);
     label(c, "Por", "\xC3\x97", {60, -72}, {40, 50}, 34, {0.0f, 0.5f}, Color::hex(0x9AA0A6));
     counts[i] =
         &label(c, "Cuenta", "0", {120, -72}, {90, 50}, 38, {0.0f, 0.5f}, ui_style::kText, true);
@@ -202,7 +202,8 @@ void build_ammo_shop(World& world) {
     b.get<Button>()->click_sound.clear();
     buttons[i] = &b;
     if (offers[i].lock) {
-      const std::string why = i == 8 ? tr("lock.missile_offer") : tr("lock.first_level");
+      const std::string why =
+          i == 8 ? tr(world, "lock.missile_offer") : tr(world, "lock.first_level");
       locks[i] = &lock_badge(c, "Candado", {0, 0}, card, why);
     }
   }
@@ -214,7 +215,7 @@ void build_ammo_shop(World& world) {
     if (offers[i].lock) shop.*offers[i].lock = locks[i];
     buttons[i]->get<Button>()->bind(shop, offers[i].method);
   }
-  label(*p.canvas, "Nota", tr("ammo.note"), {0, -222}, {1600, 50}, 30, {0.5f, 1.0f},
+  label(*p.canvas, "Nota", tr(world, "ammo.note"), {0, -222}, {1600, 50}, 30, {0.5f, 1.0f},
         Color::hex(0x1E2630), true)
       .shadow = false;
 }
@@ -241,20 +242,21 @@ void build_shops_hub(World& world) {
     GameObject& c =
         make_panel(*p.canvas, std::string("Tarjeta") + cards[i].name, {x, -40}, {400, 600});
     make_image(c, "Imagen", cards[i].icon, {0, 90}, {360, 270});
-    label(c, "Nombre", tr(cards[i].key), {0, -90}, {370, 70}, 40, {0.5f, 0.5f}, ui_style::kGold,
-          true);
-    button(c, cards[i].name, tr("shops.open"), {0, -210}, {320, 116}, m, cards[i].method, {},
+    label(c, "Nombre", tr(world, cards[i].key), {0, -90}, {370, 70}, 40, {0.5f, 0.5f},
+          ui_style::kGold, true);
+    button(c, cards[i].name, tr(world, "shops.open"), {0, -210}, {320, 116}, m, cards[i].method, {},
            kGreen);
   }
   // The laser and missile cards carry a badge until leagues 3 and 4 are well under way; the
   // badges only advise, the buttons make their own tests.
   GameObject& laser_card = *p.canvas->find_child("TarjetaBotonCOMPRALASER");
   GameObject& missile_card = *p.canvas->find_child("TarjetaBotonCOMPRAMISIL");
-  locks.panel1 = &lock_badge(laser_card, "Consejo", {0, 210}, {380, 140}, tr("lock.laser_advice"));
+  locks.panel1 =
+      &lock_badge(laser_card, "Consejo", {0, 210}, {380, 140}, tr(world, "lock.laser_advice"));
   locks.panel2 =
-      &lock_badge(missile_card, "Consejo", {0, 210}, {380, 140}, tr("lock.missile_advice"));
-  label(missile_card, "Requisito", tr("lock.missile_shop"), {0, -140}, {380, 50}, 26, {0.5f, 0.5f},
-        Color::hex(0xC9CDD0));
+      &lock_badge(missile_card, "Consejo", {0, 210}, {380, 140}, tr(world, "lock.missile_advice"));
+  label(missile_card, "Requisito", tr(world, "lock.missile_shop"), {0, -140}, {380, 50}, 26,
+        {0.5f, 0.5f}, Color::hex(0xC9CDD0));
 }
 
 }  // namespace
