@@ -65,7 +65,7 @@ void PinchZoom::on_frame() {
     return;  // two fingers never pan
   }
   if (!seguromoverca) return;
-  if (auto drag = scenery::one_finger_drag(world())) pan(*drag);
+  if (auto drag = scenery::one_finger_drag(world(), scenery::FromInterface::Ignore)) pan(*drag);
 }
 
 void PinchZoom::zoom(float closing, Camera& cam) {

@@ -49,7 +49,7 @@ void pinchdemenuligas::place_camera(const DatosSobreJuego& d) {
 }
 
 void pinchdemenuligas::on_frame() {
-  auto drag = scenery::one_finger_drag(world());
+  auto drag = scenery::one_finger_drag(world(), scenery::FromInterface::Scroll);
   if (!drag) return;
   const Vec2 p = transform().position();
   const float inf = std::numeric_limits<float>::infinity();

@@ -28,11 +28,12 @@ std::optional<float> pinch_closing(World& world) {
   return (previous - current) * reference_scale(world);
 }
 
-std::optional<Vec2> one_finger_drag(World& world) {
+std::optional<Vec2> one_finger_drag(World& world, FromInterface from_interface) {
   auto& input = world.system<InputSystem>();
   if (input.touch_count() != 1) return std::nullopt;
   const Touch& t = input.touch(0);
-  if (t.phase != TouchPhase::Moved || t.over_ui) return std::nullopt;
+  if (t.phase != TouchPhase::Moved) return std::nullopt;
+  if (t.over_ui && from_interface == FromInterface::Ignore) return std::nullopt;
   return t.delta_position * reference_scale(world);
 }
 

@@ -22,8 +22,10 @@ float reference_scale(World& world);
 std::optional<float> pinch_closing(World& world);
 
 // The one touch moving this frame, when exactly one touch is down and it moved: its movement in
-// reference pixels. A touch that began on the interface belongs to the interface.
-std::optional<Vec2> one_finger_drag(World& world);
+// reference pixels. On the battlefield a touch that began on the interface belongs to it (a
+// weapon's slider); a menu scrolls whatever the finger began on.
+enum class FromInterface { Ignore, Scroll };
+std::optional<Vec2> one_finger_drag(World& world, FromInterface from_interface);
 
 // Clamps v into the range between a and b, whichever of them is the larger (a range given
 // backwards is still that range). A NaN bound is ignored; a NaN value gives a finite end (or 0),

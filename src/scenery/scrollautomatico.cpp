@@ -17,7 +17,7 @@ void scrollautomatico::on_start() {
 }
 
 void scrollautomatico::on_frame() {
-  auto drag = scenery::one_finger_drag(world());
+  auto drag = scenery::one_finger_drag(world(), scenery::FromInterface::Scroll);
   if (!drag) return;
   const Vec2 p = transform().position();
   transform().set_position(

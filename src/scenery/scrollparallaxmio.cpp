@@ -49,7 +49,7 @@ void scrollparallaxmio::on_frame() {
   const float camera_x = cam->transform().position().x;
   if (zoom->seguromoverca) {
     if (camera_x > kPanCameraMin && camera_x < kPanCameraMax)
-      if (auto drag = scenery::one_finger_drag(world()))
+      if (auto drag = scenery::one_finger_drag(world(), scenery::FromInterface::Ignore))
         if (auto step = scenery::safe_divide(drag->x, velocidaddemoverse2))
           move_to(transform().position().x + *step);
   } else if (auto step = scenery::safe_divide(camera_x, divisordevelociscroll)) {

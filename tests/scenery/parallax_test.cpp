@@ -4,6 +4,7 @@
 
 #include "content/scenery/backdrops.h"
 #include "content/scenery/battle_camera.h"
+#include "platform/ui/ui_builder.h"
 #include "scenery/pinch_zoom.h"
 #include "scenery/scrollautomatico.h"
 #include "scenery/scrollparallaxmio.h"
@@ -110,6 +111,9 @@ TEST_F(SceneryTest, TheMenuScrollerFollowsTheFingerSlowlyWithinThirtyUnitsOfItsS
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->topeizquier, -20.0f);
   EXPECT_EQ(s->topedere, 40.0f);
+  // A menu page is mostly buttons: a drag that begins on one still scrolls.
+  make_panel(make_canvas(world(), "Pagina UI"), "Boton", {0, 0}, {600, 600});
+  frames(1);
   drag(kMiddle, {-80, 40}, 1);
   EXPECT_EQ(s->transform().position(), Vec2(12, 3));
   drag(kMiddle, {-400, 0}, 20);
