@@ -21,7 +21,7 @@ constexpr Vec2 kCameraAt{0.0f, 30.0f};
 constexpr float kCameraSize = 30.0f;
 constexpr float kLayerWidth = 270.0f;  // covers a 21:9 screen with the layers' 15 units of play
 // The menu camera has no pan, so only pinches (or the wheel) move the layers: far ones less.
-constexpr float kFarPinch = 240.0f, kNearPinch = 90.0f;
+constexpr float kFarPinch = 25.0f, kNearPinch = 10.0f;
 
 GameObject& landscape(World& world, const char* name) {
   return world.create_object(name);
