@@ -18,11 +18,6 @@ constexpr float kPanDivisorY = 10.0f;
 constexpr float kTravelRate = 3.0f;      // fraction of the way per second
 constexpr float kTravelSizeRate = 6.0f;  // orthographic size per second
 
-float bound_x(const Ref<GameObject>& o, float open) {
-  if (auto* g = o.get()) return g->transform().position().x;
-  return open;
-}
-
 // Both fingers of a wheel pinch: the wheel zooms about the pointer, a hand pinch does not.
 bool wheel_pinch(InputSystem& input) {
   if (input.touch_count() != 2) return false;
@@ -86,7 +81,8 @@ void PinchZoom::zoom(float closing, Camera& cam) {
   const Vec2 p = transform().position();
   const float inf = std::numeric_limits<float>::infinity();
   transform().set_position(
-      {scenery::clamp_between(p.x + shift.x, bound_x(farLeft, -inf), bound_x(farRight, inf)),
+      {scenery::clamp_between(p.x + shift.x, scenery::bound_x(farLeft, -inf),
+                              scenery::bound_x(farRight, inf)),
        scenery::clamp_between(p.y + shift.y, posicioninicialcamara.y - kVerticalRange,
                               posicioninicialcamara.y + kVerticalRange)});
 }
@@ -94,8 +90,9 @@ void PinchZoom::zoom(float closing, Camera& cam) {
 void PinchZoom::pan(Vec2 drag) {
   const Vec2 p = transform().position();
   const float inf = std::numeric_limits<float>::infinity();
-  const float x = scenery::clamp_between(p.x - drag.x / kPanDivisorX, bound_x(farLeft, -inf),
-                                         bound_x(farRight, inf));
+  const float x =
+      scenery::clamp_between(p.x - drag.x / kPanDivisorX, scenery::bound_x(farLeft, -inf),
+                             scenery::bound_x(farRight, inf));
   const float y =
       scenery::clamp_between(p.y - drag.y / kPanDivisorY, posicioninicialcamara.y - kVerticalRange,
                              posicioninicialcamara.y + kVerticalRange);

@@ -14,11 +14,6 @@ namespace kb {
 namespace {
 constexpr float kPanDivisor = 25.0f;
 constexpr long long kLastLevel = 83;
-
-float bound_x(const Ref<GameObject>& o, float open) {
-  if (auto* g = o.get()) return g->transform().position().x;
-  return open;
-}
 }  // namespace
 
 void pinchdemenuligas::on_start() {
@@ -53,9 +48,10 @@ void pinchdemenuligas::on_frame() {
   if (!drag) return;
   const Vec2 p = transform().position();
   const float inf = std::numeric_limits<float>::infinity();
-  transform().set_position({scenery::clamp_between(p.x - drag->x / kPanDivisor,
-                                                   bound_x(farLeft, -inf), bound_x(farRight, inf)),
-                            p.y});
+  transform().set_position(
+      {scenery::clamp_between(p.x - drag->x / kPanDivisor, scenery::bound_x(farLeft, -inf),
+                              scenery::bound_x(farRight, inf)),
+       p.y});
 }
 
 }  // namespace kb

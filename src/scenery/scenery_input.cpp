@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_system.h"
@@ -47,6 +48,11 @@ float clamp_between(float v, float a, float b) {
   }
   if (std::isnan(lo)) return v;  // no bounds at all
   return v < lo ? lo : (hi < v ? hi : v);
+}
+
+float bound_x(const Ref<GameObject>& bound, float missing) {
+  if (auto* g = bound.get()) return g->transform().position().x;
+  return missing;
 }
 
 std::optional<float> safe_divide(float a, float b) {

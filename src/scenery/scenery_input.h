@@ -4,10 +4,12 @@
 // a clamp that never goes wrong on a range given backwards.
 #include <optional>
 
+#include "platform/core/handle.h"
 #include "platform/core/math.h"
 
 namespace kb {
 
+class GameObject;
 class InputSystem;
 class World;
 struct Touch;
@@ -31,6 +33,9 @@ std::optional<Vec2> one_finger_drag(World& world, FromInterface from_interface);
 // backwards is still that range). A NaN bound is ignored; a NaN value gives a finite end (or 0),
 // so a bad bound or value never yields NaN.
 float clamp_between(float v, float a, float b);
+
+// The world x of a bound object, or `missing` when there is none (a side left open).
+float bound_x(const Ref<GameObject>& bound, float missing);
 
 // a / b, or nothing when b is zero or either is not a finite number (a divisor a scene left at 0
 // stops that movement instead of sending the layer to infinity).
