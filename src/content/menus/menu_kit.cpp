@@ -25,7 +25,7 @@ void stretch(GameObject& o) {
 }
 }  // namespace
 
-Page begin_page(World& world, const std::string& title_key, const std::string& back_method,
+Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
                 int league) {
   aplicar_volumen_guardado(world);
   // A world handed no string table reads one, once, from the assets folder the drawing uses.
@@ -74,7 +74,7 @@ Page begin_page(World& world, const std::string& title_key, const std::string& b
 }
 
 GameObject& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
-                   Vec2 size, Component& target, const std::string& method, const std::string& icon,
+                   Vec2 size, Component& target, std::string_view method, const std::string& icon,
                    Color color, Vec2 anchor) {
   GameObject& b = make_button(parent, name, text, pos, size, icon, color, anchor);
   auto* btn = b.get<Button>();
@@ -149,19 +149,22 @@ void coming_soon(Page& page, const std::string& what_key, bool league_battle, in
   ControladorMenu& m = *page.menu;
   if (league_map) {
     button(panel, "BotonTiendas", tr(world, "menu.shops"), {-370, -200}, {330, 120}, m,
-           "BotonEscena2", "menu_cart", kGoldButton);
+           method_name<&ControladorMenu::BotonEscena2>(), "menu_cart", kGoldButton);
     button(panel, "BotonLigas", tr(world, "menu.leagues"), {0, -200}, {330, 120}, m,
-           "BotonMENUligas", "menu_map");
+           method_name<&ControladorMenu::BotonMENUligas>(), "menu_map");
     button(panel, "BotonMenu", tr(world, "common.main_menu"), {370, -200}, {330, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
+           ui_style::kButtonNeutral);
   } else if (league_battle) {
     button(panel, "BotonCampanna", tr(world, "menu.campaign"), {-220, -200}, {400, 120}, m,
-           "BotonMIDIO", "menu_map");
+           method_name<&ControladorMenu::BotonMIDIO>(), "menu_map");
     button(panel, "BotonMenu", tr(world, "common.main_menu"), {220, -200}, {400, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
+           ui_style::kButtonNeutral);
   } else {
     button(panel, "BotonMenu", tr(world, "common.main_menu"), {0, -200}, {460, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
+           ui_style::kButtonNeutral);
   }
 }
 

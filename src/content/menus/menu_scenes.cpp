@@ -109,51 +109,56 @@ void build_main_menu(World& world) {
   auto& aviso = p.menu_object->add<AvisoMenu>();
   aviso.panel = &toast;
   GameObject& open = button(*p.canvas, "BotonAbrirSuministro", tr(world, "menu.open_supply"),
-                            {-220 - 0.04f * 1920, -215}, {330, 84}, locks, "aparecerecompensa",
+                            {-220 - 0.04f * 1920, -215}, {330, 84}, locks,
+                            method_name<&desbloqueadormenuprincipl::aparecerecompensa>(),
                             "menu_gift", kGreen, {1.0f, 1.0f});
   // Disabled: a tap tells why instead (the notice lives on the menu object).
   open.get<Button>()->interactable = false;
-  open.get<Button>()->on_disabled_click = "mostraraviso";
+  open.get<Button>()->on_disabled_click = method_name<&AvisoMenu::mostraraviso>();
   open.get<Button>()->target = Ref<Component>(&aviso);
   open.get<Button>()->on_click.clear();
 
   // Battles.
   const Vec2 big{600, 136};
   const Vec2 left{0.0f, 0.5f};
-  button(*p.canvas, "BotonFACIL", tr(world, "menu.individual"), {400, 200}, big, m, "BotonFACIL",
-         "menu_swords", kGreen, left);
+  button(*p.canvas, "BotonFACIL", tr(world, "menu.individual"), {400, 200}, big, m,
+         method_name<&ControladorMenu::BotonFACIL>(), "menu_swords", kGreen, left);
   GameObject& time_btn = button(*p.canvas, "BotonDIFICIL", tr(world, "menu.time_battle"), {400, 40},
-                                big, m, "BotonDIFICIL", "menu_hourglass", ui_style::kButton, left);
+                                big, m, method_name<&ControladorMenu::BotonDIFICIL>(),
+                                "menu_hourglass", ui_style::kButton, left);
   Text* lock_text = nullptr;
   GameObject& lock1 = lock_badge(time_btn, "CandadoTiempo", {0, 0}, big, tr(world, "lock.need_win"),
                                  &lock_text, tr(world, "menu.time_battle"));
   locks.panel1 = &lock1;
   locks.textienpo = lock_text;
-  GameObject& leagues_btn =
-      button(*p.canvas, "BotonMENUligas", tr(world, "menu.leagues"), {400, -120}, big, m,
-             "BotonMENUligas", "menu_trophy", ui_style::kButton, left);
+  GameObject& leagues_btn = button(
+      *p.canvas, "BotonMENUligas", tr(world, "menu.leagues"), {400, -120}, big, m,
+      method_name<&ControladorMenu::BotonMENUligas>(), "menu_trophy", ui_style::kButton, left);
   GameObject& lock2 = lock_badge(leagues_btn, "CandadoLigas", {0, 0}, big,
                                  tr(world, "lock.need_win"), &lock_text, tr(world, "menu.leagues"));
   locks.panel2 = &lock2;
   locks.texpiso = lock_text;
-  button(*p.canvas, "BotonMIDIO", tr(world, "menu.campaign"), {400, -280}, big, m, "BotonMIDIO",
-         "menu_map", ui_style::kButton, left);
+  button(*p.canvas, "BotonMIDIO", tr(world, "menu.campaign"), {400, -280}, big, m,
+         method_name<&ControladorMenu::BotonMIDIO>(), "menu_map", ui_style::kButton, left);
 
   // Pages.
   const Vec2 small{310, 130};
   const Vec2 right{1.0f, 0.5f};
-  button(*p.canvas, "BotonEscena2", tr(world, "menu.shops"), {-560, 200}, small, m, "BotonEscena2",
-         "menu_cart", kGoldButton, right);
+  button(*p.canvas, "BotonEscena2", tr(world, "menu.shops"), {-560, 200}, small, m,
+         method_name<&ControladorMenu::BotonEscena2>(), "menu_cart", kGoldButton, right);
   button(*p.canvas, "BotonMENURESOURCES", tr(world, "menu.ammo"), {-230, 200}, small, m,
-         "BotonMENURESOURCES", "menu_ammo_big", kGoldButton, right);
-  button(*p.canvas, "Botonconstru", tr(world, "menu.castles"), {-560, 40}, small, m, "Botonconstru",
-         "menu_castle_icon", kGoldButton, right);
-  button(*p.canvas, "BotonEscena4", tr(world, "menu.stats"), {-230, 40}, small, m, "BotonEscena4",
-         "menu_chart", ui_style::kButtonNeutral, right);
+         method_name<&ControladorMenu::BotonMENURESOURCES>(), "menu_ammo_big", kGoldButton, right);
+  button(*p.canvas, "Botonconstru", tr(world, "menu.castles"), {-560, 40}, small, m,
+         method_name<&ControladorMenu::Botonconstru>(), "menu_castle_icon", kGoldButton, right);
+  button(*p.canvas, "BotonEscena4", tr(world, "menu.stats"), {-230, 40}, small, m,
+         method_name<&ControladorMenu::BotonEscena4>(), "menu_chart", ui_style::kButtonNeutral,
+         right);
   button(*p.canvas, "BotonEscena0", tr(world, "menu.how_to_play"), {-560, -120}, small, m,
-         "BotonEscena0", "menu_book", ui_style::kButtonNeutral, right);
+         method_name<&ControladorMenu::BotonEscena0>(), "menu_book", ui_style::kButtonNeutral,
+         right);
   button(*p.canvas, "BotonEscena3", tr(world, "menu.settings"), {-230, -120}, small, m,
-         "BotonEscena3", "menu_gear", ui_style::kButtonNeutral, right);
+         method_name<&ControladorMenu::BotonEscena3>(), "menu_gear", ui_style::kButtonNeutral,
+         right);
 
   // The player's castle in the middle, and the statistics of the two quick battle kinds.
   int castle = 1;
@@ -179,17 +184,18 @@ void build_main_menu(World& world) {
                          Color::hex(0xFF8A80), true);
 
   button(*p.canvas, "BotonSalida", tr(world, "menu.quit"), {170, 100}, {260, 104}, m,
-         "ponercansalida", "menu_power", ui_style::kButtonDanger, {0.0f, 0.0f});
+         method_name<&ControladorMenu::ponercansalida>(), "menu_power", ui_style::kButtonDanger,
+         {0.0f, 0.0f});
 
   // The quit panel.
   GameObject& quit = veil_canvas(world, "PanelSalida", 50);
   GameObject& qp = make_panel(quit, "Panel", {0, 0}, {900, 420});
   label(qp, "Pregunta", tr(world, "quit.question"), {0, 90}, {820, 100}, 54, {0.5f, 0.5f},
         ui_style::kText, true);
-  button(qp, "BotonSalir", tr(world, "quit.yes"), {-210, -90}, {360, 130}, m, "BotonSalir",
-         "menu_power", ui_style::kButtonDanger);
-  button(qp, "BotonQuedarse", tr(world, "quit.no"), {210, -90}, {360, 130}, m, "quitarcansalida",
-         {}, kGreen);
+  button(qp, "BotonSalir", tr(world, "quit.yes"), {-210, -90}, {360, 130}, m,
+         method_name<&ControladorMenu::BotonSalir>(), "menu_power", ui_style::kButtonDanger);
+  button(qp, "BotonQuedarse", tr(world, "quit.no"), {210, -90}, {360, 130}, m,
+         method_name<&ControladorMenu::quitarcansalida>(), {}, kGreen);
   quit.set_active(false);
   m.bansalida = &quit;
 
@@ -201,17 +207,21 @@ void build_main_menu(World& world) {
   auto& notice = dmg.add<AvisoPartidaDanada>();
   notice.panel = &dmg;
   notice.texto = &dt;
-  button(dp, "BotonEntendido", tr(world, "common.ok"), {0, -170}, {360, 120}, notice, "cerrar", {},
-         kGreen);
+  button(dp, "BotonEntendido", tr(world, "common.ok"), {0, -170}, {360, 120}, notice,
+         method_name<&AvisoPartidaDanada::cerrar>(), {}, kGreen);
 }
 
 void build_league_selection(World& world) {
-  Page p = begin_page(world, "leagues.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "leagues.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   ControladorMenu& m = *p.menu;
   GameObject& lobj = world.create_object("Desbloqueadorligas");
   auto& d = lobj.add<Desbloqueadorligas>();
-  const char* methods[5] = {"Botonmenuliga1", "Botonmenuliga22", "Botonmenuliga333",
-                            "Botonmenuliga444", "Botonmenuliga555"};
+  using CM = ControladorMenu;
+  const std::string_view methods[5] = {
+      method_name<&CM::Botonmenuliga1>(), method_name<&CM::Botonmenuliga22>(),
+      method_name<&CM::Botonmenuliga333>(), method_name<&CM::Botonmenuliga444>(),
+      method_name<&CM::Botonmenuliga555>()};
   const char* icons[5] = {"menu_castle_cannon_1", "menu_castle_cannon_4", "menu_castle_cannon_7",
                           "menu_castle_laser_3", "menu_castle_missile_3"};
   Ref<Text>* wins[5] = {&d.gana1, &d.gana2, &d.gana3, &d.gana4, &d.gana5};
@@ -234,8 +244,8 @@ void build_league_selection(World& world) {
                       {0.5f, 0.5f}, Color::hex(0x8FE07A), true);
     *losses[i] = &label(c, "pierde" + std::to_string(i + 1), "0", {75, -40}, {140, 60}, 48,
                         {0.5f, 0.5f}, Color::hex(0xFF8A80), true);
-    button(c, methods[i], tr(world, "leagues.map"), {0, -220}, {290, 120}, m, methods[i],
-           "menu_map", kGreen);
+    button(c, std::string(methods[i]), tr(world, "leagues.map"), {0, -220}, {290, 120}, m,
+           methods[i], "menu_map", kGreen);
     if (i >= 1) {
       Text* t = nullptr;
       GameObject& lock = lock_badge(c, "Candado", {0, 0}, size, tr(world, lock_keys[i - 1]), &t);
@@ -243,16 +253,20 @@ void build_league_selection(World& world) {
       *texts[i - 1] = t;
     }
   }
-  button(*p.bar, "BotonMIDIO", tr(world, "menu.campaign"), {-200, 0}, {330, 104}, m, "BotonMIDIO",
-         "menu_map", ui_style::kButton, {1.0f, 0.5f});
+  button(*p.bar, "BotonMIDIO", tr(world, "menu.campaign"), {-200, 0}, {330, 104}, m,
+         method_name<&ControladorMenu::BotonMIDIO>(), "menu_map", ui_style::kButton, {1.0f, 0.5f});
 }
 
 void build_campaign(World& world) {
-  Page p = begin_page(world, "campaign.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "campaign.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   ControladorMenu& m = *p.menu;
   auto& progress = p.menu_object->add<PaginaCampanna>();
-  const char* quick[5] = {"BotonDESGASTE", "Botonbatallaligas2", "Botonbatallasligas3",
-                          "Botonbatallasligas4", "BotonSINOBSTACULOS"};
+  using CM = ControladorMenu;
+  const std::string_view quick[5] = {
+      method_name<&CM::BotonDESGASTE>(), method_name<&CM::Botonbatallaligas2>(),
+      method_name<&CM::Botonbatallasligas3>(), method_name<&CM::Botonbatallasligas4>(),
+      method_name<&CM::BotonSINOBSTACULOS>()};
   GameObject& list = make_panel(*p.canvas, "Ligas", {-250, -60}, {1100, 760});
   for (int i = 0; i < 5; ++i) {
     const float y = 290.0f - static_cast<float>(i) * 145.0f;
@@ -263,19 +277,20 @@ void build_campaign(World& world) {
         &label(list, "Niveles" + std::to_string(i + 1), "", {-40, y + 20}, {300, 44}, 30);
     progress.estrellas[i] = &label(list, "Estrellas" + std::to_string(i + 1), "", {-40, y - 24},
                                    {300, 44}, 30, {0.5f, 0.5f}, ui_style::kGold);
-    button(list, quick[i], tr(world, "campaign.quick_battle"), {350, y}, {320, 110}, m, quick[i],
-           "menu_swords", kGreen);
+    button(list, std::string(quick[i]), tr(world, "campaign.quick_battle"), {350, y}, {320, 110}, m,
+           quick[i], "menu_swords", kGreen);
   }
   GameObject& side = make_panel(*p.canvas, "Seleccion", {-310, -60}, {500, 760}, {1.0f, 0.5f});
   make_image(side, "Trofeo", "menu_trophy", {0, 200}, {220, 220});
   Text& t = label(side, "Texto", tr(world, "campaign.explain"), {0, -20}, {440, 200}, 32);
   t.wrap = true;
   button(side, "BotonMENUligas", tr(world, "menu.leagues"), {0, -260}, {440, 130}, m,
-         "BotonMENUligas", "menu_trophy");
+         method_name<&ControladorMenu::BotonMENUligas>(), "menu_trophy");
 }
 
 void build_how_to_play(World& world) {
-  Page p = begin_page(world, "howto.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "howto.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   const char* icons[4] = {"menu_swords", "menu_ammo_big", "icon_coin", "menu_trophy"};
   for (int i = 0; i < 4; ++i) {
     const float x = (static_cast<float>(i % 2) - 0.5f) * 860.0f;
@@ -295,7 +310,8 @@ void build_how_to_play(World& world) {
 }
 
 void build_settings(World& world) {
-  Page p = begin_page(world, "settings.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "settings.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   GameObject& panel = make_panel(*p.canvas, "Ajustes", {0, -60}, {1200, 700});
   auto& page = p.menu_object->add<PaginaAjustes>();
   make_image(panel, "IconoSonido", "icon_sound", {-480, 200}, {110, 110});
@@ -305,7 +321,7 @@ void build_settings(World& world) {
   GameObject& s = make_slider(panel, "DeslizadorVolumen", {0, 80}, {900, 80}, 0, 100, 80);
   s.get<Slider>()->whole_numbers = true;
   s.get<Slider>()->target = Ref<Component>(&page);
-  s.get<Slider>()->on_value_changed = "cambiarvolumen";
+  s.get<Slider>()->on_value_changed = method_name<&PaginaAjustes::cambiarvolumen>();
   page.volumen = s.get<Slider>();
   page.textovolumen = &label(panel, "TextoVolumen", "80 %", {440, 200}, {200, 70}, 44, {0.5f, 0.5f},
                              ui_style::kGold, true);
@@ -314,9 +330,9 @@ void build_settings(World& world) {
         ui_style::kText, true)
       .align_x = 0;
   GameObject& en = button(panel, "BotonIngles", "English", {-150, -230}, {380, 120}, page,
-                          "idiomaingles", {}, ui_style::kButton);
+                          method_name<&PaginaAjustes::idiomaingles>(), {}, ui_style::kButton);
   GameObject& es = button(panel, "BotonEspanol", "Espa\xC3\xB1ol", {280, -230}, {380, 120}, page,
-                          "idiomaespanol", {}, ui_style::kButton);
+                          method_name<&PaginaAjustes::idiomaespanol>(), {}, ui_style::kButton);
   auto tick = [](GameObject& b) -> GameObject& {
     GameObject& t = make_ui_object(b, "Marca", {-10, 10}, {56, 56}, {1.0f, 1.0f});
     auto& img = t.add<Image>();
@@ -331,7 +347,8 @@ void build_settings(World& world) {
 }
 
 void build_stats_credits(World& world) {
-  Page p = begin_page(world, "stats.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "stats.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   auto& stats = p.menu_object->add<PaginaEstadisticas>();
   GameObject& table = make_panel(*p.canvas, "Tabla", {-330, -60}, {1000, 760});
   label(table, "CabeceraGana", tr(world, "stats.won"), {200, 320}, {200, 50}, 32, {0.5f, 0.5f},

@@ -155,6 +155,7 @@ void World::attach_component(GameObject& o, std::unique_ptr<Component> owned) {
   c.handle_ = handles_.acquire(static_cast<Component*>(&c));
   c.handles_ = &handles_;
   o.components_.push_back(std::move(owned));
+  ++o.component_serial_;
   if (o.destroyed_) {
     destroy_component_now(c);
     return;
@@ -312,6 +313,7 @@ void World::destroy_component_now(Component& c) {
     c.on_disable();
   }
   c.destroyed_ = true;
+  ++c.owner_->component_serial_;
   handles_.invalidate(c.handle_);
   dead_components_.push_back(&c);
 }
@@ -327,11 +329,13 @@ void World::free_graveyard() {
     dead_components_.clear();
     for (Component* c : dead) c->on_destroy();
     for (Component* c : dead) {
-      auto& list = c->owner_->components_;
+      GameObject& owner = *c->owner_;
+      auto& list = owner.components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
       if (it != list.end()) {
         handles_.release(c->handle_);
         list.erase(it);
+        ++owner.component_serial_;
       }
     }
   }

@@ -174,6 +174,9 @@ class World {
   // Runs the start of every component waiting for it (also done by the frame loop).
   void run_pending_starts();
 
+  // True the first time a key is noted (unknown method names are logged once per world).
+  bool note_unknown_method(const std::string& key) { return unknown_methods_.insert(key).second; }
+
  private:
   friend class GameObject;
   friend class Transform;
@@ -245,6 +248,7 @@ class World {
   Random random_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> system_slots_;
+  std::set<std::string> unknown_methods_;
   bool in_frame_ = false;
   bool quit_requested_ = false;
 };
