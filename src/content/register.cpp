@@ -9,6 +9,8 @@ void register_dev_scenes();
 void register_boot_scene();
 void register_menu_scenes();
 void register_gallery_scene();
+void register_scenery_content();
+void register_camera_scene();
 
 void register_all_content() {
   static bool done = false;
@@ -19,6 +21,8 @@ void register_all_content() {
   register_menu_scenes();
   register_gallery_scene();
   register_game_sounds();
+  register_scenery_content();
+  register_camera_scene();
 }
 
 }  // namespace kb

@@ -4,6 +4,7 @@
 #include "data/vocabulary.h"
 
 #include "content/menus/menu_kit.h"
+#include "content/menus/menu_scenery.h"
 #include "data/activarpanelloading.h"
 #include "data/datos_sobre_juego.h"
 #include "economy/comprarlosmuniciones.h"
@@ -398,7 +399,10 @@ void coming_soon_scene(const char* scene, const char* what_key, bool league_batt
 void register_menu_scenes() {
   register_loading_overlay();
   auto& reg = SceneRegistry::instance();
-  reg.add(e::kMenuPrincipal, build_main_menu);
+  reg.add(e::kMenuPrincipal, [](World& w) {
+    build_main_menu(w);
+    add_main_menu_scenery(w);
+  });
   reg.add(e::kEscena0, build_how_to_play);
   reg.add(e::kEscena3, build_settings);
   reg.add(e::kEscena4, build_stats_credits);
