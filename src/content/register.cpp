@@ -9,6 +9,7 @@ void register_dev_scenes();
 void register_boot_scene();
 void register_menu_scenes();
 void register_gallery_scene();
+void register_house_adverts();
 
 void register_all_content() {
   static bool done = false;
@@ -19,6 +20,7 @@ void register_all_content() {
   register_menu_scenes();
   register_gallery_scene();
   register_game_sounds();
+  register_house_adverts();
 }
 
 }  // namespace kb
