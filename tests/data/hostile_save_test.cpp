@@ -24,14 +24,6 @@ using Kind = DatosSobreJuego::SaveNotice::Kind;
 
 class HostileSave : public test::SaveFolderTest {
  protected:
-  // A save with `gold`, written by the game itself.
-  std::vector<std::uint8_t> saved_file(std::int32_t gold) {
-    DatosSobreJuego& d = boot();
-    d.oro = gold;
-    Datosaguardar r = d.to_record();
-    world_.reset();
-    return r.serialize();
-  }
   int count_named(std::string_view part) const {
     int n = 0;
     for (auto& f : files()) n += f.find(part) != std::string::npos;
