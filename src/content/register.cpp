@@ -1,5 +1,7 @@
 #include "content/register.h"
 
+#include "content/castles/castle_templates.h"
+
 namespace kb {
 
 // Each content area registers its scenes and templates here.
@@ -7,6 +9,7 @@ void register_dev_scenes();
 void register_boot_scene();
 void register_menu_scenes();
 void register_gallery_scene();
+void register_preview_scene();
 
 void register_all_content() {
   static bool done = false;
@@ -16,6 +19,8 @@ void register_all_content() {
   register_boot_scene();
   register_menu_scenes();
   register_gallery_scene();
+  register_preview_scene();
+  register_castle_templates();
 }
 
 }  // namespace kb
