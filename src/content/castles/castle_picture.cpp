@@ -168,7 +168,9 @@ std::string castle_picture_sprite(World& world, std::string_view layout, float w
   const CastleLayout* l = content().castle(layout);
   RenderSystem* render = world.find_system<RenderSystem>();
   if (!l || !render) return {};
-  const std::string name = "castle_picture_" + std::string(layout);
+  const std::string name = "castle_picture_" + std::string(layout) + "_" +
+                           std::to_string(static_cast<int>(width)) + "x" +
+                           std::to_string(static_cast<int>(height));
   SpriteLibrary& lib = render->sprites();
   if (lib.find(name) >= 0) return name;
   std::string error;

@@ -33,7 +33,7 @@ bool sprite_bounds(const std::vector<SpriteDraw>& sprites, Vec2& min, Vec2& max)
 std::string castle_picture_svg(const CastleLayout& layout, const std::string& assets_dir,
                                float width, float height, float margin);
 
-// The interface sprite "castle_picture_NAME" for the world's art (made on first use); empty when
+// The interface sprite "castle_picture_NAME_WxH" for the world's art (made on first use); empty when
 // the layout is missing or the world draws nothing.
 std::string castle_picture_sprite(World& world, std::string_view layout, float width, float height);
 
