@@ -151,14 +151,18 @@ bool load_content(const std::string& assets_dir) {
   }
 
   auto& reg = TemplateRegistry::instance();
+  // The templates look their data up when they build, so a reload keeps them.
   for (const auto& [name, layout] : c.castles)
-    reg.add(castle_template(name), [name = name](GameObject& root) {
-      if (const CastleLayout* l = content().castle(name)) build_castle(root, *l, content().tuning);
-    });
+    if (!reg.find(castle_template(name)))
+      reg.add(castle_template(name), [name = name](GameObject& root) {
+        if (const CastleLayout* l = content().castle(name))
+          build_castle(root, *l, content().tuning);
+      });
   for (const auto& [name, landscape] : c.landscapes)
-    reg.add(landscape_template(name), [name = name](GameObject& root) {
-      if (const Landscape* l = content().landscape(name)) build_landscape(root, *l);
-    });
+    if (!reg.find(landscape_template(name)))
+      reg.add(landscape_template(name), [name = name](GameObject& root) {
+        if (const Landscape* l = content().landscape(name)) build_landscape(root, *l);
+      });
   for (const std::string& e : c.errors) log_error(e);
   return c.errors.empty();
 }

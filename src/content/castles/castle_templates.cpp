@@ -4,6 +4,7 @@
 // battle is built.
 #include "content/castles/castle_templates.h"
 
+#include <functional>
 #include <string>
 
 #include "data/vocabulary.h"
@@ -78,8 +79,24 @@ void projectile(GameObject& o, float scale) {
 
 }  // namespace
 
+namespace {
+std::vector<std::string>& registered_names() {
+  static std::vector<std::string> n;
+  return n;
+}
+}  // namespace
+
+const std::vector<std::string>& castle_template_names() {
+  return registered_names();
+}
+
 void register_castle_templates() {
-  auto& reg = TemplateRegistry::instance();
+  struct Registry {
+    void add(const char* name, std::function<void(GameObject&)> build) {
+      registered_names().push_back(name);
+      TemplateRegistry::instance().add(name, std::move(build));
+    }
+  } reg;
   reg.add("piece_wood", [](GameObject& o) { piece(o, tags::kTablacorte); });
   reg.add("piece_stone", [](GameObject& o) { piece(o, tags::kColumnas); });
   reg.add("piece_iron", [](GameObject& o) { piece(o, tags::kColumnasmetal); });

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace kb {
 
@@ -11,5 +13,7 @@ inline constexpr int kWeaponOrder = 6;
 // Registers the templates castle layouts and tuning tables name (pieces, soldiers, TNT, cannons,
 // projectiles).
 void register_castle_templates();
+// The names of those templates.
+const std::vector<std::string>& castle_template_names();
 
 }  // namespace kb

@@ -33,6 +33,30 @@ void DataReader::fail(std::string_view entry, std::string_view message) {
 }
 
 bool DataReader::parse(std::string_view text, nlohmann::json& out) {
+  // Content files are small and shallow; a huge or deeply nested file is refused before parsing
+  // (nesting costs stack when the document is freed).
+  if (text.size() > kMaxContentFileBytes) {
+    fail("", "is larger than a content file may be");
+    return false;
+  }
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxContentDepth) {
+        fail("", "nests deeper than a content file may");
+        return false;
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
   out = nlohmann::json::parse(text, nullptr, false);
   if (out.is_discarded()) {
     fail("", "not valid JSON");

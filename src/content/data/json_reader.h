@@ -15,6 +15,9 @@
 
 namespace kb {
 
+inline constexpr std::size_t kMaxContentFileBytes = 8u << 20;
+inline constexpr int kMaxContentDepth = 32;
+
 // Where a read is, and its first error.
 class DataReader {
  public:
