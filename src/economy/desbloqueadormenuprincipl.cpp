@@ -24,14 +24,14 @@ void desbloqueadormenuprincipl::on_start() {
   objeto = world().find(names::kGamemanager);
   if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
   // Until a wait is read back, the time waited counts from now rather than from year 1.
-  tiempo = tiemposuministr = device_clock().now();
+  tiempo = tiemposuministr = device_clock(world()).now();
   revisarsiestacomprado();
   ponermarchatiempobatatiem();
   ponmarchatiemposuministros();
 }
 
 void desbloqueadormenuprincipl::on_frame() {
-  const DateTime now = device_clock().now();
+  const DateTime now = device_clock(world()).now();
   write(tiemporestareto, span_between(now, tiempo).to_string());
   ponermarchatiempobatatiem();
   write(tiemporestasumi, span_between(now, tiemposuministr).to_string());
@@ -41,9 +41,18 @@ void desbloqueadormenuprincipl::on_frame() {
 
 DateTime desbloqueadormenuprincipl::leer_fecha(std::optional<std::string>& fecha,
                                                std::string& copia, DateTime now) {
-  if (fecha)
-    if (auto t = parse_date_text(*fecha, device_clock(), now)) return *t;
-  log_warn("refill start date '", fecha.value_or("(none)"), "' cannot be read; the wait restarts");
+  if (fecha) {
+    if (auto t = parse_date_text(*fecha, device_clock(world()), now)) {
+      if (*t <= now) return *t;
+      // A start still to come (a clock set back, a date from elsewhere) would hold the refill
+      // back until then, for ever with a date of year 9999: the wait starts again from now.
+      log_warn("refill start date '", *fecha, "' lies in the future; the wait restarts from now");
+    } else {
+      log_warn("refill start date '", *fecha, "' cannot be read; the wait restarts");
+    }
+  } else {
+    log_warn("refill start date '(none)' cannot be read; the wait restarts");
+  }
   fecha = copia = format_date_text(now);
   if (auto* d = datossobre.get()) d->Guardar();
   return now;
@@ -52,7 +61,7 @@ DateTime desbloqueadormenuprincipl::leer_fecha(std::optional<std::string>& fecha
 void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
   auto* d = datossobre.get();
   if (!d) return;
-  const DateTime now = device_clock().now();
+  const DateTime now = device_clock(world()).now();
   if (d->numerobatallatiempo <= 1 && d->empiezaretoss) {
     tiempo = leer_fecha(d->fecharecompen, titudf, now);
     diferencia = span_between(now, tiempo);
@@ -73,7 +82,7 @@ void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
 void desbloqueadormenuprincipl::ponmarchatiemposuministros() {
   auto* d = datossobre.get();
   if (!d) return;
-  const DateTime now = device_clock().now();
+  const DateTime now = device_clock(world()).now();
   if (d->numerosumistrs <= 1 && d->empiezasuminstros) {
     tiemposuministr = leer_fecha(d->fechasuministros, sumionist, now);
     diferenciasuministr = span_between(now, tiemposuministr);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/app.h"
@@ -50,6 +52,27 @@ TEST(Headless, UsageErrorsExitWithTwo) {
   }
   EXPECT_EQ(run("--headless --frames 1 --scene no_such_scene").status, 1);
   EXPECT_EQ(run("--version").status, 0);
+}
+
+TEST(Headless, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
+  char pattern[] = "/tmp/kb-shot-test-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern, shot = dir + "/shot.png";
+  const std::string args = "--headless --frames 3 --data-dir " + dir + " --screenshot " + shot;
+  // A disk with room for 1 KB more: the picture does not fit.
+  const char* bin = std::getenv("KB_BIN");
+  const std::string exe = bin ? bin : KB_BINARY_DIR "/keepbreaker";
+  const std::string cmd = "ulimit -f 1; trap '' XFSZ; exec '" + exe + "' " + args + " 2>/dev/null";
+  const int st = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
+  EXPECT_FALSE(std::filesystem::exists(shot)) << "no truncated picture";
+  // With room it works, and writes a whole PNG.
+  ASSERT_EQ(run(args).status, 0);
+  std::ifstream in(shot, std::ios::binary);
+  std::string head(8, '\0');
+  in.read(head.data(), 8);
+  EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Options, ParsesEveryOption) {

@@ -30,7 +30,7 @@ using test::assets;
 using test::loaded_content;
 
 bool clip_exists(const std::string& name) {
-  const auto& names = builtin_clip_names();
+  const auto names = ClipRegistry::instance().names();
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 

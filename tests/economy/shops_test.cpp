@@ -68,6 +68,18 @@ TEST_F(Shops, EveryOfferItsPriceAndCount) {
                world_->find("Oferta_comprarmisilautomatic")->find_child("Candado")->active());
 }
 
+TEST_F(Shops, TheTimeBombOfferIsNeverLocked) {
+  for (const nlohmann::json& save :
+       {nlohmann::json::object(), nlohmann::json{{"recorrerni4", open({0, 78})}},
+        nlohmann::json{{"oro", 0}, {"recorrerni", open({0}, 1)}}}) {
+    write_player_save(save);
+    start("Scene1");
+    auto& shop = component<comprarlosmuniciones>();
+    ASSERT_TRUE(shop.paneltiempo.get()) << save.dump();
+    EXPECT_FALSE(shop.paneltiempo->active_self()) << save.dump();
+  }
+}
+
 TEST_F(Shops, LockedMissileOfferIsSilentAndShowsItsLock) {
   write_player_save({{"oro", 5000}});
   start("Scene1");
@@ -182,9 +194,10 @@ TEST_F(Shops, OwnedLaserCastleIsSelectedWithNoGold) {
             "Selected");
 }
 
-TEST_F(Shops, OutOfRangeSelectionKeepsTheScenePlacement) {
+TEST_F(Shops, OutOfRangeSelectionLoadsAsTheFirstCastle) {
   write_player_save({{"numerocastillo", 42}});
   start("construir");
+  EXPECT_EQ(store().numerocastillo, 1) << "shops and battle builders see the same castle";
   EXPECT_FLOAT_EQ(component<MovercosasParacomprar>().transform().local_position().x, -75.0f);
   EXPECT_TRUE(shown("menucastillo1"));
 }

@@ -33,7 +33,7 @@ CastleLayout generate_castle(const GeneratorParams& p) {
   const int iron_rows = static_cast<int>(std::round(iron * 6.0f));
   // Masonry: iron footings, then stone with now and then a wooden block.
   const std::uint64_t salt = rng.next_u64();
-  const float wood_blocks = wood * 0.25f;
+  const float wood_blocks = wood * 0.12f;
   MaterialOf masonry = [=](int row, int index) -> std::string {
     if (row < iron_rows) return "iron";
     std::uint64_t h = salt ^ (static_cast<std::uint64_t>(row) * 0x9E3779B97F4A7C15ull) ^
@@ -45,7 +45,9 @@ CastleLayout generate_castle(const GeneratorParams& p) {
   };
 
   // Towers from the front to the keep at the back, with a stretch of wall or hall before each.
-  int towers = std::clamp(p.towers, 1, std::max(1, static_cast<int>(p.width / 5.0f)));
+  // No stretch between towers longer than about eleven units: long castles get more towers.
+  int towers = std::clamp(std::max(p.towers, static_cast<int>(std::ceil(p.width / 11.0f))), 1,
+                          std::max(1, static_cast<int>(p.width / 5.0f)));
   std::vector<float> tower_w;
   for (int i = 0; i < towers; ++i)
     tower_w.push_back(i + 1 == towers ? half_units(std::clamp(p.width * 0.14f, 3.0f, 5.0f))
@@ -128,7 +130,7 @@ CastleLayout generate_castle(const GeneratorParams& p) {
     }
     x += p.enemy ? part.width : -part.width;
   }
-  place_on_tops(k, p.weapons, soldiers_left);
+  place_on_tops(k, p.weapons, soldiers_left, tnt_left);
   // Spawner slots on what room the tops have left.
   for (int i = 0; i < p.spawners && i < static_cast<int>(k.tops.size()); ++i) {
     const Kit::Top& t = k.tops[k.tops.size() - 1 - static_cast<std::size_t>(i)];

@@ -92,8 +92,8 @@ void Kit::battlements(float x0, float x1, float y, const std::string& material) 
 float Kit::storey(float x0, float x1, float y0, float height, const std::string& column,
                   const std::string& floor, float span,
                   std::vector<std::pair<float, float>>* bays) {
-  const float cw = column == "iron" ? 0.3f : column == "wood" ? 0.4f : 0.5f;
-  const float ft = floor == "iron" ? 0.3f : floor == "stone" ? 0.5f : 0.4f;
+  const float cw = column == "iron" ? 0.4f : column == "wood" ? 0.4f : 0.5f;
+  const float ft = floor == "iron" ? 0.35f : floor == "stone" ? 0.5f : 0.4f;
   const int intervals = std::max(1, static_cast<int>(std::ceil((x1 - x0 - cw) / span)));
   const float step = (x1 - x0 - cw) / static_cast<float>(intervals);
   std::vector<float> xs;
@@ -290,7 +290,7 @@ float hall(Kit& k, float x0, float w, const HallStyle& s) {
 
 namespace kb::castlegen {
 
-std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers) {
+std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt) {
   std::vector<Kit::Top> tops = k.tops;
   // The front faces the enemy: right for the player, left for the enemy.
   std::sort(tops.begin(), tops.end(), [&](const Kit::Top& a, const Kit::Top& b) {
@@ -322,6 +322,7 @@ std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers) {
     }
   for (int s = 0; s < soldiers; ++s)
     if (take(0.6f, [&](float x, float y) { k.soldier(x, y); })) ++placed_soldiers;
+  for (int t = 0; t < tnt; ++t) take(0.7f, [&](float x, float y) { k.tnt(x, y); });
   return {placed_cannons, placed_soldiers};
 }
 

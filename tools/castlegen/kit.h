@@ -112,8 +112,9 @@ std::vector<float> spread(float x0, float x1, int n, float clear);
 
 namespace kb::castlegen {
 
-// Puts cannons, then soldiers, on the free tops gathered so far, front tops first (the side that
-// faces the enemy), each keeping its own room. Returns how many of each found a place.
-std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers);
+// Puts cannons, then soldiers, then TNT on the free tops gathered so far, front tops first (the
+// side that faces the enemy), each keeping its own room. Returns how many cannons and soldiers
+// found a place.
+std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt = 0);
 
 }  // namespace kb::castlegen

@@ -131,19 +131,21 @@ std::vector<CastleLayout> owned_cannon_castles() {
     b.tower(5, tower_style(26, iron_footed(4), 3, "stone", true));
     b.hall(9, hall_style(3, "iron", "iron", 3, 1));
     b.wall(6, wall_style(10, iron_footed(4), true, "iron", 1));
-    b.hall(6, hall_style(2, "iron", "iron", 2));
+    b.tower(3, tower_style(14, iron_footed(4), 1, "wood", true));
+    b.wall(3, wall_style(8, iron_footed(4)));
     b.tower(4, tower_style(16, iron_footed(4), 1, "", false));
     out.push_back(finish(b, 6, 0));
   }
-  {  // 8: the fortress: iron-footed keeps, iron halls, two gates.
+  {  // 8: the fortress: iron-footed keeps, an iron hall, two gates.
     Builder b(-70);
     b.tower(4, tower_style(22, iron_footed(4), 2, "stone", true));
     b.wall(4.5f, wall_style(14, iron_footed(4), true, "iron", 1));
     b.tower(5, tower_style(30, iron_footed(6), 3, "stone", true));
-    b.hall(9, hall_style(4, "iron", "iron", 3, 2));
-    b.wall(6, wall_style(12, iron_footed(6), true, "iron", 1));
-    b.hall(7, hall_style(3, "iron", "iron", 2));
-    b.tower(4.5f, tower_style(18, all("iron"), 2, "", false));
+    b.hall(8, hall_style(4, "iron", "iron", 3, 2));
+    b.wall(5.5f, wall_style(12, iron_footed(6), true, "iron", 1));
+    b.tower(3.5f, tower_style(20, iron_footed(6), 2, "stone", true));
+    b.wall(4, wall_style(10, iron_footed(6)));
+    b.tower(5.5f, tower_style(18, all("iron"), 2, "", false));
     out.push_back(finish(b, 6, 0));
   }
   for (std::size_t i = 0; i < out.size(); ++i) out[i].name = "cannon_" + std::to_string(i + 1);

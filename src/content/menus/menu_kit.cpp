@@ -3,13 +3,14 @@
 #include "data/activarpanelloading.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
-#include "menus/string_table.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/render_system.h"
+#include "platform/services/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/ui_rect.h"
 
 namespace kb::menu_kit {
@@ -24,15 +25,14 @@ void stretch(GameObject& o) {
 }
 }  // namespace
 
-Page begin_page(World& world, const std::string& title_key, const std::string& back_method,
+Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
                 int league) {
   aplicar_volumen_guardado(world);
-  // The table is read once, from the assets folder the drawing uses.
-  static bool strings_tried = false;
-  if (!strings_tried && game_strings().size() == 0) {
-    strings_tried = true;
+  // A world handed no string table reads one, once, from the assets folder the drawing uses.
+  StringTable& table = strings(world);
+  if (table.size() == 0 && !table.load_tried()) {
     const std::string& dir = world.system<RenderSystem>().assets_dir();
-    load_game_strings(dir.empty() ? "assets" : dir);
+    load_game_strings(table, dir.empty() ? "assets" : dir, settings(world));
   }
   Page p;
   GameObject& bg = make_canvas(world, "Fondo", -10);
@@ -65,15 +65,16 @@ Page begin_page(World& world, const std::string& title_key, const std::string& b
   r->position = {0, -36};
   r->size = {0, 132};
   p.bar = &bar;
-  label(bar, "Titulo", tr(title_key), {0, 0}, {900, 100}, 60, {0.5f, 0.5f}, ui_style::kGold, true);
+  label(bar, "Titulo", tr(world, title_key), {0, 0}, {900, 100}, 60, {0.5f, 0.5f}, ui_style::kGold,
+        true);
   if (!back_method.empty())
-    button(bar, "BotonVolver", tr("common.back"), {160, 0}, {260, 104}, menu, back_method,
+    button(bar, "BotonVolver", tr(world, "common.back"), {160, 0}, {260, 104}, menu, back_method,
            "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
   return p;
 }
 
 GameObject& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
-                   Vec2 size, Component& target, const std::string& method, const std::string& icon,
+                   Vec2 size, Component& target, std::string_view method, const std::string& icon,
                    Color color, Vec2 anchor) {
   GameObject& b = make_button(parent, name, text, pos, size, icon, color, anchor);
   auto* btn = b.get<Button>();
@@ -137,39 +138,45 @@ GameObject& lock_badge(GameObject& parent, const std::string& name, Vec2 pos, Ve
 }
 
 void coming_soon(Page& page, const std::string& what_key, bool league_battle, int league_map) {
+  World& world = page.canvas->world();
   GameObject& panel = make_panel(*page.canvas, "PanelProximamente", {0, -40}, {1200, 620});
   make_image(panel, "Icono", league_map ? "menu_map" : "menu_swords", {0, 200}, {150, 150});
-  label(panel, "Que", tr(what_key), {0, 80}, {1100, 90}, 56, {0.5f, 0.5f}, ui_style::kGold, true);
-  Text& t = label(panel, "Mensaje", tr(league_map ? "soon.map" : "soon.battle"), {0, -20},
+  label(panel, "Que", tr(world, what_key), {0, 80}, {1100, 90}, 56, {0.5f, 0.5f}, ui_style::kGold,
+        true);
+  Text& t = label(panel, "Mensaje", tr(world, league_map ? "soon.map" : "soon.battle"), {0, -20},
                   {1050, 110}, 36);
   t.wrap = true;
   ControladorMenu& m = *page.menu;
   if (league_map) {
-    button(panel, "BotonTiendas", tr("menu.shops"), {-370, -200}, {330, 120}, m, "BotonEscena2",
-           "menu_cart", kGoldButton);
-    button(panel, "BotonLigas", tr("menu.leagues"), {0, -200}, {330, 120}, m, "BotonMENUligas",
-           "menu_map");
-    button(panel, "BotonMenu", tr("common.main_menu"), {370, -200}, {330, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+    button(panel, "BotonTiendas", tr(world, "menu.shops"), {-370, -200}, {330, 120}, m,
+           method_name<&ControladorMenu::BotonEscena2>(), "menu_cart", kGoldButton);
+    button(panel, "BotonLigas", tr(world, "menu.leagues"), {0, -200}, {330, 120}, m,
+           method_name<&ControladorMenu::BotonMENUligas>(), "menu_map");
+    button(panel, "BotonMenu", tr(world, "common.main_menu"), {370, -200}, {330, 120}, m,
+           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
+           ui_style::kButtonNeutral);
   } else if (league_battle) {
-    button(panel, "BotonCampanna", tr("menu.campaign"), {-220, -200}, {400, 120}, m, "BotonMIDIO",
-           "menu_map");
-    button(panel, "BotonMenu", tr("common.main_menu"), {220, -200}, {400, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+    button(panel, "BotonCampanna", tr(world, "menu.campaign"), {-220, -200}, {400, 120}, m,
+           method_name<&ControladorMenu::BotonMIDIO>(), "menu_map");
+    button(panel, "BotonMenu", tr(world, "common.main_menu"), {220, -200}, {400, 120}, m,
+           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
+           ui_style::kButtonNeutral);
   } else {
-    button(panel, "BotonMenu", tr("common.main_menu"), {0, -200}, {460, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+    button(panel, "BotonMenu", tr(world, "common.main_menu"), {0, -200}, {460, 120}, m,
+           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
+           ui_style::kButtonNeutral);
   }
 }
 
 void register_loading_overlay() {
   TemplateRegistry::instance().add(kLoadingOverlay, [](GameObject& root) {
+    World& world = root.world();
     root.set_name("CargandoMenu");
     root.add<Canvas>().sort_order = 200;
     GameObject& veil = make_ui_object(root, "Velo", {0, 0}, {0, 0});
     stretch(veil);
     veil.add<Image>().color = Color::hex(0x0E141B, 0.8f);
-    label(root, "TextoCargando", tr("common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
+    label(root, "TextoCargando", tr(world, "common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
           ui_style::kText, true);
   });
 }

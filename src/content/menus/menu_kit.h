@@ -4,6 +4,7 @@
 // badges and "coming soon" panels. Every page is laid out on the 1920x1080 reference with
 // anchors, so wide screens spread the corners and keep the centre.
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -30,13 +31,13 @@ struct Page {
 // Background, main canvas, the ControladorMenu object ("MenuControl", with its click source and
 // loading overlay) and the top bar with the title. `back_method` (a ControladorMenu method) adds
 // the back button "BotonVolver" at the left of the bar; empty: none.
-Page begin_page(World& world, const std::string& title_key, const std::string& back_method,
+Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
                 int league = 0);
 
-// A button calling `method` of `target` (the button itself stays silent: the component plays
-// its own click, as the game wants).
+// A button calling `method` of `target`, named with method_name<&Class::method>() (the button
+// itself stays silent: the component plays its own click, as the game wants).
 GameObject& button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
-                   Vec2 size, Component& target, const std::string& method,
+                   Vec2 size, Component& target, std::string_view method,
                    const std::string& icon = {}, Color color = ui_style::kButton,
                    Vec2 anchor = {0.5f, 0.5f});
 // Text from the string table.

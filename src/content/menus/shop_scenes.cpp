@@ -16,13 +16,13 @@
 #include "economy/movercosas_paracomprar.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
-#include "menus/string_table.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/ui_rect.h"
 
 namespace kb {
@@ -39,10 +39,29 @@ struct CastleFamily {
   const int* prices;  // per castle, 0: no price tag (owned from the start)
 };
 
+// The buy method of each castle of a shop, in castle order.
+template <class Shop>
+std::vector<std::string_view> buy_methods() {
+  if constexpr (std::is_same_v<Shop, MovercosasParacomprar>) {
+    return {method_name<&Shop::comprarparacastillo1>(), method_name<&Shop::comprarparacastillo2>(),
+            method_name<&Shop::comprarparacastillo3>(), method_name<&Shop::comprarparacastillo4>(),
+            method_name<&Shop::comprarparacastillo5>(), method_name<&Shop::comprarparacastillo6>(),
+            method_name<&Shop::comprarparacastillo7>(), method_name<&Shop::comprarparacastillo8>()};
+  } else if constexpr (std::is_same_v<Shop, MoverCosascomprarlaser>) {
+    return {method_name<&Shop::comprarparacastillo9>(), method_name<&Shop::comprarparacastillo10>(),
+            method_name<&Shop::comprarparacastillo11>(),
+            method_name<&Shop::comprarparacastillo12>()};
+  } else {
+    return {
+        method_name<&Shop::comprarparacastillo13>(), method_name<&Shop::comprarparacastillo14>(),
+        method_name<&Shop::comprarparacastillo15>(), method_name<&Shop::comprarparacastillo16>()};
+  }
+}
+
 template <class Shop>
 void build_castle_shop(World& world, const std::string& title, const CastleFamily& fam,
                        EtiquetasTiendaCastillos::Familia etiquetas_familia) {
-  Page p = begin_page(world, title, "botonsalidadecompra");
+  Page p = begin_page(world, title, method_name<&ControladorMenu::botonsalidadecompra>());
   Text& gold = gold_chip(*p.bar, {-200, 0}, {1.0f, 0.5f});
 
   GameObject& view = world.create_object("VistaTienda");
@@ -55,15 +74,13 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
   auto& labels = view.add<EtiquetasTiendaCastillos>();
   labels.familia = etiquetas_familia;
   std::array<GameObject*, 8> buy_buttons{};
-  const int first_method = std::string(fam.key) == "cannon"  ? 1
-                           : std::string(fam.key) == "laser" ? 9
-                                                             : 13;
+  const std::vector<std::string_view> buy = buy_methods<Shop>();
   for (int k = 1; k <= fam.count; ++k) {
     GameObject& page =
         make_panel(*p.canvas, "menucastillo" + std::to_string(k), {0, -60}, {1240, 760});
     page.set_active(k == 1);
     pages[k - 1] = &page;
-    const std::string name = tr(std::string("castle.") + fam.key, {std::to_string(k)});
+    const std::string name = tr(world, std::string("castle.") + fam.key, {std::to_string(k)});
     label(page, "Nombre", name, {0, 320}, {1000, 80}, 54, {0.5f, 0.5f}, ui_style::kGold, true);
     label(page, "Pagina", std::to_string(k) + " / " + std::to_string(fam.count), {0, 268},
           {300, 40}, 30, {0.5f, 0.5f}, Color::hex(0x9AA0A6));
@@ -83,8 +100,8 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     bimg.corner_radius = 32;
     bimg.raycast_target = false;
     badge.get<UiRect>()->pivot = {1.0f, 1.0f};
-    label(badge, "Texto", tr("shop.selected"), {0, 0}, {240, 56}, 32, {0.5f, 0.5f}, ui_style::kText,
-          true);
+    label(badge, "Texto", tr(world, "shop.selected"), {0, 0}, {240, 56}, 32, {0.5f, 0.5f},
+          ui_style::kText, true);
     labels.seleccionado[k - 1] = &badge;
     if (fam.prices[k - 1] > 0) {
       GameObject& tag = make_ui_object(page, "paga" + std::to_string(k), {-300, -270}, {420, 100});
@@ -97,23 +114,22 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
             ui_style::kGold, true);
       tags[k - 1] = &tag;
     }
-    GameObject& buy =
-        make_button(page, "comprarparacastillo" + std::to_string(first_method + k - 1),
-                    tr("shop.buy"), {250, -270}, {460, 130}, "", kGreen);
-    buy.get<Button>()->click_sound.clear();
-    buy_buttons[k - 1] = &buy;
-    labels.etiquetas[k - 1] = buy.find_child("Label")->get<Text>();
+    GameObject& buy_button =
+        make_button(page, std::string(buy[static_cast<std::size_t>(k - 1)]), tr(world, "shop.buy"),
+                    {250, -270}, {460, 130}, "", kGreen);
+    buy_button.get<Button>()->click_sound.clear();
+    buy_buttons[k - 1] = &buy_button;
+    labels.etiquetas[k - 1] = buy_button.find_child("Label")->get<Text>();
     if (std::string(fam.key) == "cannon" && k >= 3) {
       GameObject& lock = lock_badge(page, "panelcvasti" + std::to_string(k), {0, 0}, {1240, 760},
-                                    tr("lock.previous_castle", {std::to_string(k - 1)}));
+                                    tr(world, "lock.previous_castle", {std::to_string(k - 1)}));
       locks[k - 1] = &lock;
     }
   }
   auto& shop = view.add<Shop>();
   shop.textooro126 = &gold;
   for (int k = 1; k <= fam.count; ++k)
-    buy_buttons[k - 1]->get<Button>()->bind(
-        shop, "comprarparacastillo" + std::to_string(first_method + k - 1));
+    buy_buttons[k - 1]->get<Button>()->bind(shop, buy[static_cast<std::size_t>(k - 1)]);
   if constexpr (std::is_same_v<Shop, MovercosasParacomprar>) {
     Ref<GameObject>* pg[] = {&shop.menucastillo1, &shop.menucastillo2, &shop.menucastillo3,
                              &shop.menucastillo4, &shop.menucastillo5, &shop.menucastillo6,
@@ -142,10 +158,10 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
       if (tg[k]) *tg[k] = tags[k];
     }
   }
-  button(*p.canvas, "BotonRestar", "\xE2\x97\x80", {150, -60}, {150, 220}, shop, "restar", {},
-         ui_style::kButtonNeutral, {0.0f, 0.5f});
-  button(*p.canvas, "BotonSumar", "\xE2\x96\xB6", {-150, -60}, {150, 220}, shop, "sumar", {},
-         ui_style::kButtonNeutral, {1.0f, 0.5f});
+  button(*p.canvas, "BotonRestar", "\xE2\x97\x80", {150, -60}, {150, 220}, shop,
+         method_name<&Shop::restar, Shop>(), {}, ui_style::kButtonNeutral, {0.0f, 0.5f});
+  button(*p.canvas, "BotonSumar", "\xE2\x96\xB6", {-150, -60}, {150, 220}, shop,
+         method_name<&Shop::sumar, Shop>(), {}, ui_style::kButtonNeutral, {1.0f, 0.5f});
 }
 
 const int kCannonPrices[8] = {0, 10000, 20000, 30000, 40000, 50000, 80000, 100000};
@@ -153,7 +169,7 @@ const int kLaserPrices[4] = {0, 50000, 70000, 80000};
 const int kMissilePrices[4] = {0, 50000, 70000, 80000};
 
 void build_ammo_shop(World& world) {
-  Page p = begin_page(world, "ammo.title", "botonsalidadecompra");
+  Page p = begin_page(world, "ammo.title", method_name<&ControladorMenu::botonsalidadecompra>());
   Text& gold = gold_chip(*p.bar, {-200, 0}, {1.0f, 0.5f});
   GameObject& shop_obj = world.create_object("TiendaMuniciones");
   auto& sound = shop_obj.add<AudioSource>();
@@ -161,30 +177,31 @@ void build_ammo_shop(World& world) {
   struct Offer {
     const char* key;
     const char* icon;
-    const char* method;
+    std::string_view method;  // also the button's name
     int price;
     Ref<Text> comprarlosmuniciones::*count;
     Ref<GameObject> comprarlosmuniciones::*lock;
   };
   using C = comprarlosmuniciones;
   const Offer offers[9] = {
-      {"ammo.big", "menu_ammo_big", "comprarbombagrande", C::kPrecioGrande, &C::bomgran, nullptr},
-      {"ammo.time", "menu_ammo_time", "comprarbombatiempo", C::kPrecioTiempo, &C::bomtie,
-       &C::paneltiempo},
-      {"ammo.triple", "menu_ammo_triple", "comprarbombatriple", C::kPrecioTriple, &C::bomtri,
-       nullptr},
-      {"ammo.quintuple", "menu_ammo_quintuple", "comprarbombaquintuple", C::kPrecioQuintuple,
-       &C::bomquintuple, &C::panelQUINTUPLE},
-      {"ammo.combo", "menu_ammo_combo", "comprarbombacombo", C::kPrecioCombo, &C::bomcombo,
-       &C::panelcombo},
-      {"ammo.demolition", "menu_ammo_demolition", "comprarbombademolition", C::kPrecioDemolition,
-       &C::bomdemolition, &C::paneldemolition},
-      {"ammo.penetrating", "menu_ammo_penetrating", "comprarbombapenetrante", C::kPrecioPenetrante,
-       &C::bompenetrante, &C::panelpenetrante},
-      {"ammo.nuclear", "menu_ammo_nuclear", "comprarbombanuclear", C::kPrecioNuclear,
-       &C::bomnuclear, &C::panelnuclear},
-      {"ammo.missile", "menu_ammo_missile", "comprarmisilautomatic", C::kPrecioMisil, &C::misilauto,
-       &C::panelMISIL},
+      {"ammo.big", "menu_ammo_big", method_name<&C::comprarbombagrande>(), C::kPrecioGrande,
+       &C::bomgran, nullptr},
+      {"ammo.time", "menu_ammo_time", method_name<&C::comprarbombatiempo>(), C::kPrecioTiempo,
+       &C::bomtie, &C::paneltiempo},
+      {"ammo.triple", "menu_ammo_triple", method_name<&C::comprarbombatriple>(), C::kPrecioTriple,
+       &C::bomtri, nullptr},
+      {"ammo.quintuple", "menu_ammo_quintuple", method_name<&C::comprarbombaquintuple>(),
+       C::kPrecioQuintuple, &C::bomquintuple, &C::panelQUINTUPLE},
+      {"ammo.combo", "menu_ammo_combo", method_name<&C::comprarbombacombo>(), C::kPrecioCombo,
+       &C::bomcombo, &C::panelcombo},
+      {"ammo.demolition", "menu_ammo_demolition", method_name<&C::comprarbombademolition>(),
+       C::kPrecioDemolition, &C::bomdemolition, &C::paneldemolition},
+      {"ammo.penetrating", "menu_ammo_penetrating", method_name<&C::comprarbombapenetrante>(),
+       C::kPrecioPenetrante, &C::bompenetrante, &C::panelpenetrante},
+      {"ammo.nuclear", "menu_ammo_nuclear", method_name<&C::comprarbombanuclear>(),
+       C::kPrecioNuclear, &C::bomnuclear, &C::panelnuclear},
+      {"ammo.missile", "menu_ammo_missile", method_name<&C::comprarmisilautomatic>(),
+       C::kPrecioMisil, &C::misilauto, &C::panelMISIL},
   };
   std::array<Text*, 9> counts{};
   std::array<GameObject*, 9> locks{};
@@ -193,20 +210,21 @@ void build_ammo_shop(World& world) {
   for (int i = 0; i < 9; ++i) {
     const float x = static_cast<float>(i % 3 - 1) * 600.0f;
     const float y = 150.0f - static_cast<float>(i / 3) * 250.0f;
-    GameObject& c = make_panel(*p.canvas, std::string("Oferta_") + offers[i].method, {x, y}, card);
+    GameObject& c = make_panel(*p.canvas, "Oferta_" + std::string(offers[i].method), {x, y}, card);
     make_image(c, "Icono", offers[i].icon, {90, 20}, {140, 140}, {0.0f, 0.5f});
-    label(c, "Nombre", tr(offers[i].key), {70, 80}, {360, 56}, 36, {0.5f, 0.5f}, ui_style::kText,
-          true);
+    label(c, "Nombre", tr(world, offers[i].key), {70, 80}, {360, 56}, 36, {0.5f, 0.5f},
+          ui_style::kText, true);
     label(c, "Por", "\xC3\x97", {60, -72}, {40, 50}, 34, {0.0f, 0.5f}, Color::hex(0x9AA0A6));
     counts[i] =
         &label(c, "Cuenta", "0", {120, -72}, {90, 50}, 38, {0.0f, 0.5f}, ui_style::kText, true);
     counts[i]->align_x = 0.0f;
-    GameObject& b = make_button(c, offers[i].method, texto_oro(offers[i].price), {80, -10},
-                                {300, 100}, "icon_coin", kGreen);
+    GameObject& b = make_button(c, std::string(offers[i].method), texto_oro(offers[i].price),
+                                {80, -10}, {300, 100}, "icon_coin", kGreen);
     b.get<Button>()->click_sound.clear();
     buttons[i] = &b;
     if (offers[i].lock) {
-      const std::string why = i == 8 ? tr("lock.missile_offer") : tr("lock.first_level");
+      const std::string why =
+          i == 8 ? tr(world, "lock.missile_offer") : tr(world, "lock.first_level");
       locks[i] = &lock_badge(c, "Candado", {0, 0}, card, why);
     }
   }
@@ -218,28 +236,32 @@ void build_ammo_shop(World& world) {
     if (offers[i].lock) shop.*offers[i].lock = locks[i];
     buttons[i]->get<Button>()->bind(shop, offers[i].method);
   }
-  label(*p.canvas, "Nota", tr("ammo.note"), {0, -222}, {1600, 50}, 30, {0.5f, 1.0f},
+  label(*p.canvas, "Nota", tr(world, "ammo.note"), {0, -222}, {1600, 50}, 30, {0.5f, 1.0f},
         Color::hex(0x1E2630), true)
       .shadow = false;
 }
 
 void build_shops_hub(World& world) {
-  Page p = begin_page(world, "shops.title", "botonsalidadecompra");
+  Page p = begin_page(world, "shops.title", method_name<&ControladorMenu::botonsalidadecompra>());
   p.menu_object->add<IndicadorOro>().texto = &gold_chip(*p.bar, {-200, 0}, {1.0f, 0.5f});
   ControladorMenu& m = *p.menu;
   struct Card {
     const char* name;
     const char* key;
     const char* icon;
-    const char* method;
+    std::string_view method;
     const char* layout;  // drawn from this castle layout when there is one
   };
+  using CM = ControladorMenu;
   const Card cards[4] = {
-      {"Botonconstru", "shops.cannon", "menu_castle_cannon_2", "Botonconstru", "cannon_2"},
-      {"BotonCOMPRALASER", "shops.laser", "menu_castle_laser_2", "BotonCOMPRALASER", "laser_2"},
-      {"BotonCOMPRAMISIL", "shops.missile", "menu_castle_missile_2", "BotonCOMPRAMISIL",
-       "missile_2"},
-      {"BotonMENURESOURCES", "shops.ammo", "menu_ammo_nuclear", "BotonMENURESOURCES", ""},
+      {"Botonconstru", "shops.cannon", "menu_castle_cannon_2", method_name<&CM::Botonconstru>(),
+       "cannon_2"},
+      {"BotonCOMPRALASER", "shops.laser", "menu_castle_laser_2",
+       method_name<&CM::BotonCOMPRALASER>(), "laser_2"},
+      {"BotonCOMPRAMISIL", "shops.missile", "menu_castle_missile_2",
+       method_name<&CM::BotonCOMPRAMISIL>(), "missile_2"},
+      {"BotonMENURESOURCES", "shops.ammo", "menu_ammo_nuclear",
+       method_name<&CM::BotonMENURESOURCES>(), ""},
   };
   auto& locks = p.menu_object->add<Desbloquearcastilloscompra>();
   for (int i = 0; i < 4; ++i) {
@@ -248,20 +270,21 @@ void build_shops_hub(World& world) {
         make_panel(*p.canvas, std::string("Tarjeta") + cards[i].name, {x, -40}, {400, 600});
     std::string picture = castle_picture_sprite(world, cards[i].layout, 360, 270);
     make_image(c, "Imagen", picture.empty() ? cards[i].icon : picture, {0, 90}, {360, 270});
-    label(c, "Nombre", tr(cards[i].key), {0, -90}, {370, 70}, 40, {0.5f, 0.5f}, ui_style::kGold,
-          true);
-    button(c, cards[i].name, tr("shops.open"), {0, -210}, {320, 116}, m, cards[i].method, {},
+    label(c, "Nombre", tr(world, cards[i].key), {0, -90}, {370, 70}, 40, {0.5f, 0.5f},
+          ui_style::kGold, true);
+    button(c, cards[i].name, tr(world, "shops.open"), {0, -210}, {320, 116}, m, cards[i].method, {},
            kGreen);
   }
   // The laser and missile cards carry a badge until leagues 3 and 4 are well under way; the
   // badges only advise, the buttons make their own tests.
   GameObject& laser_card = *p.canvas->find_child("TarjetaBotonCOMPRALASER");
   GameObject& missile_card = *p.canvas->find_child("TarjetaBotonCOMPRAMISIL");
-  locks.panel1 = &lock_badge(laser_card, "Consejo", {0, 210}, {380, 140}, tr("lock.laser_advice"));
+  locks.panel1 =
+      &lock_badge(laser_card, "Consejo", {0, 210}, {380, 140}, tr(world, "lock.laser_advice"));
   locks.panel2 =
-      &lock_badge(missile_card, "Consejo", {0, 210}, {380, 140}, tr("lock.missile_advice"));
-  label(missile_card, "Requisito", tr("lock.missile_shop"), {0, -140}, {380, 50}, 26, {0.5f, 0.5f},
-        Color::hex(0xC9CDD0));
+      &lock_badge(missile_card, "Consejo", {0, 210}, {380, 140}, tr(world, "lock.missile_advice"));
+  label(missile_card, "Requisito", tr(world, "lock.missile_shop"), {0, -140}, {380, 50}, 26,
+        {0.5f, 0.5f}, Color::hex(0xC9CDD0));
 }
 
 }  // namespace

@@ -23,22 +23,23 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
   if (!backend) return;
   backend_ = std::move(backend);
   voices_.assign(static_cast<std::size_t>(std::min(kVoices, backend_->voices())), Voice{});
-  for (std::size_t i = 0; i < clips_.size(); ++i)
-    backend_->add_clip(static_cast<int>(i), clips_[i].data);
+  if (clips_)
+    for (std::size_t i = 0; i < clips_->size(); ++i)
+      backend_->add_clip(static_cast<int>(i), (*clips_)[i].data);
   if (paused_) backend_->pause_all();
 }
 
 void AudioSystem::start_making_clips() {
   if (clips_made_ || making_.valid()) return;
-  making_ = std::async(std::launch::async, [] { return synthesise_all_clips(); });
+  making_ = std::async(std::launch::async, [] { return ClipRegistry::instance().clips(); });
 }
 
 void AudioSystem::ensure_clips() {
   if (clips_made_) return;
   clips_made_ = true;
   auto t0 = std::chrono::steady_clock::now();
-  clips_ = making_.valid() ? making_.get() : synthesise_all_clips();
-  const auto& clips = clips_;
+  clips_ = making_.valid() ? making_.get() : ClipRegistry::instance().clips();
+  const auto& clips = *clips_;
   clip_names_.clear();
   clip_seconds_.clear();
   clip_ids_.clear();

@@ -35,7 +35,8 @@ class AudioSystem : public WorldSystem {
   // Installs the device (silent by default). Clips are added to it as they are made.
   void set_backend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }
-  // Starts making the built-in clips on another thread, so start-up does not wait for them.
+  // Starts making the registered clips on another thread, so start-up does not wait for them
+  // (they are made once per process and shared by every world).
   void start_making_clips();
   // Makes the built-in clips, or waits for those being made (done on first use if not before).
   void ensure_clips();
@@ -84,8 +85,8 @@ class AudioSystem : public WorldSystem {
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
-  std::vector<SynthClip> clips_;  // kept for a device installed later
-  std::future<std::vector<SynthClip>> making_;
+  std::shared_ptr<const std::vector<SynthClip>> clips_;  // kept for a device installed later
+  std::future<std::shared_ptr<const std::vector<SynthClip>>> making_;
   std::vector<std::string> clip_names_;
   std::vector<double> clip_seconds_;
   std::unordered_map<std::string, int> clip_ids_;

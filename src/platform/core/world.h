@@ -12,7 +12,10 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+#include "platform/core/layers.h"
 #include "platform/core/random.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 
 namespace kb {
@@ -61,7 +64,13 @@ class SceneRegistry {
 };
 
 struct WorldOptions {
+  WorldOptions() = default;
+  explicit WorldOptions(std::uint64_t s) : seed(s) {}
+  WorldOptions(std::uint64_t s, Services with) : seed(s), services(std::move(with)) {}
+
   std::uint64_t seed = 1;
+  Services services;         // see services.h; empty entries get their defaults
+  LayerMatrix layer_matrix;  // which layers collide (content data)
 };
 
 class World {
@@ -131,6 +140,12 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
+  // The seed the world was made with (effects derive their own generators from it).
+  std::uint64_t seed() const { return seed_; }
+
+  // --- what the app handed this world
+  Services& services() { return services_; }
+  const LayerMatrix& layer_matrix() const { return layer_matrix_; }
 
   // --- the frame loop: input, starts, physics steps, frame, timed calls, drawing, end of frame
   void frame(double real_seconds);
@@ -161,6 +176,9 @@ class World {
 
   // Runs the start of every component waiting for it (also done by the frame loop).
   void run_pending_starts();
+
+  // True the first time a key is noted (unknown method names are logged once per world).
+  bool note_unknown_method(const std::string& key) { return unknown_methods_.insert(key).second; }
 
  private:
   friend class GameObject;
@@ -203,6 +221,11 @@ class World {
   void do_load(const std::string& name);
   void physics_step();
 
+  // First member: every reference into this world stays readable until the last object is gone.
+  detail::HandleTable handles_;
+  Services services_;
+  LayerMatrix layer_matrix_;
+  std::uint64_t seed_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<GameObject*> graveyard_;                // destroyed this frame, freed at its end
   std::vector<Component*> dead_components_;
@@ -228,6 +251,7 @@ class World {
   Random random_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> system_slots_;
+  std::set<std::string> unknown_methods_;
   bool in_frame_ = false;
   bool quit_requested_ = false;
 };

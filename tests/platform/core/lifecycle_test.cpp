@@ -191,6 +191,19 @@ TEST(Lifecycle, ReferencesReadEmptyAtOnceAfterDestroyAndChildrenDie) {
   EXPECT_EQ(Ref<GameObject>(fresh).get(), &fresh);
 }
 
+// get() on an empty reference is the way to ask; reaching through one is a programming error that
+// stops the program with a message, in the game and in the tests.
+TEST(LifecycleDeathTest, UsingAnEmptyReferenceStopsWithAMessage) {
+  World w;
+  auto& probe = w.create_object("o").add<Probe>();
+  Ref<Probe> r(probe);
+  w.destroy(probe.game_object());
+  EXPECT_EQ(r.get(), nullptr);
+  EXPECT_EQ(Ref<Probe>().get(), nullptr);
+  EXPECT_DEATH(r->id = "x", "empty reference");
+  EXPECT_DEATH(Ref<GameObject>()->set_active(false), "empty reference");
+}
+
 TEST(Lifecycle, DetachingSavesAChildAndKeepsItsWorldPose) {
   World w;
   GameObject& parent = w.create_object("parent");
