@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "content/catalogue.h"
 #include "content/data/json_reader.h"
@@ -49,8 +50,11 @@ bool split_svg(const std::string& text, SvgParts& out) {
   return out.width > 0 && out.height > 0;
 }
 
+// Sprite files read once per process; worlds on other threads may ask at the same time.
 const SvgParts* sprite_svg(const std::string& assets_dir, const std::string& name) {
-  static std::map<std::string, SvgParts> cache;
+  static std::mutex guard;
+  static std::map<std::string, SvgParts> cache;  // entries are never removed: pointers stay
+  std::lock_guard<std::mutex> lock(guard);
   const std::string key = assets_dir + "|" + name;
   auto it = cache.find(key);
   if (it != cache.end()) return it->second.width > 0 ? &it->second : nullptr;
