@@ -16,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
+#include "platform/services/advertising.h"
 
 namespace kb {
 namespace {
@@ -35,6 +36,7 @@ constexpr const char* kUsage =
     "  --screenshot FILE     write what the screen shows as PNG\n"
     "  --at-frame K          ... at frame K (default: the last frame)\n"
     "  --input FILE.json     play scripted input\n"
+    "  --ads MODE            adverts: none, instant (tests) or house (default)\n"
     "  --castle NAME         the castle layout --scene preview shows\n"
     "  --help, --version\n";
 
@@ -94,6 +96,8 @@ std::optional<AppOptions> parse_options(const std::vector<std::string>& args, st
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
     } else if (a == "--input") {
       if (!value(o.input) || o.input.empty()) return fail("--input needs a file");
+    } else if (a == "--ads") {
+      if (!value(o.ads) || !parse_ad_mode(o.ads)) return fail("--ads needs none, instant or house");
     } else if (a == "--castle") {
       if (!value(o.castle) || o.castle.empty()) return fail("--castle needs a layout name");
     } else {

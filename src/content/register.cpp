@@ -14,6 +14,7 @@ void register_gallery_scene();
 void register_preview_scene();
 void register_scenery_content();
 void register_camera_scene();
+void register_house_adverts();
 
 void register_all_content() {
   static bool done = false;
@@ -29,6 +30,7 @@ void register_all_content() {
   register_game_sounds();
   register_scenery_content();
   register_camera_scene();
+  register_house_adverts();
 }
 
 }  // namespace kb
