@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
+#include "platform/services/advertising.h"
 
 namespace kb {
 namespace {
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "  --screenshot FILE     write what the screen shows as PNG\n"
     "  --at-frame K          ... at frame K (default: the last frame)\n"
     "  --input FILE.json     play scripted input\n"
+    "  --ads MODE            adverts: none, instant (tests) or house (default)\n"
     "  --help, --version\n";
 
 bool parse_int(const std::string& s, long long& out) {
@@ -90,6 +92,8 @@ std::optional<AppOptions> parse_options(const std::vector<std::string>& args, st
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
     } else if (a == "--input") {
       if (!value(o.input) || o.input.empty()) return fail("--input needs a file");
+    } else if (a == "--ads") {
+      if (!value(o.ads) || !parse_ad_mode(o.ads)) return fail("--ads needs none, instant or house");
     } else {
       return fail("unknown option " + a);
     }

@@ -21,6 +21,7 @@ struct AppOptions {
   std::string screenshot;
   long long at_frame = -1;
   std::string input;
+  std::string ads = "house";  // none | instant | house
   bool help = false;
   bool version = false;
 };

@@ -11,6 +11,7 @@ void register_menu_scenes();
 void register_gallery_scene();
 void register_scenery_content();
 void register_camera_scene();
+void register_house_adverts();
 
 void register_all_content() {
   static bool done = false;
@@ -23,6 +24,7 @@ void register_all_content() {
   register_game_sounds();
   register_scenery_content();
   register_camera_scene();
+  register_house_adverts();
 }
 
 }  // namespace kb

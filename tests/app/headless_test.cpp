@@ -46,7 +46,8 @@ TEST(Headless, SandboxIsDeterministicForASeedAndPrintsOneLinePerSecond) {
 }
 
 TEST(Headless, UsageErrorsExitWithTwo) {
-  for (const char* args : {"--headless", "--frames x", "--window 10x10", "--bogus", "--scene"}) {
+  for (const char* args :
+       {"--headless", "--frames x", "--window 10x10", "--bogus", "--scene", "--ads sometimes"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(run(args).status, 2);
   }
@@ -77,11 +78,28 @@ TEST(Headless, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
 
 TEST(Options, ParsesEveryOption) {
   std::string error;
-  auto o =
-      parse_options({"--headless", "--frames", "10", "--seed", "7", "--scene", "sandbox",
-                     "--window", "2400x1080", "--clock", "2026-12-23T10:00:00", "--data-dir",
-                     "/tmp/x", "--screenshot", "a.png", "--at-frame", "5", "--input", "in.json"},
-                    &error);
+  auto o = parse_options({"--headless",
+                          "--frames",
+                          "10",
+                          "--seed",
+                          "7",
+                          "--scene",
+                          "sandbox",
+                          "--window",
+                          "2400x1080",
+                          "--clock",
+                          "2026-12-23T10:00:00",
+                          "--data-dir",
+                          "/tmp/x",
+                          "--screenshot",
+                          "a.png",
+                          "--at-frame",
+                          "5",
+                          "--input",
+                          "in.json",
+                          "--ads",
+                          "instant"},
+                         &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->frames, 10);
   EXPECT_EQ(o->seed, 7u);
@@ -89,6 +107,8 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o->height, 1080);
   EXPECT_EQ(o->at_frame, 5);
   EXPECT_EQ(o->clock, "2026-12-23T10:00:00");
+  EXPECT_EQ(o->ads, "instant");
+  EXPECT_EQ(parse_options({}, &error)->ads, "house");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Sound: the clips (synthesised at start-up), a fixed number of voices shared by every source,
 // priorities deciding who gets a voice when all are busy, and pause/resume of everything.
 //
-// Voice rules: a source's main clip and its one-shots each take a voice. When every voice is
+// Voice rules: a source's main clip and its one-shots each take a voice, and all of them stop when
+// the source's object is deactivated or destroyed. When every voice is
 // busy, a new sound takes the voice of the least important one playing (higher priority number;
 // among equals the oldest), unless that one is more important than the new sound, which is then
 // dropped. The same clip started again in the same frame by the same source is dropped, and at
@@ -58,7 +59,6 @@ class AudioSystem : public WorldSystem {
   bool play(AudioSource& source, std::string_view clip, float volume_scale, bool one_shot);
   void stop(const AudioSource& source);
   bool is_playing(const AudioSource& source) const;
-  void source_gone(const AudioSource& source);
   int voices_in_use() const;
 
   void end_frame() override;
