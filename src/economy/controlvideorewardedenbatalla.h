@@ -4,12 +4,14 @@
 // has been earned, at most once per battle. The advertising service's events only set flags;
 // the payment and the save happen in the frame loop.
 #include <cstdint>
+#include <memory>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
 namespace kb {
 
+class Advert;
 class DatosSobreJuego;
 class manejarCanvasprincipalprimero;
 
@@ -23,6 +25,7 @@ class controlvideorewardedenbatalla : public Component {
   bool seguropremio = true;     // false once the reward is earned and not yet paid
   bool seguropremio22 = true;   // the bonus has not been paid in this battle
   bool seguseacargado = false;  // the video has loaded: the battle end offers it only then
+  std::shared_ptr<Advert> video;
 
   // The offer's button: shows the video if it is loaded.
   void activarvideoenbatalla();
