@@ -9,7 +9,10 @@
 #include "app/headless.h"
 #include "app/save_cli.h"
 #include "app/start_services.h"
+#include "content/catalogue.h"
+#include "content/dev/preview.h"
 #include "content/register.h"
+#include "data/vocabulary.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
@@ -34,6 +37,7 @@ constexpr const char* kUsage =
     "  --at-frame K          ... at frame K (default: the last frame)\n"
     "  --input FILE.json     play scripted input\n"
     "  --ads MODE            adverts: none, instant (tests) or house (default)\n"
+    "  --castle NAME         the castle layout --scene preview shows\n"
     "  --help, --version\n";
 
 bool parse_int(const std::string& s, long long& out) {
@@ -94,9 +98,17 @@ std::optional<AppOptions> parse_options(const std::vector<std::string>& args, st
       if (!value(o.input) || o.input.empty()) return fail("--input needs a file");
     } else if (a == "--ads") {
       if (!value(o.ads) || !parse_ad_mode(o.ads)) return fail("--ads needs none, instant or house");
+    } else if (a == "--castle") {
+      if (!value(o.castle) || o.castle.empty()) return fail("--castle needs a layout name");
     } else {
       return fail("unknown option " + a);
     }
+  }
+  if (!o.castle.empty()) {
+    // A castle preview ends by itself: a few frames let loose barrels come to rest.
+    if (o.scene.empty()) o.scene = escenas::kPreview;
+    if (o.scene != escenas::kPreview) return fail("--castle goes with --scene preview");
+    if (o.headless && o.frames < 0) o.frames = 30;
   }
   if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
   return o;
@@ -128,6 +140,14 @@ int app_main(int argc, char** argv) {
     return 2;
   }
   register_all_content();
+  load_content(assets_dir());
+  if (!opt.castle.empty()) {
+    if (!content().castle(opt.castle)) {
+      std::fprintf(stderr, "keepbreaker: no castle layout named %s\n", opt.castle.c_str());
+      return 2;
+    }
+    set_preview_castle(opt.castle);
+  }
   if (!opt.seed_given) {
     opt.seed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

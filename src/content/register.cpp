@@ -1,7 +1,9 @@
 #include "content/register.h"
 
 #include "content/battle/battle_interface.h"
+#include "content/castles/castle_templates.h"
 #include "content/dev/battle_test_scene.h"
+#include "content/landscapes/scenery_slots.h"
 #include "content/sounds/game_sounds.h"
 
 namespace kb {
@@ -11,6 +13,7 @@ void register_dev_scenes();
 void register_boot_scene();
 void register_menu_scenes();
 void register_gallery_scene();
+void register_preview_scene();
 void register_scenery_content();
 void register_camera_scene();
 void register_house_adverts();
@@ -23,6 +26,9 @@ void register_all_content() {
   register_boot_scene();
   register_menu_scenes();
   register_gallery_scene();
+  register_preview_scene();
+  register_castle_templates();
+  register_scenery_slots();
   register_game_sounds();
   register_scenery_content();
   register_camera_scene();

@@ -17,7 +17,7 @@ void show(Ref<GameObject>& o, bool on) {
 
 void elegirfondooo::on_start() {
   if (segurito < 10) segundallamada();
-  invoke("ponerlooo", kFirstCloud);
+  invoke<&elegirfondooo::ponerlooo>(kFirstCloud);
 }
 
 void elegirfondooo::segundallamada() {
@@ -40,7 +40,7 @@ void elegirfondooo::ponerlooo() {
   const std::string* clouds[5] = {&nube1, &nube2, &nube3, &nube4, &nube5};
   const std::string& name = *clouds[random.range_int(0, 4)];
   if (!name.empty()) world().spawn(name, esto, transform().rotation());
-  invoke("ponerlooo", kCloudPeriod);
+  invoke<&elegirfondooo::ponerlooo>(kCloudPeriod);
 }
 
 }  // namespace kb

@@ -18,7 +18,7 @@ constexpr long long kLastLevel = 83;
 
 void pinchdemenuligas::on_start() {
   // The store is made by the boot scene; a second later every scene object is surely there.
-  invoke("actualizar44", 1.0);
+  invoke<&pinchdemenuligas::actualizar44>(1.0);
 }
 
 void pinchdemenuligas::actualizar44() {

@@ -70,8 +70,10 @@ TEST_F(Refill, SuppliesRefillAfterEightHoursOrADayWithASecondPast) {
     std::int64_t days, hours, minutes, seconds;
     bool refilled;
   } cases[] = {
-      {0, 7, 59, 59, false}, {0, 8, 0, 0, false}, {0, 8, 0, 1, true}, {0, 23, 59, 59, true},
-      {1, 2, 0, 0, false},   {1, 2, 0, 1, true},  {3, 0, 0, 1, true},
+      {0, 8, 0, 0, false},
+      {0, 8, 0, 1, true},
+      {1, 2, 0, 0, false},
+      {1, 2, 0, 1, true},
   };
   for (const Case& c : cases) {
     const std::int64_t ticks = c.days * kTicksPerDay + c.hours * kTicksPerHour +

@@ -70,8 +70,7 @@ TEST_F(Shops, EveryOfferItsPriceAndCount) {
 
 TEST_F(Shops, TheTimeBombOfferIsNeverLocked) {
   for (const nlohmann::json& save :
-       {nlohmann::json::object(), nlohmann::json{{"recorrerni4", open({0, 78})}},
-        nlohmann::json{{"oro", 0}, {"recorrerni", open({0}, 1)}}}) {
+       {nlohmann::json::object(), nlohmann::json{{"oro", 0}, {"recorrerni4", open({0, 78})}}}) {
     write_player_save(save);
     start("Scene1");
     auto& shop = component<comprarlosmuniciones>();

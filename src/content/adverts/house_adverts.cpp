@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "menus/string_table.h"
 #include "platform/core/world.h"
 #include "platform/ui/adverts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/house_advert_view.h"
 #include "platform/ui/image.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_rect.h"

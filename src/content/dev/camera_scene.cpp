@@ -30,7 +30,7 @@ constexpr Vec2 kShot{20.0f, 17.0f};
 
 class CameraSceneLauncher : public Component {
  public:
-  void on_start() override { invoke_repeating("fire", 1.0, 2.5); }
+  void on_start() override { invoke_repeating<&CameraSceneLauncher::fire>(1.0, 2.5); }
   void fire() {
     GameObject& bomb = world().create_object("Bomba");
     bomb.set_tag(tags::kProjectil);

@@ -231,7 +231,7 @@ void build_ui(World& w, GalleryShow& show) {
 }  // namespace
 
 void register_gallery_scene() {
-  SceneRegistry::instance().add("gallery", [](World& w) {
+  SceneRegistry::instance().add(escenas::kGallery, [](World& w) {
     GameObject& director = w.create_object("GalleryDirector");
     auto& show = director.add<GalleryShow>();
     build_world(w, show);

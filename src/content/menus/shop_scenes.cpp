@@ -2,6 +2,7 @@
 // that leads to them.
 #include <string>
 
+#include "content/castles/castle_picture.h"
 #include "content/menus/menu_kit.h"
 #include "data/activarpanelloading.h"
 #include "data/datos_sobre_juego.h"
@@ -88,8 +89,11 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     pbg.color = Color::hex(0xDDF2FC, 0.9f);
     pbg.corner_radius = 16;
     pbg.raycast_target = false;
-    make_image(pic_bg, "Castillo", std::string("menu_castle_") + fam.key + "_" + std::to_string(k),
-               {0, 0}, {680, 510 * 0.8f});
+    // The castle as its layout builds it; a family without layouts yet keeps its drawing.
+    const std::string layout = std::string(fam.key) + "_" + std::to_string(k);
+    std::string picture = castle_picture_sprite(world, layout, 680, 408);
+    if (picture.empty()) picture = "menu_castle_" + layout;
+    make_image(pic_bg, "Castillo", picture, {0, 0}, {680, 408});
     GameObject& badge = make_ui_object(pic_bg, "Seleccionado", {-20, -20}, {260, 64}, {1.0f, 1.0f});
     auto& bimg = badge.add<Image>();
     bimg.color = Color::hex(0x4C9A3A);
@@ -246,23 +250,26 @@ void build_shops_hub(World& world) {
     const char* key;
     const char* icon;
     std::string_view method;
+    const char* layout;  // drawn from this castle layout when there is one
   };
   using CM = ControladorMenu;
   const Card cards[4] = {
-      {"Botonconstru", "shops.cannon", "menu_castle_cannon_2", method_name<&CM::Botonconstru>()},
+      {"Botonconstru", "shops.cannon", "menu_castle_cannon_2", method_name<&CM::Botonconstru>(),
+       "cannon_2"},
       {"BotonCOMPRALASER", "shops.laser", "menu_castle_laser_2",
-       method_name<&CM::BotonCOMPRALASER>()},
+       method_name<&CM::BotonCOMPRALASER>(), "laser_2"},
       {"BotonCOMPRAMISIL", "shops.missile", "menu_castle_missile_2",
-       method_name<&CM::BotonCOMPRAMISIL>()},
+       method_name<&CM::BotonCOMPRAMISIL>(), "missile_2"},
       {"BotonMENURESOURCES", "shops.ammo", "menu_ammo_nuclear",
-       method_name<&CM::BotonMENURESOURCES>()},
+       method_name<&CM::BotonMENURESOURCES>(), ""},
   };
   auto& locks = p.menu_object->add<Desbloquearcastilloscompra>();
   for (int i = 0; i < 4; ++i) {
     const float x = (static_cast<float>(i) - 1.5f) * 430.0f;
     GameObject& c =
         make_panel(*p.canvas, std::string("Tarjeta") + cards[i].name, {x, -40}, {400, 600});
-    make_image(c, "Imagen", cards[i].icon, {0, 90}, {360, 270});
+    std::string picture = castle_picture_sprite(world, cards[i].layout, 360, 270);
+    make_image(c, "Imagen", picture.empty() ? cards[i].icon : picture, {0, 90}, {360, 270});
     label(c, "Nombre", tr(world, cards[i].key), {0, -90}, {370, 70}, 40, {0.5f, 0.5f},
           ui_style::kGold, true);
     button(c, cards[i].name, tr(world, "shops.open"), {0, -210}, {320, 116}, m, cards[i].method, {},

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_rect.h"
 
 namespace kb::wind_area {
 
@@ -17,8 +18,9 @@ constexpr int kIndicatorCanvasOrder = 20;  // above the battle's own panels, bel
 void build_indicator(GameObject& root, controladordaire& wind) {
   GameObject& canvas = make_canvas(root.world(), "IndicadorViento", kIndicatorCanvasOrder);
   canvas.transform().set_parent(&root, false);
-  // Top centre, clear of the 4 % edge margin.
-  GameObject& panel = make_panel(canvas, "PanelViento", {0, -100}, {330, 112}, {0.5f, 1.0f});
+  // Top centre, hanging from just inside the 4 % edge margin whatever the screen's shape.
+  GameObject& panel = make_panel(canvas, "PanelViento", {0, -6}, {330, 112}, {0.5f, 0.955f});
+  panel.get<UiRect>()->pivot = {0.5f, 1.0f};
   make_image(panel, "IconoViento", "icon_wind", {-112, 0}, {84, 84});
   GameObject& left = make_image(panel, "FlechaIzquierda", "wind_arrow_left", {8, 0}, {120, 72});
   GameObject& right = make_image(panel, "FlechaDerecha", "wind_arrow_right", {8, 0}, {120, 72});

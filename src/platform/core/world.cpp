@@ -116,24 +116,26 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   return o;
 }
 
-GameObject& World::spawn(const Template& t, Vec2 position, float rotation_deg, GameObject* parent) {
+GameObject& World::spawn(const Template& t, Vec2 position, float rotation_deg, GameObject* parent,
+                         const Configure& configure) {
   open_build_scope();
   GameObject& root = create_object(t.name, parent);
   root.transform_.set_position(position);
   root.transform_.set_rotation(rotation_deg);
   if (t.build) t.build(root);
+  if (configure && !root.destroyed_) configure(root);
   close_build_scope();
   return root;
 }
 
 GameObject* World::spawn(std::string_view template_name, Vec2 position, float rotation_deg,
-                         GameObject* parent) {
+                         GameObject* parent, const Configure& configure) {
   const Template* t = TemplateRegistry::instance().find(template_name);
   if (!t) {
     log_error("no object template named \"", template_name, "\"");
     return nullptr;
   }
-  return &spawn(*t, position, rotation_deg, parent);
+  return &spawn(*t, position, rotation_deg, parent, configure);
 }
 
 void World::open_build_scope() {

@@ -82,11 +82,14 @@ class World {
 
   // --- objects
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  // Per-instance values for a spawn (a castle's layout, a bomb's power): runs on the finished
+  // tree inside the build, after the template's own build and before any on_create.
+  using Configure = std::function<void(GameObject& root)>;
   GameObject& spawn(const Template& t, Vec2 position = {}, float rotation_deg = 0.0f,
-                    GameObject* parent = nullptr);
+                    GameObject* parent = nullptr, const Configure& configure = {});
   // Spawns the template registered under that name; nullptr (and a log line) if there is none.
   GameObject* spawn(std::string_view template_name, Vec2 position = {}, float rotation_deg = 0.0f,
-                    GameObject* parent = nullptr);
+                    GameObject* parent = nullptr, const Configure& configure = {});
   // Removes the object and its children: at once (references read empty, out of physics before
   // the next step) or at the end of the frame in which `delay` seconds of game time have run out.
   void destroy(GameObject& object, double delay = 0.0);

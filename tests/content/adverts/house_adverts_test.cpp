@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/register.h"
-#include "menus/string_table.h"
+#include "platform/ui/string_table.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
 #include "platform/services/settings.h"

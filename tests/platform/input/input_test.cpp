@@ -193,9 +193,9 @@ TEST(Scripts, WhatAScriptMayAskForIsBoundedAndRefusedClearly) {
     std::string json;
     const char* says;
   };
-  std::string many = "[";
-  for (std::size_t i = 0; i <= InputScript::kMaxEntries; ++i)
-    many += std::string(i ? "," : "") + R"({"frame": 1, "key": "back"})";
+  // (The count is checked before the entries themselves.)
+  std::string many = "[0";
+  for (std::size_t i = 0; i < InputScript::kMaxEntries; ++i) many += ",0";
   many += "]";
   const Case cases[] = {
       // An 8 KB script of long drags once expanded to gigabytes of events.
