@@ -21,7 +21,8 @@ void Destruirelcanonenemigo::answer_turn() {
   // Found now if it was not known yet: a turn may come before the cannon's own look-up.
   if (!manejarcanvas) {
     objetocanvasprincipal = world().find_with_tag(tags::kCanvasbueno);
-    if (auto* o = objetocanvasprincipal.get()) manejarcanvas = o->get<manejarCanvasprincipalprimero>();
+    if (auto* o = objetocanvasprincipal.get())
+      manejarcanvas = o->get<manejarCanvasprincipalprimero>();
   }
   if (auto* c = manejarcanvas.get()) c->restardisparosenemigos();
 }

@@ -72,15 +72,15 @@ GameObject& chip(GameObject& parent, const std::string& name, const std::string&
   make_image(o, "Icono", icon, {size.y * 0.5f + 4, 0}, {icon_size, icon_size}, {0.0f, 0.5f});
   const float left = size.y + 8, right = 28;
   const float text_h = caption.empty() ? size.y - 12 : size.y * 0.62f;
-  Text& n = ui::label(o, "Cantidad", "0",
-                      {(left - right) * 0.5f, caption.empty() ? 0 : size.y * 0.14f},
-                      {size.x - left - right, text_h}, font, number_color, true);
+  Text& n =
+      ui::label(o, "Cantidad", "0", {(left - right) * 0.5f, caption.empty() ? 0 : size.y * 0.14f},
+                {size.x - left - right, text_h}, font, number_color, true);
   n.align_x = 1.0f;
   number = &n;
   if (!caption.empty()) {
-    Text& c = ui::label(o, "Nombre", caption, {(left - right) * 0.5f, -size.y * 0.3f},
-                        {size.x - left - right, size.y * 0.3f}, size.y * 0.22f,
-                        Color::hex(0xC9CDD0));
+    Text& c =
+        ui::label(o, "Nombre", caption, {(left - right) * 0.5f, -size.y * 0.3f},
+                  {size.x - left - right, size.y * 0.3f}, size.y * 0.22f, Color::hex(0xC9CDD0));
     c.align_x = 1.0f;
     c.shadow = false;
   }
@@ -99,7 +99,7 @@ void build_hud(GameObject& root, C& c) {
   pin(chip(golds, "OroJugador", "icon_coin", {300, 84}, 44, ui_style::kText, {}, c.textooro),
       {0.0f, 1.0f}, {0.0f, 1.0f}, {0, -134});
 
-  // Top right: pause, and the battle's goal beside it.
+  // Top right: pause.
   GameObject& pause = ui::button<&C::pausa>(hud, "BotonPausa", "", {0, 0}, {124, 124}, c,
                                             "icon_pause", ui_style::kButtonNeutral);
   pin(pause, {0.96f, 0.96f}, {1.0f, 1.0f});
@@ -109,14 +109,16 @@ void build_hud(GameObject& root, C& c) {
     r->anchor_min = r->anchor_max = {0.5f, 0.5f};
     r->position = {0, 0};
   }
-  GameObject& goal = make_ui_object(hud, "Objetivo", {0, 0}, {560, 72});
-  pin(goal, {0.96f, 0.96f}, {1.0f, 1.0f}, {-144, -26});
+  // Under the golds, the battle's goal.
+  GameObject& goal = make_ui_object(golds, "Objetivo", {0, 0}, {560, 64});
+  pin(goal, {0.0f, 1.0f}, {0.0f, 1.0f}, {0, -236});
   auto& goal_bg = goal.add<Image>();
   goal_bg.color = Color::hex(0x1E2630, 0.6f);
-  goal_bg.corner_radius = 36;
+  goal_bg.corner_radius = 32;
   goal_bg.raycast_target = false;
-  ui::label(goal, "TextoObjetivo", tr(w, "battle.goal"), {0, 0}, {520, 56}, 30,
-            Color::hex(0xDDF2FC));
+  Text& goal_text = ui::label(goal, "TextoObjetivo", tr(w, "battle.goal"), {0, 0}, {520, 50}, 28,
+                              Color::hex(0xDDF2FC));
+  goal_text.shadow = false;
   c.perdinivel = &goal;
 }
 
@@ -125,7 +127,7 @@ void build_turns(GameObject& root, C& c) {
   GameObject& turns = ui::canvas(root, "CanvasTurnos", kTurnOrder, false);
   c.canvasturnos = &turns;
   auto banner = [&](const char* name, const char* key, Color trim) -> Text& {
-    GameObject& o = make_ui_object(turns, name, {0, 170}, {980, 150});
+    GameObject& o = make_ui_object(turns, name, {0, 90}, {940, 140});
     auto& img = o.add<Image>();
     img.color = trim;
     img.corner_radius = 24;
@@ -133,7 +135,7 @@ void build_turns(GameObject& root, C& c) {
     img.raycast_target = false;
     Text& t = o.add<Text>();
     t.text = tr(w, key);
-    t.font_size = 76;
+    t.font_size = 72;
     t.bold = true;
     t.color = ui_style::kText;
     o.set_active(false);
@@ -145,10 +147,10 @@ void build_turns(GameObject& root, C& c) {
   // Right edge, above the middle: under the thumb, clear of the weapon panels below.
   GameObject& end = ui::canvas(root, "CanvasBotonTurno", kTurnOrder, false);
   c.canvasbotonturnos = &end;
-  GameObject& b = ui::button<&C::botonpasarturnomio>(end, "BotonPasarTurno",
-                                                     tr(w, "battle.end_turn"), {0, 0}, {400, 140},
-                                                     c, "menu_hourglass", ui::kGoldButton);
-  pin(b, {0.96f, 0.62f}, {1.0f, 0.5f});
+  GameObject& b =
+      ui::button<&C::botonpasarturnomio>(end, "BotonPasarTurno", tr(w, "battle.end_turn"), {0, 0},
+                                         {400, 140}, c, "menu_hourglass", ui::kGoldButton);
+  pin(b, {0.96f, 0.70f}, {1.0f, 0.5f});
 }
 
 // One pause menu; the league 4 and 5 one adds a word on their indestructible weapons.
@@ -156,32 +158,34 @@ GameObject& build_pause_menu(GameObject& root, C& c, const char* name, bool spec
   World& w = root.world();
   GameObject& menu = ui::canvas(root, name, kPauseOrder, false);
   ui::veil(menu);
-  const float h = special ? 900 : 800;
+  const float h = special ? 840 : 720;
   GameObject& panel = make_panel(menu, "Panel", {0, 0}, {820, h});
   panel.get<Image>()->color = Color::hex(0x1E2630, 0.96f);
   ui::label(panel, "Titulo", tr(w, "battle.paused"), {0, h * 0.5f - 80}, {700, 100}, 72,
             ui_style::kGold, true);
-  float y = h * 0.5f - 200;
+  float y = h * 0.5f - 200;  // the first button
   if (special) {
     Text& tip = ui::label(panel, "Consejo", tr(w, "battle.weapons_tip"), {0, y}, {700, 110}, 32,
                           Color::hex(0xDDF2FC));
     tip.wrap = true;
-    y -= 120;
+    y -= 140;
   }
   const std::string suffix = special ? "Misil" : "";
   const Vec2 size{620, 120};
   ui::button<&C::restart>(panel, "BotonReanudar" + suffix, tr(w, "battle.resume"), {0, y}, size, c,
                           "icon_play", ui::kGreen);
-  GameObject& again = ui::button<&C::volverajugar>(panel, "BotonVolverJugar" + suffix,
-                                                   tr(w, "battle.play_again"), {0, y - 140},
-                                                   size, c, "icon_back");
+  GameObject& again =
+      ui::button<&C::volverajugar>(panel, "BotonVolverJugar" + suffix, tr(w, "battle.play_again"),
+                                   {0, y - 140}, size, c, "icon_replay");
   again.set_active(false);  // the battle kind shows it
-  if (!special) c.botonvolverjugapausa = &again;
-  else again.set_active(true);  // leagues 4 and 5 always offer it
-  ui::button<&C::irniveles>(panel, "BotonNiveles" + suffix, tr(w, "menu.campaign"),
-                            {0, y - 280}, size, c, "menu_map", ui_style::kButtonNeutral);
-  ui::button<&C::salir>(panel, "BotonSalir" + suffix, tr(w, "battle.leave"), {0, y - 420}, size,
-                        c, "menu_power", ui_style::kButtonDanger);
+  if (!special)
+    c.botonvolverjugapausa = &again;
+  else
+    again.set_active(true);  // leagues 4 and 5 always offer it
+  ui::button<&C::irniveles>(panel, "BotonNiveles" + suffix, tr(w, "menu.campaign"), {0, y - 280},
+                            size, c, "menu_map", ui_style::kButtonNeutral);
+  ui::button<&C::salir>(panel, "BotonSalir" + suffix, tr(w, "battle.leave"), {0, y - 420}, size, c,
+                        "menu_power", ui_style::kButtonDanger);
   return menu;
 }
 

@@ -125,8 +125,8 @@ void build_castles(World& w, const BattleTestSetup& s) {
   castle(w, theirs, 14.0f, 42.0f, 6, true);
 
   for (int i = 0; i < s.player_cannon_objects; ++i) {
-    GameObject& c = cannon(w, tags::kCanon1, {-58.0f + (i / 2) * 8.0f + (i % 2) * 0.01f, 12.7f},
-                           false);
+    GameObject& c =
+        cannon(w, tags::kCanon1, {-58.0f + (i / 2) * 8.0f + (i % 2) * 0.01f, 12.7f}, false);
     // Two objects make one cannon; only one of them carries its panel.
     if (s.player_cannon_objects != 2 || i == 1) c.add<manejarcanomesconcanvaspropio>();
     if (s.player_cannon_objects == 2 && i == 0) c.get<SpriteRenderer>()->enabled = false;
