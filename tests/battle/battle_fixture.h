@@ -11,6 +11,7 @@
 #include "content/dev/battle_test_scene.h"
 #include "platform/services/advertising.h"
 #include "platform/ui/adverts.h"
+#include "platform/ui/image.h"
 
 namespace kb::test {
 
