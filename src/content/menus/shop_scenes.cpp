@@ -91,9 +91,10 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     pbg.raycast_target = false;
     // The castle as its layout builds it; a family without layouts yet keeps its drawing.
     const std::string layout = std::string(fam.key) + "_" + std::to_string(k);
-    std::string picture = castle_picture_sprite(world, layout, 680, 408);
+    std::string picture =
+        castle_picture_sprite(world, layout, kShopPictureSize.x, kShopPictureSize.y);
     if (picture.empty()) picture = "menu_castle_" + layout;
-    make_image(pic_bg, "Castillo", picture, {0, 0}, {680, 408});
+    make_image(pic_bg, "Castillo", picture, {0, 0}, kShopPictureSize);
     GameObject& badge = make_ui_object(pic_bg, "Seleccionado", {-20, -20}, {260, 64}, {1.0f, 1.0f});
     auto& bimg = badge.add<Image>();
     bimg.color = Color::hex(0x4C9A3A);
@@ -268,8 +269,9 @@ void build_shops_hub(World& world) {
     const float x = (static_cast<float>(i) - 1.5f) * 430.0f;
     GameObject& c =
         make_panel(*p.canvas, std::string("Tarjeta") + cards[i].name, {x, -40}, {400, 600});
-    std::string picture = castle_picture_sprite(world, cards[i].layout, 360, 270);
-    make_image(c, "Imagen", picture.empty() ? cards[i].icon : picture, {0, 90}, {360, 270});
+    std::string picture =
+        castle_picture_sprite(world, cards[i].layout, kHubPictureSize.x, kHubPictureSize.y);
+    make_image(c, "Imagen", picture.empty() ? cards[i].icon : picture, {0, 90}, kHubPictureSize);
     label(c, "Nombre", tr(world, cards[i].key), {0, -90}, {370, 70}, 40, {0.5f, 0.5f},
           ui_style::kGold, true);
     button(c, cards[i].name, tr(world, "shops.open"), {0, -210}, {320, 116}, m, cards[i].method, {},
