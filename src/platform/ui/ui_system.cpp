@@ -65,7 +65,9 @@ struct UiSystem::Walk {
 };
 
 UiSystem::UiSystem(World& world) : world_(world) {
-  world.system<InputSystem>();  // input runs first each frame
+  // Input runs first each frame; the wheel asks the interface before it becomes a pinch.
+  world.system<InputSystem>().set_wheel_handler(
+      [this](float steps, Vec2 at) { return take_wheel(steps, at); });
   world.system<RenderSystem>().add_layer_source([this](DrawContext& ctx) { add_quads(ctx); });
 }
 
@@ -331,6 +333,15 @@ void UiSystem::drag_slider(Slider& s, const UiBox& b, Vec2 p) {
   s.set_normalized_value(span > 1 ? (p.x - b.x - r) / span : 0.5f);
 }
 
+bool UiSystem::take_wheel(float steps, Vec2 at) {
+  const Hit* h = hit_at(at);
+  if (!h) return false;  // over the world: whatever zooms there gets the pinch
+  if (h->kind == HitKind::Slider)
+    if (auto* s = static_cast<Slider*>(h->element.get()); s && s->interactable)
+      s->step_by_wheel(steps);
+  return true;  // a wheel never presses a button
+}
+
 bool UiSystem::press_button(std::string_view name) {
   GameObject* o = world_.find(name);
   Button* b = o ? o->get<Button>() : nullptr;
@@ -347,6 +358,7 @@ void UiSystem::before_frame() {
       log_warn("input script: no usable button on an object named \"", name, "\"");
 
   for (Touch& t : input.mutable_touches()) {
+    if (InputSystem::is_pinch_finger(t.finger_id)) continue;  // the wheel's, never a tap
     if (t.phase == TouchPhase::Began) {
       const Hit* h = hit_at(t.position);
       t.over_ui = h != nullptr;

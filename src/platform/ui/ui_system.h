@@ -26,6 +26,9 @@ class UiSystem : public WorldSystem {
   // Presses and releases the button on the object of that name; false if there is none or it
   // is hidden or not interactable.
   bool press_button(std::string_view object_name);
+  // A wheel movement at that screen point: steps the slider under it, and is swallowed by any
+  // other control or panel (true); false over the world, where it becomes a pinch.
+  bool take_wheel(float steps, Vec2 at);
 
   void before_frame() override;
   void scene_unloaded() override { captures_.clear(); }

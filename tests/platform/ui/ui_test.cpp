@@ -216,5 +216,49 @@ TEST(Buttons, TouchesOnThePanelAreMarkedAsInterface) {
   EXPECT_FALSE(in.touch(1).over_ui);
 }
 
+// The wheel presses nothing: over a button or a panel it is swallowed, over a slider it steps
+// it, and over empty space it becomes the zooming pinch, whose fingers touch no control even
+// where they land on one.
+TEST(Wheel, StepsSlidersAndNeverPressesButtons) {
+  ButtonScene s(R"([
+      {"frame": 3, "wheel": {"at": [600, 540], "steps": 1}},
+      {"frame": 4, "wheel": {"at": [600, 540], "steps": -3}},
+      {"frame": 10, "wheel": {"at": [1300, 300], "steps": 1}},
+      {"frame": 11, "wheel": {"at": [1300, 300], "steps": 2}},
+      {"frame": 12, "wheel": {"at": [1300, 300], "steps": -0.2}},
+      {"frame": 20, "wheel": {"at": [860, 540], "steps": 2}},
+      {"frame": 21, "wheel": {"at": [860, 540], "steps": 2}}])");
+  GameObject& canvas = *s.world.find("Canvas");
+  Slider& volume =
+      *make_slider(canvas, "Volume", {1300, 300}, {500, 60}, 0, 100, 50, {0, 0}).get<Slider>();
+  volume.whole_numbers = true;
+  volume.wheel_step = 5;
+  Slider& bar =
+      *make_slider(canvas, "Bar", {1300, 900}, {500, 30}, 0, 1, 0.5f, {0, 0}).get<Slider>();
+  bar.interactable = false;
+  auto& in = s.world.system<InputSystem>();
+  run(s.world, 8);  // over a button: no press, no click, no fingers
+  EXPECT_EQ(s.counter->presses, 0);
+  EXPECT_EQ(s.counter->clicks, 0);
+  EXPECT_EQ(in.touch_count(), 0);
+  run(s.world, 6);  // over a slider: 5 per notch, a small notch still a whole unit
+  EXPECT_FLOAT_EQ(volume.value(), 64.0f);
+  EXPECT_EQ(in.touch_count(), 0);
+  run(s.world, 8);  // over empty space: a pinch, with a finger on the OK button
+  ASSERT_EQ(in.touch_count(), 2);
+  bool on_ok = false;
+  for (const Touch& t : in.touches()) {
+    EXPECT_FALSE(t.over_ui);
+    on_ok |= s.ok->game_object().get<UiRect>()->screen_box.contains(t.position);
+  }
+  EXPECT_TRUE(on_ok);
+  run(s.world, 10);
+  EXPECT_EQ(s.counter->presses, 0);
+  EXPECT_EQ(s.counter->clicks, 0);
+  EXPECT_FALSE(s.ok->held());
+  EXPECT_FLOAT_EQ(bar.value(), 0.5f);
+  EXPECT_EQ(in.touch_count(), 0);
+}
+
 }  // namespace
 }  // namespace kb
