@@ -145,6 +145,11 @@ class MenuTest : public ::testing::Test {
     frames(2);
     return pressed;
   }
+  // Escape, or the phone's back key.
+  void back() {
+    world_->system<InputSystem>().post_back();
+    frames(2);
+  }
   // A real touch at the middle of that object's rectangle, as a finger would make it.
   void touch(const std::string& name) {
     GameObject* o = world_->find(name);

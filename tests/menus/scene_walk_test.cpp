@@ -3,6 +3,7 @@
 // from, and the pages still to come always offer a way back.
 #include <gtest/gtest.h>
 
+#include "data/activarpanelloading.h"
 #include "menu_fixture.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
@@ -273,6 +274,70 @@ TEST_F(Walk, SettingsKeepVolumeAndLanguage) {
   EXPECT_EQ(world_->find("BotonFACIL")->find_child("Label")->get<Text>()->text,
             "Batalla individual");
   choose_language("en");
+}
+
+// Escape (the phone's back key) on every kind of page: a page goes back one step, the main menu
+// asks whether to leave, a dialog closes, and a loading veil holds it.
+TEST_F(Walk, BackGoesBackOnePageAndClosesDialogs) {
+  write_player_save({{"ganar", 1}, {"recorrerni4", open({0, 1})}});
+  struct Step {
+    const char* from;
+    const char* to;
+  };
+  const Step steps[] = {
+      {"Scene0", "Scenemenudespuesdecarga"},
+      {"Scene1", "Scenemenudespuesdecarga"},
+      {"Scene2", "Scenemenudespuesdecarga"},
+      {"Scene3", "Scenemenudespuesdecarga"},
+      {"Scene4", "Scenemenudespuesdecarga"},
+      {"construir", "Scenemenudespuesdecarga"},
+      {"COMPRACASTILASER", "Scenemenudespuesdecarga"},
+      {"COMPRACASTIEPISODEMISIL", "Scenemenudespuesdecarga"},
+      {"Scene1campanna", "Scenemenudespuesdecarga"},
+      {"Scenemision5", "Scenemenudespuesdecarga"},
+      {"menuliga1", "Scenemision5"},
+      {"menuligamisil", "Scenemision5"},
+      {"Scenemision1", "Scene1campanna"},
+      {"batallalaser", "Scene1campanna"},
+      {"SceneFACIL", "Scenemenudespuesdecarga"},
+      {"SceneDIFICIL", "Scenemenudespuesdecarga"},
+  };
+  for (const Step& st : steps) {
+    start(st.from);
+    back();
+    EXPECT_EQ(scene(), st.to) << "back on " << st.from;
+    EXPECT_EQ(clicks(), 1) << st.from;
+  }
+  // The shops return to the league map they were opened from, as their back button does.
+  start("menuliga22");
+  tap("BotonTiendas");
+  back();
+  EXPECT_EQ(scene(), "menuliga22");
+
+  start();
+  back();
+  EXPECT_EQ(scene(), "Scenemenudespuesdecarga");
+  EXPECT_TRUE(shown("PanelSalida"));
+  EXPECT_FALSE(world_->quit_requested());
+  back();
+  EXPECT_FALSE(shown("PanelSalida"));
+  EXPECT_FALSE(world_->quit_requested());
+
+  // While a league map's loading veil shows, back does nothing.
+  start("menuliga1");
+  component<Activarpanelloading>().ponerloading();
+  back();
+  EXPECT_EQ(scene(), "menuliga1");
+
+  // The damaged-save notice closes first, then back reaches the menu below it.
+  { std::ofstream(save_path(), std::ios::binary) << "not a save file at all"; }
+  start();
+  ASSERT_TRUE(shown("AvisoPartida"));
+  back();
+  EXPECT_FALSE(shown("AvisoPartida"));
+  EXPECT_FALSE(shown("PanelSalida"));
+  back();
+  EXPECT_TRUE(shown("PanelSalida"));
 }
 
 TEST_F(Walk, DamagedSaveIsToldOnce) {

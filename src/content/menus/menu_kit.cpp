@@ -66,10 +66,16 @@ Page begin_page(World& world, const std::string& title_key, const std::string& b
   r->size = {0, 132};
   p.bar = &bar;
   label(bar, "Titulo", tr(title_key), {0, 0}, {900, 100}, 60, {0.5f, 0.5f}, ui_style::kGold, true);
-  if (!back_method.empty())
-    button(bar, "BotonVolver", tr("common.back"), {160, 0}, {260, 104}, menu, back_method,
-           "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
+  if (!back_method.empty()) {
+    GameObject& back = button(bar, "BotonVolver", tr("common.back"), {160, 0}, {260, 104}, menu,
+                              back_method, "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
+    set_back_button(canvas, back);
+  }
   return p;
+}
+
+void set_back_button(GameObject& canvas, GameObject& button) {
+  canvas.get<Canvas>()->back_button = button.get<Button>();
 }
 
 GameObject& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
@@ -144,28 +150,33 @@ void coming_soon(Page& page, const std::string& what_key, bool league_battle, in
                   {1050, 110}, 36);
   t.wrap = true;
   ControladorMenu& m = *page.menu;
+  // Back leads where the player most likely came from: a league map to the league selection,
+  // a league battle to the campaign, the quick battles to the main menu.
   if (league_map) {
     button(panel, "BotonTiendas", tr("menu.shops"), {-370, -200}, {330, 120}, m, "BotonEscena2",
            "menu_cart", kGoldButton);
-    button(panel, "BotonLigas", tr("menu.leagues"), {0, -200}, {330, 120}, m, "BotonMENUligas",
-           "menu_map");
+    set_back_button(*page.canvas, button(panel, "BotonLigas", tr("menu.leagues"), {0, -200},
+                                         {330, 120}, m, "BotonMENUligas", "menu_map"));
     button(panel, "BotonMenu", tr("common.main_menu"), {370, -200}, {330, 120}, m,
            "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
   } else if (league_battle) {
-    button(panel, "BotonCampanna", tr("menu.campaign"), {-220, -200}, {400, 120}, m, "BotonMIDIO",
-           "menu_map");
+    set_back_button(*page.canvas, button(panel, "BotonCampanna", tr("menu.campaign"), {-220, -200},
+                                         {400, 120}, m, "BotonMIDIO", "menu_map"));
     button(panel, "BotonMenu", tr("common.main_menu"), {220, -200}, {400, 120}, m,
            "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
   } else {
-    button(panel, "BotonMenu", tr("common.main_menu"), {0, -200}, {460, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+    set_back_button(*page.canvas, button(panel, "BotonMenu", tr("common.main_menu"), {0, -200},
+                                         {460, 120}, m, "BotonSceneMenuPrincipal",
+                                         "menu_castle_icon", ui_style::kButtonNeutral));
   }
 }
 
 void register_loading_overlay() {
   TemplateRegistry::instance().add(kLoadingOverlay, [](GameObject& root) {
     root.set_name("CargandoMenu");
-    root.add<Canvas>().sort_order = 200;
+    auto& canvas = root.add<Canvas>();
+    canvas.sort_order = 200;
+    canvas.modal = true;  // no going back while the next page loads
     GameObject& veil = make_ui_object(root, "Velo", {0, 0}, {0, 0});
     stretch(veil);
     veil.add<Image>().color = Color::hex(0x0E141B, 0.8f);

@@ -33,6 +33,9 @@ struct Page {
 Page begin_page(World& world, const std::string& title_key, const std::string& back_method,
                 int league = 0);
 
+// Makes `button` the one that "back" (Escape, the phone's back key) clicks while `canvas` is the
+// topmost canvas that has one.
+void set_back_button(GameObject& canvas, GameObject& button);
 // A button calling `method` of `target` (the button itself stays silent: the component plays
 // its own click, as the game wants).
 GameObject& button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,

@@ -175,8 +175,10 @@ void build_main_menu(World& world) {
   locks.pierde1 = &label(stats, "Pierde1", "0", {190, -44}, {120, 56}, 42, {0.5f, 0.5f},
                          Color::hex(0xFF8A80), true);
 
-  button(*p.canvas, "BotonSalida", tr("menu.quit"), {170, 100}, {260, 104}, m, "ponercansalida",
-         "menu_power", ui_style::kButtonDanger, {0.0f, 0.0f});
+  // Back on the main menu asks whether to leave.
+  set_back_button(*p.canvas,
+                  button(*p.canvas, "BotonSalida", tr("menu.quit"), {170, 100}, {260, 104}, m,
+                         "ponercansalida", "menu_power", ui_style::kButtonDanger, {0.0f, 0.0f}));
 
   // The quit panel.
   GameObject& quit = veil_canvas(world, "PanelSalida", 50);
@@ -185,8 +187,8 @@ void build_main_menu(World& world) {
         true);
   button(qp, "BotonSalir", tr("quit.yes"), {-210, -90}, {360, 130}, m, "BotonSalir", "menu_power",
          ui_style::kButtonDanger);
-  button(qp, "BotonQuedarse", tr("quit.no"), {210, -90}, {360, 130}, m, "quitarcansalida", {},
-         kGreen);
+  set_back_button(quit, button(qp, "BotonQuedarse", tr("quit.no"), {210, -90}, {360, 130}, m,
+                               "quitarcansalida", {}, kGreen));
   quit.set_active(false);
   m.bansalida = &quit;
 
@@ -198,8 +200,8 @@ void build_main_menu(World& world) {
   auto& notice = dmg.add<AvisoPartidaDanada>();
   notice.panel = &dmg;
   notice.texto = &dt;
-  button(dp, "BotonEntendido", tr("common.ok"), {0, -170}, {360, 120}, notice, "cerrar", {},
-         kGreen);
+  set_back_button(dmg, button(dp, "BotonEntendido", tr("common.ok"), {0, -170}, {360, 120}, notice,
+                              "cerrar", {}, kGreen));
 }
 
 void build_league_selection(World& world) {
@@ -360,6 +362,7 @@ void coming_soon_scene(const char* scene, const char* what_key, bool league_batt
     if (league_map) {
       // The loading panel the level nodes will ask for.
       GameObject& loading = veil_canvas(world, "PanelCargando", 100);
+      loading.get<Canvas>()->modal = true;
       label(loading, "Texto", tr("common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
             ui_style::kText, true);
       loading.set_active(false);

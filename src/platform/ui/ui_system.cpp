@@ -342,6 +342,21 @@ bool UiSystem::take_wheel(float steps, Vec2 at) {
   return true;  // a wheel never presses a button
 }
 
+bool UiSystem::go_back() {
+  const std::vector<Canvas*> canvases = sorted_canvases();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Canvas& c = **it;
+    if (!c.game_object().active()) continue;
+    if (Button* b = c.back_button.get(); b && b->enabled && b->game_object().active()) {
+      if (!b->interactable) return false;
+      b->click();
+      return true;
+    }
+    if (c.modal) return false;
+  }
+  return false;
+}
+
 bool UiSystem::press_button(std::string_view name) {
   GameObject* o = world_.find(name);
   Button* b = o ? o->get<Button>() : nullptr;
@@ -356,6 +371,7 @@ void UiSystem::before_frame() {
   for (const std::string& name : input.take_button_presses())
     if (!press_button(name))
       log_warn("input script: no usable button on an object named \"", name, "\"");
+  if (input.back_pressed()) go_back();
 
   for (Touch& t : input.mutable_touches()) {
     if (InputSystem::is_pinch_finger(t.finger_id)) continue;  // the wheel's, never a tap

@@ -29,6 +29,9 @@ class UiSystem : public WorldSystem {
   // A wheel movement at that screen point: steps the slider under it, and is swallowed by any
   // other control or panel (true); false over the world, where it becomes a pinch.
   bool take_wheel(float steps, Vec2 at);
+  // "Back": clicks the back button of the topmost canvas that has one (see Canvas). Returns
+  // whether a button was clicked.
+  bool go_back();
 
   void before_frame() override;
   void scene_unloaded() override { captures_.clear(); }
