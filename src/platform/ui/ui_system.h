@@ -14,6 +14,7 @@ namespace kb {
 class Canvas;
 class Button;
 class Slider;
+class Text;
 
 class UiSystem : public WorldSystem {
  public:
@@ -51,7 +52,11 @@ class UiSystem : public WorldSystem {
     Ref<Slider> slider;
   };
   struct Walk;
-  void walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, float k, Vec2 pivot);
+  void walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, float k, Vec2 pivot,
+            float shift);
+  void fit_texts(TextRasteriser& r);
+  void fit_text_in(TextRasteriser& r, Text& t, const UiBox& screen, float scale, float k);
+  void fit_groups(TextRasteriser& r, const std::vector<Text*>& texts);
   void add_quads(DrawContext& ctx);
   std::vector<Canvas*> sorted_canvases() const;
   const Hit* hit_at(Vec2 screen) const;
