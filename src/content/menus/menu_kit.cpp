@@ -40,9 +40,15 @@ Page begin_page(World& world, const std::string& title_key, const std::string& b
   stretch(sky);
   sky.add<Image>().color = Color::hex(0x8FD0F5);
   sky.get<Image>()->raycast_target = false;
-  // 2560 wide so that 21:9 screens are covered without stretching; anchored to the bottom.
-  GameObject& art =
-      make_image(bg, "Paisaje", "menu_background", {0, 540}, {2560, 1080}, {0.5f, 0.0f});
+  // The landscape stands on the bottom edge at its own height, and spans the whole width: at
+  // least its 2560 (21:9 without stretching), wider windows stretch its gentle hills sideways.
+  // Taller windows show more of the flat sky above it.
+  GameObject& art = make_image(bg, "Paisaje", "menu_background", {0, 0}, {0, 1080}, {0.5f, 0.0f});
+  auto* art_rect = art.get<UiRect>();
+  art_rect->anchor_min = {0.0f, 0.0f};
+  art_rect->anchor_max = {1.0f, 0.0f};
+  art_rect->pivot = {0.5f, 0.0f};
+  art_rect->min_size = {2560, 0};
   art.get<Image>()->preserve_aspect = false;
 
   GameObject& menu_obj = world.create_object("MenuControl");
@@ -71,6 +77,55 @@ Page begin_page(World& world, const std::string& title_key, const std::string& b
                               back_method, "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
     set_back_button(canvas, back);
   }
+  return p;
+}
+
+void pin(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position) {
+  auto* r = o.get<UiRect>();
+  r->anchor_min = r->anchor_max = anchor;
+  r->pivot = pivot;
+  r->position = position;
+}
+
+GameObject& tile_button(GameObject& parent, const std::string& name, const std::string& text,
+                        Vec2 pos, Vec2 size, Component& target, const std::string& method,
+                        const std::string& icon, Color color, Vec2 anchor,
+                        const std::string& group) {
+  GameObject& b = make_ui_object(parent, name, pos, size, anchor);
+  auto& img = b.add<Image>();
+  img.color = color;
+  img.corner_radius = 16.0f;
+  img.shadow = true;
+  auto& btn = b.add<Button>();
+  btn.click_sound.clear();
+  btn.bind(target, method);
+  const float icon_size = size.y * 0.44f;
+  make_image(b, "Icon", icon, {0, size.y * 0.5f - 14 - icon_size * 0.5f}, {icon_size, icon_size},
+             {0.5f, 0.5f});
+  Text& t = label(b, "Label", text, {0, -size.y * 0.5f + 12 + size.y * 0.15f},
+                  {size.x - 28, size.y * 0.3f}, std::min(40.0f, size.y * 0.27f), {0.5f, 0.5f},
+                  ui_style::kText, true);
+  t.fit_group = group;
+  return b;
+}
+
+void set_fit_group(GameObject& button, const std::string& group) {
+  if (GameObject* l = button.find_child("Label"))
+    if (auto* t = l->get<Text>()) t->fit_group = group;
+}
+
+GameObject& dialog_canvas(World& world, const std::string& name, int order) {
+  GameObject& c = make_canvas(world, name, order);
+  GameObject& v = make_ui_object(c, "Velo", {0, 0}, {0, 0});
+  stretch(v);
+  v.add<Image>().color = Color::hex(0x0E141B, 0.82f);  // also keeps taps off the page below
+  c.get<Canvas>()->modal = true;
+  return c;
+}
+
+GameObject& dialog_panel(GameObject& dialog, Vec2 size) {
+  GameObject& p = make_panel(dialog, "Panel", {0, 0}, size);
+  p.get<Image>()->color = kDialog;
   return p;
 }
 

@@ -29,8 +29,8 @@ UiBox UiRect::layout(const UiBox& p) const {
   float ax0 = p.x + anchor_min.x * p.w, ax1 = p.x + anchor_max.x * p.w;
   float ay0 = p.y + anchor_min.y * p.h, ay1 = p.y + anchor_max.y * p.h;
   UiBox b;
-  b.w = std::max(0.0f, ax1 - ax0 + size.x);
-  b.h = std::max(0.0f, ay1 - ay0 + size.y);
+  b.w = std::max({0.0f, ax1 - ax0 + size.x, min_size.x});
+  b.h = std::max({0.0f, ay1 - ay0 + size.y, min_size.y});
   b.x = lerp(ax0, ax1, pivot.x) + position.x - pivot.x * b.w;
   b.y = lerp(ay0, ay1, pivot.y) + position.y - pivot.y * b.h;
   return b;
