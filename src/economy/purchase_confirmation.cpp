@@ -4,6 +4,7 @@
 #include "menus/refused_buttons.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/string_table.h"
 
 namespace kb {
@@ -51,11 +52,17 @@ void CastleBuyButton::pedir() {
 void CastleBuyButton::on_frame() {
   auto* d = DatosSobreJuego::find_by_name(world());
   const bool refused = !d || (!is_owned(*d) && !in_reach(*d));
-  if (auto* b = game_object().get<Button>()) b->refused = refused;
-  if (auto* t = price_text.get()) {
-    if (!price_color_taken_) price_color_ = t->color, price_color_taken_ = true;
-    t->color = d && d->oro < price ? RefusedButtons::kPriceRed : price_color_;
+  auto* b = game_object().get<Button>();
+  if (!b) return;
+  if (!colors_taken_) {
+    if (auto* t = price_text.get()) price_color_ = t->color;
+    if (auto* img = game_object().get<Image>()) button_color_ = img->color;
+    colors_taken_ = true;
   }
+  RefusedButtons::show_refused(*b, refused, nullptr, {}, button_color_, true);
+  // The price tag turns red when the gold is short, also while an earlier castle is missing.
+  if (auto* t = price_text.get())
+    t->color = d && !is_owned(*d) && d->oro < price ? RefusedButtons::kPriceRed : price_color_;
 }
 
 }  // namespace kb

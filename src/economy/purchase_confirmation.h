@@ -58,8 +58,8 @@ class CastleBuyButton : public Component {
   bool in_reach(const DatosSobreJuego& d) const {
     return d.oro >= price && (!previous || d.*previous);
   }
-  Color price_color_{};
-  bool price_color_taken_ = false;
+  Color price_color_{}, button_color_{};
+  bool colors_taken_ = false;
 };
 
 }  // namespace kb

@@ -23,18 +23,24 @@ class RefusedButtons : public Component {
     std::function<bool(const DatosSobreJuego&)> allowed;
     Ref<Text> price;         // optional: red while refused
     Ref<GameObject> reason;  // optional: shown while refused
+    bool greyed = false;     // the button's own colour turns neutral grey while refused
   };
   std::vector<Entry> entries;
 
   static constexpr Color kPriceRed = Color::hex(0xFF6B5E);
+  static constexpr Color kGrey = Color::hex(0x3A4654);
+  // The look of a refused price button: grey, its price red (also used by the castle shops).
+  static void show_refused(Button& b, bool refused, Text* price, Color price_color,
+                           Color button_color, bool greyed);
 
   void add(GameObject& button, std::function<bool(const DatosSobreJuego&)> allowed,
-           Text* price = nullptr, GameObject* reason = nullptr);
+           Text* price = nullptr, GameObject* reason = nullptr, bool greyed = false);
   void on_start() override { on_frame(); }
   void on_frame() override;
 
  private:
-  std::vector<Color> price_colors_;  // each price's own colour, for when it is allowed again
+  // Each price's and button's own colour, for when it is allowed again.
+  std::vector<Color> price_colors_, button_colors_;
 };
 
 }  // namespace kb

@@ -27,6 +27,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -144,6 +145,13 @@ class MenuTest : public ::testing::Test {
     const bool pressed = world_->system<UiSystem>().press_button(name);
     frames(2);
     return pressed;
+  }
+  // Whether the button on that object looks refused (dimmed, shakes when tapped).
+  bool refused(const std::string& name) const {
+    GameObject* o = world_->find(name);
+    Button* b = o ? o->get<Button>() : nullptr;
+    EXPECT_NE(b, nullptr) << name;
+    return b && b->refused;
   }
   // Escape, or the phone's back key.
   void back() {

@@ -159,6 +159,7 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
   for (const Case& c : cases) {
     write_player_save(c.save);
     start();
+    EXPECT_TRUE(refused(c.button)) << c.what;  // it looks so before the tap
     ASSERT_TRUE(tap(c.button)) << c.what;
     EXPECT_EQ(scene(), "Scenemenudespuesdecarga") << c.what;
     EXPECT_EQ(clicks(), c.clicks) << c.what;
@@ -166,6 +167,8 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
   // With the time battle's locks open it loads, and the coming-soon page takes no ticket.
   write_player_save({{"ganar", 1}, {"numerbatatiempo", 1}});
   start();
+  EXPECT_FALSE(refused("BotonDIFICIL"));
+  EXPECT_FALSE(refused("BotonMENUligas"));
   tap("BotonDIFICIL");
   EXPECT_EQ(scene(), "SceneDIFICIL");
   frames(30);
@@ -178,14 +181,30 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
                      {"recorrerni2", open({0}, 5)},
                      {"recorrerni4", open({0}, 1)}});
   start("Scenemision5");
+  EXPECT_FALSE(refused("Botonmenuliga1"));
+  EXPECT_TRUE(refused("Botonmenuliga555"));
   for (const char* b : {"Botonmenuliga22", "Botonmenuliga333"}) {
+    EXPECT_TRUE(refused(b));
     ASSERT_TRUE(tap(b));
     EXPECT_EQ(scene(), "Scenemision5") << b;
   }
   start("Scene2");
+  EXPECT_TRUE(refused("BotonCOMPRAMISIL"));
+  EXPECT_TRUE(shown("Requisito"));  // the card says what opens it
   ASSERT_TRUE(tap("BotonCOMPRAMISIL"));
   EXPECT_EQ(scene(), "Scene2");
   EXPECT_EQ(clicks(), 0);
+  // Before the first win the campaign page's league button looks refused and says why.
+  write_player_save({{"ganar", 0}});
+  start("Scene1campanna");
+  EXPECT_TRUE(refused("BotonMENUligas"));
+  EXPECT_TRUE(shown("Requisito"));
+  write_player_save({{"ganar", 1}, {"recorrerni4", open({0, 1})}});
+  start("Scene1campanna");
+  EXPECT_FALSE(refused("BotonMENUligas"));
+  EXPECT_FALSE(shown("Requisito"));
+  start("Scene2");
+  EXPECT_FALSE(refused("BotonCOMPRAMISIL"));
 }
 
 TEST_F(Walk, ShopExitReturnsToTheLeagueMapItCameFrom) {

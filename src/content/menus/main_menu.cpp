@@ -120,7 +120,11 @@ void build_main_menu(World& world) {
   battle("BotonFACIL", "menu.individual", 200, "menu_swords", kGreen);
   GameObject& time_btn =
       *battle("BotonDIFICIL", "menu.time_battle", 40, "menu_hourglass", ui_style::kButton);
-  refused.add(time_btn, ControladorMenu::time_battle_open);
+  // With the battle open but no ticket left, the button says so (the lock badge covers it before
+  // the first win).
+  Text& no_ticket = label(time_btn, "SinEntradas", tr("menu.no_tickets"), {60, -46}, {440, 34}, 24,
+                          {0.5f, 0.5f}, ui_style::kGold);
+  refused.add(time_btn, ControladorMenu::time_battle_open, nullptr, &no_ticket.game_object());
   Text* lock_text = nullptr;
   // A lock badge lies over its button (not inside it, so the button's refused look does not
   // dim the badge) and lets taps through to it.

@@ -224,6 +224,9 @@ void coming_soon(Page& page, const std::string& what_key, bool league_battle, in
                                          {460, 120}, m, "BotonSceneMenuPrincipal",
                                          "menu_castle_icon", ui_style::kButtonNeutral));
   }
+  // The row of buttons at the bottom of the panel shrinks alike.
+  for (GameObject* c : panel.transform().children())
+    if (c->get<Button>()) set_fit_group(*c, "soon");
 }
 
 void register_loading_overlay() {

@@ -1,5 +1,6 @@
 // The menu pages of the game: main menu, shops, league selection, campaign, how to play,
 // settings, statistics, and the pages of battles and league maps still to come.
+#include <functional>
 #include <string>
 #include "data/vocabulary.h"
 
@@ -16,6 +17,7 @@
 #include "economy/movercosas_paracomprar.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
+#include "menus/refused_buttons.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/ui/button.h"
@@ -59,25 +61,42 @@ void build_league_selection(World& world) {
   Ref<GameObject>* panels[4] = {&d.panel1, &d.panel2, &d.panel3, &d.panel4};
   Ref<Text>* texts[4] = {&d.desbloquear22, &d.desbloquear33, &d.desbloquear4, &d.desbloquear55};
   const char* lock_keys[4] = {"lock.league2", "lock.league3", "lock.league4", "lock.league5"};
+  auto& refused = lobj.add<RefusedButtons>();
+  const std::function<bool(const DatosSobreJuego&)> open_map[5] = {
+      nullptr, ControladorMenu::league2_map_open, ControladorMenu::league3_map_open, nullptr,
+      [](const DatosSobreJuego&) { return false; }};  // the league 5 map opens from its shop
   for (int i = 0; i < 5; ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * 350.0f;
     const Vec2 size{330, 640};
     GameObject& c = make_panel(*p.canvas, "Liga" + std::to_string(i + 1), {x, -50}, size);
-    label(c, "Nombre", tr("league.name" + std::to_string(i + 1)), {0, 270}, {310, 60}, 38,
-          {0.5f, 0.5f}, ui_style::kGold, true);
-    make_image(c, "Imagen", icons[i], {0, 140}, {300, 225});
-    label(c, "Gana", tr("stats.won"), {-75, 10}, {140, 34}, 26, {0.5f, 0.5f}, Color::hex(0x9AA0A6));
-    label(c, "Pierde", tr("stats.lost"), {75, 10}, {140, 34}, 26, {0.5f, 0.5f},
-          Color::hex(0x9AA0A6));
-    *wins[i] = &label(c, "gana" + std::to_string(i + 1), "0", {-75, -40}, {140, 60}, 48,
+    label(c, "Nombre", tr("league.name" + std::to_string(i + 1)), {0, 280}, {306, 56}, 38,
+          {0.5f, 0.5f}, ui_style::kGold, true)
+        .fit_group = "league_names";
+    // The castle in a frame of its own below the name, with room on every side.
+    GameObject& frame = make_ui_object(c, "Marco", {0, 138}, {300, 210});
+    auto& fimg = frame.add<Image>();
+    fimg.color = Color::hex(0xDDF2FC, 0.9f);
+    fimg.corner_radius = 16;
+    fimg.raycast_target = false;
+    make_image(frame, "Imagen", icons[i], {0, 0}, {270, 186});
+    label(c, "Gana", tr("stats.won"), {-75, -2}, {140, 34}, 26, {0.5f, 0.5f}, kMuted).fit_group =
+        "league_heads";
+    label(c, "Pierde", tr("stats.lost"), {75, -2}, {140, 34}, 26, {0.5f, 0.5f}, kMuted).fit_group =
+        "league_heads";
+    *wins[i] = &label(c, "gana" + std::to_string(i + 1), "0", {-75, -52}, {140, 60}, 48,
                       {0.5f, 0.5f}, Color::hex(0x8FE07A), true);
-    *losses[i] = &label(c, "pierde" + std::to_string(i + 1), "0", {75, -40}, {140, 60}, 48,
+    *losses[i] = &label(c, "pierde" + std::to_string(i + 1), "0", {75, -52}, {140, 60}, 48,
                         {0.5f, 0.5f}, Color::hex(0xFF8A80), true);
-    button(c, methods[i], tr("leagues.map"), {0, -220}, {290, 120}, m, methods[i], "menu_map",
-           kGreen);
+    GameObject& map = button(c, methods[i], tr("leagues.map"), {0, -236}, {290, 116}, m, methods[i],
+                             "menu_map", kGreen);
+    set_fit_group(map, "maps");
+    if (open_map[i]) refused.add(map, open_map[i], nullptr, nullptr, true);
     if (i >= 1) {
+      // A locked league: a solid cover over the picture and the record (which a locked league
+      // does not have yet) says what opens it; the name above and the map button below stay.
       Text* t = nullptr;
-      GameObject& lock = lock_badge(c, "Candado", {0, 0}, size, tr(lock_keys[i - 1]), &t);
+      GameObject& lock = lock_badge(c, "Candado", {0, 50}, {310, 420}, tr(lock_keys[i - 1]), &t);
+      lock.get<Image>()->color = Color::hex(0x252E39);
       *panels[i - 1] = &lock;
       *texts[i - 1] = t;
     }
@@ -102,15 +121,20 @@ void build_campaign(World& world) {
         &label(list, "Niveles" + std::to_string(i + 1), "", {-40, y + 20}, {300, 44}, 30);
     progress.estrellas[i] = &label(list, "Estrellas" + std::to_string(i + 1), "", {-40, y - 24},
                                    {300, 44}, 30, {0.5f, 0.5f}, ui_style::kGold);
-    button(list, quick[i], tr("campaign.quick_battle"), {350, y}, {320, 110}, m, quick[i],
-           "menu_swords", kGreen);
+    set_fit_group(button(list, quick[i], tr("campaign.quick_battle"), {350, y}, {320, 110}, m,
+                         quick[i], "menu_swords", kGreen),
+                  "quick");
   }
   GameObject& side = make_panel(*p.canvas, "Seleccion", {-310, -60}, {500, 760}, {1.0f, 0.5f});
   make_image(side, "Trofeo", "menu_trophy", {0, 200}, {220, 220});
   Text& t = label(side, "Texto", tr("campaign.explain"), {0, -20}, {440, 200}, 32);
   t.wrap = true;
-  button(side, "BotonMENUligas", tr("menu.leagues"), {0, -260}, {440, 130}, m, "BotonMENUligas",
-         "menu_trophy");
+  GameObject& leagues = button(side, "BotonMENUligas", tr("menu.leagues"), {0, -250}, {440, 130}, m,
+                               "BotonMENUligas", "menu_trophy");
+  Text& why = label(side, "Requisito", tr("lock.need_win"), {0, -140}, {440, 50}, 26, {0.5f, 0.5f},
+                    ui_style::kGold);
+  p.menu_object->add<RefusedButtons>().add(leagues, ControladorMenu::leagues_open, nullptr,
+                                           &why.game_object(), true);
 }
 
 void build_how_to_play(World& world) {
@@ -142,6 +166,7 @@ void build_settings(World& world) {
       .align_x = 0;
   GameObject& s = make_slider(panel, "DeslizadorVolumen", {0, 80}, {900, 80}, 0, 100, 80);
   s.get<Slider>()->whole_numbers = true;
+  s.get<Slider>()->wheel_step = 5;
   s.get<Slider>()->target = Ref<Component>(&page);
   s.get<Slider>()->on_value_changed = "cambiarvolumen";
   page.volumen = s.get<Slider>();
@@ -155,6 +180,8 @@ void build_settings(World& world) {
                           "idiomaingles", {}, ui_style::kButton);
   GameObject& es = button(panel, "BotonEspanol", "Espa\xC3\xB1ol", {280, -230}, {380, 120}, page,
                           "idiomaespanol", {}, ui_style::kButton);
+  set_fit_group(en, "languages");
+  set_fit_group(es, "languages");
   auto tick = [](GameObject& b) -> GameObject& {
     GameObject& t = make_ui_object(b, "Marca", {-10, 10}, {56, 56}, {1.0f, 1.0f});
     auto& img = t.add<Image>();

@@ -195,6 +195,30 @@ TEST(Buttons, TapsPressesAndScriptedClicks) {
   EXPECT_EQ(s.world.system<InputSystem>().touch_count(), 0);
 }
 
+// A refused button still answers its tap the game's way (its method runs) and shakes; so does a
+// disabled one; both then come to rest.
+TEST(Buttons, RefusedTapsShake) {
+  ButtonScene s(R"([{"frame": 3, "tap": [600, 540]}, {"frame": 40, "tap": [1300, 540]}])");
+  s.ok->refused = true;
+  EXPECT_EQ(s.ok->shake_offset(s.world.time().real_time), 0.0f);
+  run(s.world, 5);
+  EXPECT_EQ(s.counter->clicks, 1);
+  float biggest = 0;
+  for (int i = 0; i < 20; ++i) {
+    biggest = std::max(biggest, std::abs(s.ok->shake_offset(s.world.time().real_time)));
+    run(s.world, 1);
+  }
+  EXPECT_GT(biggest, 4.0f);
+  run(s.world, 10);
+  EXPECT_EQ(s.ok->shake_offset(s.world.time().real_time), 0.0f);
+  run(s.world, 8);  // the disabled button
+  EXPECT_EQ(s.counter->refusals, 1);
+  EXPECT_NE(s.locked->shake_offset(s.world.time().real_time + 0.05), 0.0f);
+  s.ok->refused = false;  // an accepted tap does not shake
+  s.world.system<UiSystem>().press_button("Ok");
+  EXPECT_EQ(s.ok->shake_offset(s.world.time().real_time + 0.05), 0.0f);
+}
+
 TEST(Buttons, HiddenCanvasTakesNoTouches) {
   ButtonScene s(R"([{"frame": 3, "tap": [600, 540]}, {"frame": 3, "button": "Ok"}])");
   s.world.find("Canvas")->set_active(false);
