@@ -89,6 +89,39 @@ void BM_ParseRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseRecord);
 
+// A valid save of the largest size the reader accepts, padded out with library records (each
+// only six bytes): the reader's cost must grow with the size of the file, not its square.
+std::vector<std::uint8_t> save_with_many_libraries(std::size_t target) {
+  const std::vector<std::uint8_t> plain = fresh_start_record().serialize();
+  constexpr std::size_t kHeader = 17;
+  std::vector<std::uint8_t> out(plain.begin(), plain.begin() + kHeader);
+  for (std::int32_t id = 1000; out.size() + 6 + (plain.size() - kHeader) <= target; ++id) {
+    out.push_back(12);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(id >> (8 * i)));
+    out.push_back(0);  // an empty name
+  }
+  out.insert(out.end(), plain.begin() + kHeader, plain.end());
+  return out;
+}
+
+void BM_ParseManyLibraries(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes =
+      save_with_many_libraries(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    std::string error;
+    auto r = Datosaguardar::from_bytes(bytes, error);
+    if (!r) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["libraries"] = static_cast<double>((bytes.size() - 3000) / 6);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ParseManyLibraries)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
 // The reference serializer's figures, as benchmarks of their own for the side-by-side table.
 void BM_MonoSerializeRecord(benchmark::State& state) {
   const auto& m = mono_figures();
@@ -116,9 +149,10 @@ void BM_Guardar(benchmark::State& state) {
   set_log_quiet(true);
   const std::string dir = std::filesystem::current_path().string() + "/save_bench_data";
   std::filesystem::remove_all(dir);
-  DataFolder::set_override(dir);
   register_all_content();
-  World world;
+  Services services;
+  services.data_folder = std::make_shared<DataFolder>(dir);
+  World world(WorldOptions(1, services));
   world.open_scene("boot");
   world.frame(1.0 / 60);
   DatosSobreJuego* d = DatosSobreJuego::find_by_name(world);
@@ -126,7 +160,6 @@ void BM_Guardar(benchmark::State& state) {
     d->oro += 1;
     d->Guardar();
   }
-  DataFolder::set_override("");
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Guardar)->Unit(benchmark::kMicrosecond);

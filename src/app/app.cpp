@@ -8,12 +8,11 @@
 #include "app/assets.h"
 #include "app/headless.h"
 #include "app/save_cli.h"
+#include "app/start_services.h"
 #include "content/register.h"
-#include "menus/menu_services.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/render/host.h"
-#include "platform/services/data_folder.h"
+#include "platform/host/host.h"
 
 namespace kb {
 namespace {
@@ -119,8 +118,8 @@ int app_main(int argc, char** argv) {
     std::printf("keepbreaker %s\n", KB_VERSION);
     return 0;
   }
-  if (!opt.data_dir.empty()) DataFolder::set_override(opt.data_dir);
-  if (!setup_menu_services(opt.clock, assets_dir(), &error)) {
+  Services services;
+  if (!make_start_services(opt, assets_dir(), &services, &error)) {
     std::fprintf(stderr, "keepbreaker: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
@@ -129,8 +128,8 @@ int app_main(int argc, char** argv) {
     opt.seed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  if (opt.headless) return run_headless(opt);
-  World world(WorldOptions{opt.seed});
+  if (opt.headless) return run_headless(opt, services);
+  World world(WorldOptions{opt.seed, std::move(services)});
   if (!open_start_scene(world, opt.scene)) return 1;
   return run_windowed(world, display_options(opt), {});
 }

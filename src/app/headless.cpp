@@ -9,8 +9,8 @@
 #include "app/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/host/host.h"
 #include "platform/physics/physics_world.h"
-#include "platform/render/host.h"
 #include "platform/services/clock.h"
 
 namespace kb {
@@ -71,14 +71,15 @@ DisplayOptions display_options(const AppOptions& opt) {
   return d;
 }
 
-int run_headless(const AppOptions& opt) {
+int run_headless(const AppOptions& opt, const Services& services) {
   set_log_quiet(true);
-  World world(WorldOptions{opt.seed});
+  World world(WorldOptions{opt.seed, services});
   // A --clock start runs on the fixed frame time, so a headless run is reproducible.
-  device_clock_follow([&world] { return world.time().real_time; });
-  struct Unfollow {
-    ~Unfollow() { device_clock_follow(nullptr); }
-  } unfollow;
+  device_clock_follow(world, [&world] { return world.time().real_time; });
+  struct Unfollow {  // the bundle may outlive this world
+    World& world;
+    ~Unfollow() { device_clock_follow(world, nullptr); }
+  } unfollow{world};
   const DisplayOptions display = display_options(opt);
   std::string error;
   if (!install_headless_media(world, display, &error)) {

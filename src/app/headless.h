@@ -8,6 +8,7 @@ namespace kb {
 
 class World;
 struct DisplayOptions;
+struct Services;
 
 // The media layer's options for this command line.
 DisplayOptions display_options(const AppOptions& options);
@@ -20,6 +21,6 @@ std::uint64_t world_state_hash(const World& world);
 
 // Runs the game without window or sound at a fixed 1/60 s frame. Standard output gets one line
 // per second of game time (deterministic for a seed); timings go to standard error.
-int run_headless(const AppOptions& options);
+int run_headless(const AppOptions& options, const Services& services);
 
 }  // namespace kb

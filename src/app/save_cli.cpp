@@ -35,7 +35,7 @@ std::string json_string(const std::string& s) {
 int show(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!read_file_limited(path, nrbf::kMaxInputBytes, bytes, error))
+  if (read_regular_file(path, nrbf::kMaxInputBytes, bytes, error) != ReadStatus::Ok)
     return fail(path + ": " + error);
   const nrbf::ClassSchema& schema = Datosaguardar::schema();
   nrbf::ReadResult r = nrbf::read_record(schema, bytes);

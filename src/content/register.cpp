@@ -1,8 +1,10 @@
 #include "content/register.h"
 
+#include "content/sounds/game_sounds.h"
+
 namespace kb {
 
-// Each content area registers its scenes and templates here.
+// Each content area registers its scenes, templates and sounds here.
 void register_dev_scenes();
 void register_boot_scene();
 void register_menu_scenes();
@@ -16,6 +18,7 @@ void register_all_content() {
   register_boot_scene();
   register_menu_scenes();
   register_gallery_scene();
+  register_game_sounds();
 }
 
 }  // namespace kb

@@ -2,7 +2,8 @@
 
 namespace kb {
 
-// Registers every scene and object template of the game. Called once by the app and by tests.
+// Registers every scene, object template and sound recipe of the game. Called once by the app and
+// by tests.
 void register_all_content();
 
 }  // namespace kb

@@ -33,15 +33,13 @@ Datosaguardar DatosSobreJuego::to_record() const {
 }
 
 void DatosSobreJuego::apply_record(Datosaguardar& r) {
-  // A null array in the file keeps the store's own array (so the first levels stay open).
+  r.normalize_loaded();  // a load has done it already; a record from elsewhere gets it here
 #define KB_IN_STR(m, f) f = std::move(r.m);
 #define KB_IN_BOOL(m, f) f = r.m;
 #define KB_IN_INT(m, f) f = r.m;
 #define KB_IN_INT_FILE_ONLY(m)
-#define KB_IN_BOOLS(m, f, n) \
-  if (r.m) f.replace(std::move(*r.m));
-#define KB_IN_INTS(m, f, n) \
-  if (r.m) f.replace(std::move(*r.m));
+#define KB_IN_BOOLS(m, f, n) f.replace(std::move(*r.m));
+#define KB_IN_INTS(m, f, n) f.replace(std::move(*r.m));
   KB_DATOSAGUARDAR_MEMBERS(KB_IN_STR, KB_IN_BOOL, KB_IN_INT, KB_IN_INT_FILE_ONLY, KB_IN_BOOLS,
                            KB_IN_INTS)
 }
@@ -56,8 +54,12 @@ void DatosSobreJuego::apply_fresh_start() {
 }
 
 void DatosSobreJuego::Guardar() {
-  // A failed save must never take the game down: the old file stays, the error is logged once
-  // until a save works again, and the next save simply tries again.
+  // A failed save must never take the game down: the old file stays, the error is logged and
+  // told once until a save works again, and the save is tried again at the next frame.
+  if (!save_file_) save_file_ = std::make_unique<SaveFile>(rutadearchivo);
+  save_pending_ = false;
+  std::string error;
+  SaveFile::Write result = SaveFile::Write::Failed;
   try {
     std::array<nrbf::MemberView, Datosaguardar::kMemberCount> views;
     std::size_t i = 0;
@@ -72,29 +74,48 @@ void DatosSobreJuego::Guardar() {
                              KB_VIEW_BOOLS, KB_VIEW_INTS)
     std::vector<std::uint8_t> bytes;
     nrbf::write_record(Datosaguardar::schema(), views, bytes);
-    std::string error;
     if (bytes.size() > nrbf::kMaxInputBytes) {
-      // Only arrays taken from a hostile file can grow this far; a file the next start would
-      // refuse must not replace a good one.
-      if (!save_error_logged_)
-        log_error("could not save the game: the record would take ", bytes.size(),
-                  " bytes, more than a save file may hold");
-      save_error_logged_ = true;
-    } else if (write_save_file(rutadearchivo, bytes, error)) {
-      if (save_error_logged_) log_info("saving works again: ", rutadearchivo);
-      save_error_logged_ = false;
-    } else if (!save_error_logged_) {
-      log_error("could not save the game: ", error);
-      save_error_logged_ = true;
+      // What a load accepts always fits; only a store changed by other means can grow this far,
+      // and a file the next start would refuse must not replace a good one. Trying again would
+      // not help.
+      error = "the record would take " + std::to_string(bytes.size()) +
+              " bytes, more than a save file may hold";
+    } else {
+      result = save_file_->write(bytes, error);
+      save_pending_ = result == SaveFile::Write::Failed;
     }
   } catch (const std::exception& e) {
-    if (!save_error_logged_) log_error("could not save the game: ", e.what());
-    save_error_logged_ = true;
+    error = e.what();
+    save_pending_ = true;
   }
+  if (result == SaveFile::Write::Written) {
+    if (save_error_logged_) log_info("saving works again: ", rutadearchivo);
+    save_error_logged_ = false;
+    return;
+  }
+  if (result == SaveFile::Write::Blocked) {
+    if (!save_error_logged_ && save_file_->blocked() == SaveFile::Block::AlreadyRunning)
+      tell({SaveNotice::Kind::AlreadyRunning, save_file_->folder(), {}, false});
+    save_error_logged_ = true;  // the file said why when it was blocked
+    return;
+  }
+  if (!save_error_logged_) {
+    log_error("could not save the game: ", error);
+    tell({SaveNotice::Kind::NotSaved, rutadearchivo, error, false});
+  }
+  save_error_logged_ = true;
+  retry_in_frames_ = 1;
+}
+
+void DatosSobreJuego::on_frame() {
+  if (!save_pending_ || --retry_in_frames_ > 0) return;
+  Guardar();
+  if (save_pending_) retry_in_frames_ = 60;
 }
 
 void DatosSobreJuego::Cargar() {
-  SaveLoad loaded = load_save_file(rutadearchivo);
+  save_file_ = std::make_unique<SaveFile>(rutadearchivo);
+  SaveLoad loaded = save_file_->load();
   if (loaded.source != SaveLoad::Source::None) {
     apply_record(loaded.record);
   } else {
@@ -102,16 +123,35 @@ void DatosSobreJuego::Cargar() {
     // gold and no ammunition.
     apply_fresh_start();
   }
+  if (save_file_->blocked() == SaveFile::Block::AlreadyRunning)
+    tell({SaveNotice::Kind::AlreadyRunning, save_file_->folder(), {}, false});
+  if (!loaded.unusable_path.empty())
+    tell({SaveNotice::Kind::Unopenable, loaded.unusable_path, loaded.unusable_reason, false});
   if (!loaded.damaged_kept_at.empty())
-    damaged_save = DamagedSaveNotice{loaded.damaged_kept_at.front(),
-                                     loaded.source == SaveLoad::Source::Backup};
+    tell({SaveNotice::Kind::Damaged,
+          loaded.damaged_kept_at.front(),
+          {},
+          loaded.source == SaveLoad::Source::Backup});
+  if (save_file_->blocked() != SaveFile::Block::None) save_error_logged_ = true;
 }
 
-std::optional<DatosSobreJuego::DamagedSaveNotice> DatosSobreJuego::take_damaged_save_notice() {
-  auto notice = std::move(damaged_save);
-  damaged_save.reset();
-  return notice;
+void DatosSobreJuego::tell(SaveNotice notice) {
+  save_notices_.push_back(std::move(notice));
 }
+
+std::optional<DatosSobreJuego::SaveNotice> DatosSobreJuego::take_save_notice() {
+  if (save_notices_.empty()) return std::nullopt;
+  SaveNotice n = std::move(save_notices_.front());
+  save_notices_.erase(save_notices_.begin());
+  return n;
+}
+
+bool DatosSobreJuego::saving_blocked() const {
+  return save_file_ && save_file_->blocked() != SaveFile::Block::None;
+}
+
+DatosSobreJuego::DatosSobreJuego() = default;
+DatosSobreJuego::~DatosSobreJuego() = default;
 
 // --- castles
 
@@ -180,9 +220,10 @@ void DatosSobreJuego::comprarcastillo16() {
 
 // --- levels
 
-void DatosSobreJuego::seleccionarnivelahora(int numero, int numero2) {
+void DatosSobreJuego::seleccionarnivelahora(int numero, int numero2, int liga) {
   numernivelyw = numero;
   numerosiguientenivel = numero2;
+  picked_level_league = liga;
 }
 
 void DatosSobreJuego::abrir_nivel(LevelFlags& league) {
@@ -264,14 +305,14 @@ void DatosSobreJuego::on_create() {
   puntos3.fill(0);
   puntos4.fill(0);
   puntos5.fill(0);
-  log_info("data folder: ", DataFolder::path());
-  rutadearchivo = DataFolder::file(kSaveFileName);
+  log_info("data folder: ", data_folder(world()).path());
+  rutadearchivo = data_folder(world()).file(kSaveFileName);
   world().keep_across_loads(game_object());
 }
 
 void DatosSobreJuego::on_start() {
   if (removed_as_second_) return;
-  advertising().initialize([] {});
+  advertising(world()).initialize([] {});
   recorrer.set(0, true);
   recorrer2.set(0, true);
   recorrer3.set(0, true);

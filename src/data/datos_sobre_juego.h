@@ -5,8 +5,10 @@
 // scene load. Other components read and write its fields directly and call Guardar() after a
 // change that must last.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/safe_array.h"
 #include "platform/core/component.h"
@@ -14,6 +16,7 @@
 namespace kb {
 
 struct Datosaguardar;
+class SaveFile;
 
 class DatosSobreJuego : public Component {
  public:
@@ -75,6 +78,13 @@ class DatosSobreJuego : public Component {
   std::int32_t numerosiguientenivel = 0;
   std::int32_t numerorepetirounds = 0;
   std::int32_t esbatallacontiempoes = 0;
+  // The league (1..5) of the level numernivelyw was picked in; 0 before any pick. A league
+  // battle reached without a pick on its own map (the direct league buttons) must not rate or
+  // open a level from a pick made on another league's map: see level_pick_is_for().
+  std::int32_t picked_level_league = 0;
+  bool level_pick_is_for(int liga) const {
+    return liga >= 1 && liga <= 5 && picked_level_league == liga;
+  }
 
   // --- refill timers (dates as local date-time text; nullopt: never set)
   std::int32_t numerobatallatiempo = 2;
@@ -99,22 +109,33 @@ class DatosSobreJuego : public Component {
        desbloquera10 = false, desbloquera11 = false, desbloquera12 = false;
   std::int32_t utillizarnivel = 0;
 
-  // --- a save that could not be read (not saved)
-  // Set by Cargar when the save file (or its backup) could not be read: where the unreadable
-  // file was kept, and whether the progress came back from the backup. The main menu shows it
-  // once, through take_damaged_save_notice().
-  struct DamagedSaveNotice {
-    std::string kept_at;
-    bool restored_from_backup = false;
+  // --- what the player must be told about the save (not saved)
+  // Set when the save cannot be read, opened or written, or another copy of the game holds the
+  // data folder. The main menu shows them, one at a time, through take_save_notice().
+  struct SaveNotice {
+    enum class Kind {
+      Damaged,         // path: where the unreadable file was kept
+      Unopenable,      // path: the file that cannot be opened, left where it is; saving is off
+      AlreadyRunning,  // path: the data folder another copy of the game uses; saving is off
+      NotSaved,        // path: the save file; the game keeps trying
+    };
+    Kind kind = Kind::Damaged;
+    std::string path;
+    std::string reason;
+    bool restored_from_backup = false;  // Damaged: the progress came back from the backup
   };
-  std::optional<DamagedSaveNotice> damaged_save;
-  // The notice, once: the first call returns it and clears it.
-  std::optional<DamagedSaveNotice> take_damaged_save_notice();
+  const std::vector<SaveNotice>& save_notices() const { return save_notices_; }
+  // The oldest notice not yet shown, once: the call returns it and forgets it.
+  std::optional<SaveNotice> take_save_notice();
+  // Saving is off for this run: the save cannot be opened, or another copy of the game owns the
+  // data folder.
+  bool saving_blocked() const;
 
   // --- persistence
   void Guardar();
   void Cargar();
-  // The record Guardar writes, and taking one in as Cargar does (tests and tools use these).
+  // The record Guardar writes, and taking one in as Cargar does, normalised as a load normalises
+  // it (tests and tools use these).
   Datosaguardar to_record() const;
   void apply_record(Datosaguardar& record);
   void apply_fresh_start();
@@ -139,7 +160,8 @@ class DatosSobreJuego : public Component {
   void comprarcastillo16();
 
   // --- levels
-  void seleccionarnivelahora(int numero, int numero2);
+  // Also records the league of the pick (picked_level_league).
+  void seleccionarnivelahora(int numero, int numero2, int liga);
   void subirnivel();
   void subirnivel2();
   void subirnivel3();
@@ -152,8 +174,12 @@ class DatosSobreJuego : public Component {
   void actualizar1378();
   void actualizarelnivel();
 
+  DatosSobreJuego();
+  ~DatosSobreJuego() override;
   void on_create() override;
   void on_start() override;
+  // Tries a failed save again: at the next frame, then once a second while it keeps failing.
+  void on_frame() override;
 
   KB_METHODS(DatosSobreJuego, {"Guardar", &DatosSobreJuego::Guardar},
              {"Cargar", &DatosSobreJuego::Cargar},
@@ -192,8 +218,14 @@ class DatosSobreJuego : public Component {
   void comprar(bool& owned, std::int32_t price, std::int32_t& selection, std::int32_t value);
   void abrir_nivel(LevelFlags& league);
 
+  void tell(SaveNotice notice);
+
   std::string rutadearchivo;
+  std::unique_ptr<SaveFile> save_file_;
+  std::vector<SaveNotice> save_notices_;
   bool save_error_logged_ = false;
+  bool save_pending_ = false;  // the last save failed and is to be tried again
+  int retry_in_frames_ = 0;
   bool removed_as_second_ = false;
 };
 

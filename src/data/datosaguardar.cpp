@@ -114,6 +114,50 @@ std::optional<Datosaguardar> Datosaguardar::from_bytes(std::span<const std::uint
   return out;
 }
 
+std::optional<Datosaguardar> Datosaguardar::load_from_bytes(std::span<const std::uint8_t> data,
+                                                            std::string& error) {
+  std::optional<Datosaguardar> out = from_bytes(data, error);
+  if (!out) return out;
+  out->normalize_loaded();
+  // The reader already bounds what it accepts; padding the arrays adds a little more.
+  if (const std::size_t size = out->serialize().size(); size > nrbf::kMaxInputBytes) {
+    error = "the record would take " + std::to_string(size) +
+            " bytes once saved again, more than 1 MiB";
+    return std::nullopt;
+  }
+  return out;
+}
+
+namespace {
+
+template <class T>
+void pad_to(std::optional<std::vector<T>>& array, std::size_t length) {
+  if (!array) array.emplace();
+  if (array->size() < length) array->resize(length);
+}
+
+void select_in_range(std::int32_t& selection, std::int32_t last) {
+  if (selection < 1 || selection > last) selection = 1;
+}
+
+}  // namespace
+
+void Datosaguardar::normalize_loaded() {
+#define KB_PAD_STR(m, f)
+#define KB_PAD_BOOL(m, f)
+#define KB_PAD_INT(m, f)
+#define KB_PAD_INT_FILE_ONLY(m)
+#define KB_PAD_BOOLS(m, f, n) pad_to(m, n);
+#define KB_PAD_INTS(m, f, n) pad_to(m, n);
+  KB_DATOSAGUARDAR_MEMBERS(KB_PAD_STR, KB_PAD_BOOL, KB_PAD_INT, KB_PAD_INT_FILE_ONLY, KB_PAD_BOOLS,
+                           KB_PAD_INTS)
+  for (Bools* league : {&recorrerni, &recorrerni2, &recorrerni3, &recorrerni4, &recorrerni5})
+    (**league)[0] = 1;
+  select_in_range(numerocastillo, 8);
+  select_in_range(numerocastillolaser, 4);
+  select_in_range(numerocastillomisil, 4);
+}
+
 bool Datosaguardar::parse(std::span<const std::uint8_t> data, Datosaguardar& out,
                           std::string& error) {
   nrbf::ReadResult r = nrbf::read_record(kSchema, data);

@@ -167,6 +167,16 @@ struct Datosaguardar {
   // Reads a whole file: the record, or nullopt with `error` saying why.
   static std::optional<Datosaguardar> from_bytes(std::span<const std::uint8_t> data,
                                                  std::string& error);
+  // A save file as the game takes it in: read, then normalised (below), and refused when the
+  // normalised record could not be written back within the size a save file may have.
+  static std::optional<Datosaguardar> load_from_bytes(std::span<const std::uint8_t> data,
+                                                      std::string& error);
+  // What a load makes of a record read from a file, so that no file can lock the player out or
+  // leave the shops and battles disagreeing: level 0 of every league open; every array at least
+  // its standard length (a shorter or null one is padded with closed levels and no stars, a
+  // longer one keeps its entries); castle selections outside 1..8 (cannon) and 1..4 (laser,
+  // missile) back to 1.
+  void normalize_loaded();
   // The same into an existing record; on failure `out` is left untouched.
   static bool parse(std::span<const std::uint8_t> data, Datosaguardar& out, std::string& error);
   // Takes the members of a successful read (schema order).

@@ -24,14 +24,14 @@ void desbloqueadormenuprincipl::on_start() {
   objeto = world().find(names::kGamemanager);
   if (auto* o = objeto.get()) datossobre = o->get<DatosSobreJuego>();
   // Until a wait is read back, the time waited counts from now rather than from year 1.
-  tiempo = tiemposuministr = device_clock().now();
+  tiempo = tiemposuministr = device_clock(world()).now();
   revisarsiestacomprado();
   ponermarchatiempobatatiem();
   ponmarchatiemposuministros();
 }
 
 void desbloqueadormenuprincipl::on_frame() {
-  const DateTime now = device_clock().now();
+  const DateTime now = device_clock(world()).now();
   write(tiemporestareto, span_between(now, tiempo).to_string());
   ponermarchatiempobatatiem();
   write(tiemporestasumi, span_between(now, tiemposuministr).to_string());
@@ -42,7 +42,7 @@ void desbloqueadormenuprincipl::on_frame() {
 DateTime desbloqueadormenuprincipl::leer_fecha(std::optional<std::string>& fecha,
                                                std::string& copia, DateTime now) {
   if (fecha)
-    if (auto t = parse_date_text(*fecha, device_clock(), now)) return *t;
+    if (auto t = parse_date_text(*fecha, device_clock(world()), now)) return *t;
   log_warn("refill start date '", fecha.value_or("(none)"), "' cannot be read; the wait restarts");
   fecha = copia = format_date_text(now);
   if (auto* d = datossobre.get()) d->Guardar();
@@ -52,7 +52,7 @@ DateTime desbloqueadormenuprincipl::leer_fecha(std::optional<std::string>& fecha
 void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
   auto* d = datossobre.get();
   if (!d) return;
-  const DateTime now = device_clock().now();
+  const DateTime now = device_clock(world()).now();
   if (d->numerobatallatiempo <= 1 && d->empiezaretoss) {
     tiempo = leer_fecha(d->fecharecompen, titudf, now);
     diferencia = span_between(now, tiempo);
@@ -73,7 +73,7 @@ void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
 void desbloqueadormenuprincipl::ponmarchatiemposuministros() {
   auto* d = datossobre.get();
   if (!d) return;
-  const DateTime now = device_clock().now();
+  const DateTime now = device_clock(world()).now();
   if (d->numerosumistrs <= 1 && d->empiezasuminstros) {
     tiemposuministr = leer_fecha(d->fechasuministros, sumionist, now);
     diferenciasuministr = span_between(now, tiemposuministr);

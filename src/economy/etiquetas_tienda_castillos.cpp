@@ -21,7 +21,7 @@ void EtiquetasTiendaCastillos::on_frame() {
   for (int k = 0; k < count; ++k) {
     const bool is_selected = owned[k] && selected == k + 1;
     if (auto* t = etiquetas[k].get())
-      t->text = tr(is_selected ? "shop.selected" : owned[k] ? "shop.select" : "shop.buy");
+      t->text = tr(world(), is_selected ? "shop.selected" : owned[k] ? "shop.select" : "shop.buy");
     if (auto* b = seleccionado[k].get()) b->set_active(is_selected);
   }
 }

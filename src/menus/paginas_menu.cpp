@@ -34,14 +34,14 @@ void IndicadorOro::on_frame() {
 }
 
 void aplicar_volumen_guardado(World& world) {
-  float v = settings().get_float(PaginaAjustes::kClaveVolumen, PaginaAjustes::kVolumenInicial);
+  float v = settings(world).get_float(PaginaAjustes::kClaveVolumen, PaginaAjustes::kVolumenInicial);
   if (!(v >= 0.0f && v <= 1.0f)) v = PaginaAjustes::kVolumenInicial;
   world.system<AudioSystem>().set_master_volume(v);
 }
 
 void PaginaAjustes::on_start() {
   if (auto* s = volumen.get()) {
-    float v = settings().get_float(kClaveVolumen, kVolumenInicial);
+    float v = settings(world()).get_float(kClaveVolumen, kVolumenInicial);
     if (!(v >= 0.0f && v <= 1.0f)) v = kVolumenInicial;
     s->set_value(v * 100.0f);
   }
@@ -52,21 +52,21 @@ void PaginaAjustes::cambiarvolumen() {
   auto* s = volumen.get();
   if (!s) return;
   const float v = std::round(s->value()) / 100.0f;
-  settings().set_float(kClaveVolumen, v);
+  settings(world()).set_float(kClaveVolumen, v);
   world().system<AudioSystem>().set_master_volume(v);
   mostrar();
 }
 
 void PaginaAjustes::mostrar() {
   if (auto* s = volumen.get()) write(textovolumen, std::to_string(std::lround(s->value())) + " %");
-  const bool es = game_strings().language() == "es";
+  const bool es = strings(world()).language() == "es";
   if (auto* o = marcaingles.get()) o->set_active(!es);
   if (auto* o = marcaespanol.get()) o->set_active(es);
 }
 
 void PaginaAjustes::elegir(const char* idioma) {
-  if (game_strings().language() == idioma) return;
-  choose_language(idioma);
+  if (strings(world()).language() == idioma) return;
+  choose_language(world(), idioma);
   // Every text of the page was written in the old language: build the page again.
   world().load_scene(world().scene_name());
 }
@@ -107,8 +107,8 @@ void PaginaCampanna::on_start() {
       const std::int32_t s = stars[i]->get(k);
       st += s >= 0 && s <= 3 ? s : 0;  // stars from a file are only trusted in 0..3
     }
-    write(niveles[i], tr("campaign.levels", {std::to_string(open)}));
-    write(estrellas[i], tr("campaign.stars", {std::to_string(st)}));
+    write(niveles[i], tr(world(), "campaign.levels", {std::to_string(open)}));
+    write(estrellas[i], tr(world(), "campaign.stars", {std::to_string(st)}));
   }
 }
 
@@ -124,14 +124,28 @@ void AvisoMenu::ocultaraviso() {
 
 void AvisoPartidaDanada::on_start() {
   auto* d = store(world());
-  auto notice = d ? d->take_damaged_save_notice() : std::nullopt;
+  auto notice = d ? d->take_save_notice() : std::nullopt;
   if (!notice) {
     cerrar();
     return;
   }
-  write(texto,
-        tr(notice->restored_from_backup ? "notice.damaged_save_backup" : "notice.damaged_save",
-           {notice->kept_at}));
+  using Kind = DatosSobreJuego::SaveNotice::Kind;
+  const char* key = "notice.damaged_save";
+  switch (notice->kind) {
+    case Kind::Damaged:
+      key = notice->restored_from_backup ? "notice.damaged_save_backup" : "notice.damaged_save";
+      break;
+    case Kind::Unopenable:
+      key = "notice.save_unopenable";
+      break;
+    case Kind::AlreadyRunning:
+      key = "notice.already_running";
+      break;
+    case Kind::NotSaved:
+      key = "notice.not_saved";
+      break;
+  }
+  write(texto, tr(world(), key, {notice->path, notice->reason}));
   if (auto* p = panel.get()) p->set_active(true);
 }
 

@@ -74,11 +74,11 @@ TEST_F(DamagedSave, IsKeptAsideUntouchedAndThePlayerStartsAfreshWithANotice) {
     EXPECT_EQ(read_bytes(dir_ + "/" + kept[0]), bytes) << "kept exactly as it was";
     EXPECT_FALSE(std::filesystem::exists(save_path()));
 
-    auto notice = store.take_damaged_save_notice();
+    auto notice = store.take_save_notice();
     ASSERT_TRUE(notice.has_value());
-    EXPECT_EQ(notice->kept_at, dir_ + "/" + kept[0]);
+    EXPECT_EQ(notice->path, dir_ + "/" + kept[0]);
     EXPECT_FALSE(notice->restored_from_backup);
-    EXPECT_FALSE(store.take_damaged_save_notice().has_value()) << "told once";
+    EXPECT_FALSE(store.take_save_notice().has_value()) << "told once";
 
     store.Guardar();  // the next save writes a new file and leaves the damaged one alone
     EXPECT_EQ(read_bytes(dir_ + "/" + kept[0]), bytes);
@@ -100,8 +100,8 @@ TEST_F(DamagedSave, FallsBackToTheBackupOfThePreviousSave) {
 
   DatosSobreJuego& e = restart();
   EXPECT_EQ(e.oro, 100);
-  ASSERT_TRUE(e.damaged_save.has_value());
-  EXPECT_TRUE(e.damaged_save->restored_from_backup);
+  ASSERT_EQ(e.save_notices().size(), 1u);
+  EXPECT_TRUE(e.save_notices()[0].restored_from_backup);
   EXPECT_EQ(damaged_files().size(), 1u);
 }
 

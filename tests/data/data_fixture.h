@@ -1,7 +1,9 @@
 #pragma once
 // A fresh save folder per test and a booted game on top of it.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,27 +22,52 @@ namespace kb::test {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
+// A full disk for this process while it lasts: writes to files beyond `bytes` fail (EFBIG).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_signal_ = signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lower), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, old_signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t old_signal_{};
+};
+
 class SaveFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kb-save-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    DataFolder::set_override(dir_);
+    services_.data_folder = std::make_shared<DataFolder>(dir_);
     set_log_sink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     register_all_content();
   }
   void TearDown() override {
+    world_.reset();
     set_log_sink(nullptr);
-    DataFolder::set_override("");
     std::filesystem::remove_all(dir_);
   }
 
   std::string save_path() const { return dir_ + "/datossfhy.dagoficialalfa"; }
 
+  // A world on the test's data folder.
+  WorldOptions options() const { return WorldOptions(1, services_); }
+
   // Opens the boot scene in a new world and runs one frame: the store has loaded the save.
   DatosSobreJuego& boot() {
-    world_ = std::make_unique<World>();
+    world_ = std::make_unique<World>(options());
     world_->open_scene("boot");
     world_->frame(kFrame);
     DatosSobreJuego* store = DatosSobreJuego::find_by_name(*world_);
@@ -75,6 +102,7 @@ class SaveFolderTest : public ::testing::Test {
   }
 
   std::string dir_;
+  Services services_;
   std::unique_ptr<World> world_;
   std::vector<std::string> logs_;
 };

@@ -27,15 +27,15 @@ TEST(DataFolder, FollowsXdgAndTheOverrideWithoutDoubledSlashes) {
   ScopedEnv home("HOME", "/home/player");
   {
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(DataFolder::path(), "/home/player/.local/share/keepbreaker");
+    EXPECT_EQ(DataFolder().path(), "/home/player/.local/share/keepbreaker");
   }
   {
     ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg/");
-    EXPECT_EQ(DataFolder::path(), "/data/xdg/keepbreaker");
+    EXPECT_EQ(DataFolder().path(), "/data/xdg/keepbreaker");
   }
   {
     ScopedEnv xdg("XDG_DATA_HOME", "relative/dir");  // the XDG rules ignore relative paths
-    EXPECT_EQ(DataFolder::path(), "/home/player/.local/share/keepbreaker");
+    EXPECT_EQ(DataFolder().path(), "/home/player/.local/share/keepbreaker");
   }
   const std::pair<const char*, const char*> overrides[] = {
       {"/saves", "/saves/datossfhy.dagoficialalfa"},
@@ -44,12 +44,9 @@ TEST(DataFolder, FollowsXdgAndTheOverrideWithoutDoubledSlashes) {
       {"/", "/datossfhy.dagoficialalfa"},
       {"rel", "rel/datossfhy.dagoficialalfa"},
   };
-  for (auto [dir, file] : overrides) {
-    DataFolder::set_override(dir);
-    EXPECT_EQ(DataFolder::file("datossfhy.dagoficialalfa"), file) << dir;
-  }
-  DataFolder::set_override("");
-  EXPECT_EQ(DataFolder::path(), DataFolder::xdg_default());
+  for (auto [dir, file] : overrides)
+    EXPECT_EQ(DataFolder(dir).file("datossfhy.dagoficialalfa"), file) << dir;
+  EXPECT_EQ(DataFolder("").path(), DataFolder::xdg_default());
 }
 
 }  // namespace

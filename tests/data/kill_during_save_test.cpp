@@ -33,7 +33,7 @@ TEST_F(KillDuringSave, NeverLosesTheLastSave) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       close(fds[0]);
-      World w;
+      World w(options());
       w.open_scene("boot");
       w.frame(test::kFrame);
       DatosSobreJuego* d = DatosSobreJuego::find_by_name(w);
@@ -68,6 +68,11 @@ TEST_F(KillDuringSave, NeverLosesTheLastSave) {
     EXPECT_EQ((*loaded.record.puntitos1)[static_cast<std::size_t>(got % 84)], got);
   }
   EXPECT_EQ(killed_mid_run, kRounds);
+  // Each run clears what the killed run before it left half-written; only the last run's
+  // temporaries (of the save and of its backup) may remain.
+  int temporaries = 0;
+  for (auto& f : files()) temporaries += f.find(".tmp-") != std::string::npos;
+  EXPECT_LE(temporaries, 2);
   std::printf("%ld saves reported over %d kills\n", saves_reported, kRounds);
 }
 

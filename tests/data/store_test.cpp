@@ -44,7 +44,7 @@ TEST_F(Store, FreshStartGivesTheStartingGoldAmmunitionAndCastlesAndWritesNothing
   EXPECT_EQ(d.recorrerpremio.size(), 80u);
   EXPECT_EQ(d.recorrerpremionuevo.size(), 100u);
   EXPECT_FALSE(d.fecharecompen.has_value());
-  EXPECT_FALSE(d.damaged_save.has_value());
+  EXPECT_TRUE(d.save_notices().empty());
   EXPECT_TRUE(files().empty()) << "the first run writes nothing before the first save";
   EXPECT_EQ(d.ruta_de_archivo(), save_path());
   EXPECT_TRUE(logged(dir_)) << "the data folder goes to the log at start-up";
@@ -131,17 +131,17 @@ TEST_F(Store, SubirnivelOpensOnlyLevelsThatExist) {
   for (auto [open, flags] : leagues) {
     const LevelFlags before = d.*flags;
     for (int bad : {84, 85, -1, 1000000}) {
-      d.seleccionarnivelahora(bad - 1, bad);
+      d.seleccionarnivelahora(bad - 1, bad, 1);
       (d.*open)();
       EXPECT_EQ(d.*flags, before) << bad;
     }
-    d.seleccionarnivelahora(82, 83);
+    d.seleccionarnivelahora(82, 83, 1);
     EXPECT_EQ(d.numernivelyw, 82);
     (d.*open)();
     EXPECT_TRUE((d.*flags).get(83));
     // A save from elsewhere may hold a shorter array: opening a level past its end grows it.
     (d.*flags).replace(std::vector<std::uint8_t>(3, 1));
-    d.seleccionarnivelahora(49, 50);
+    d.seleccionarnivelahora(49, 50, 1);
     (d.*open)();
     EXPECT_EQ((d.*flags).size(), 84u);
     EXPECT_TRUE((d.*flags).get(50));
@@ -150,7 +150,7 @@ TEST_F(Store, SubirnivelOpensOnlyLevelsThatExist) {
   }
   // The other leagues were not touched by league 1's method.
   d.recorrer2.fill(false);
-  d.seleccionarnivelahora(0, 7);
+  d.seleccionarnivelahora(0, 7, 1);
   d.subirnivel();
   EXPECT_FALSE(d.recorrer2.get(7));
   EXPECT_FALSE(std::filesystem::exists(save_path())) << "subirnivel leaves saving to its caller";
@@ -242,33 +242,76 @@ TEST_F(Store, MissileMembersStandInFileOrderAndTheTwoFileOnlyMembersAreDropped) 
   EXPECT_EQ(back.misilautomatice, 9);
 }
 
-TEST_F(Store, ArraysOfOtherLengthsAreKeptAndNullArraysKeepTheStoresOwn) {
+TEST_F(Store, ALoadOpensLevelZeroPadsShortArraysAndKeepsLongOnes) {
   DatosSobreJuego& d = boot();
   Datosaguardar r = d.to_record();
-  r.recorrerni = std::vector<std::uint8_t>{1, 1};   // shorter than a league
-  r.puntitos2 = std::vector<std::int32_t>(120, 2);  // longer
-  r.recorrerni3.reset();                            // null in the file
-  r.puntitos4 = std::vector<std::int32_t>{};
+  r.recorrerni = std::vector<std::uint8_t>{0, 1};     // shorter than a league, level 0 closed
+  r.recorrerni2 = std::vector<std::uint8_t>(84, 0);   // every level closed
+  r.recorrerni3.reset();                              // null in the file
+  r.recorrerni4 = std::vector<std::uint8_t>{};        // empty
+  r.recorrerni5 = std::vector<std::uint8_t>(120, 1);  // longer
+  r.puntitos2 = std::vector<std::int32_t>(120, 2);    // longer
+  r.puntitos4 = std::vector<std::int32_t>{3};
+  r.recorrerpremioguard = std::vector<std::uint8_t>{1};
+  r.recorrerpremionuevo.reset();
   write_bytes(save_path(), r.serialize());
 
   DatosSobreJuego& e = restart();
-  EXPECT_EQ(e.recorrer.size(), 2u);
-  EXPECT_FALSE(e.recorrer.get(2));  // past the end reads false
+  for (const LevelFlags* league :
+       {&e.recorrer, &e.recorrer2, &e.recorrer3, &e.recorrer4, &e.recorrer5})
+    EXPECT_TRUE(league->get(0)) << "no file can keep the first level of a league locked";
+  EXPECT_EQ(e.recorrer.size(), 84u);
+  EXPECT_TRUE(e.recorrer.get(1));
+  EXPECT_FALSE(e.recorrer.get(2));
+  EXPECT_EQ(e.recorrer3.size(), 84u);
+  EXPECT_EQ(e.recorrer4.size(), 84u);
+  EXPECT_EQ(e.recorrer5.size(), 120u);
+  EXPECT_TRUE(e.recorrer5.get(119));
   EXPECT_EQ(e.puntos2.size(), 120u);
   EXPECT_EQ(e.puntos2.get(119), 2);
-  EXPECT_EQ(e.puntos4.get(0), 0);
-  EXPECT_EQ(e.recorrer3.size(), 84u);
-  EXPECT_TRUE(e.recorrer3.get(0)) << "the first level stays open when the file holds no array";
+  EXPECT_EQ(e.puntos4.size(), 84u);
+  EXPECT_EQ(e.puntos4.get(0), 3);
+  EXPECT_EQ(e.recorrerpremio.size(), 80u);
+  EXPECT_TRUE(e.recorrerpremio.get(0));
+  EXPECT_EQ(e.recorrerpremionuevo.size(), 100u);
 
-  e.Guardar();  // written back as read (the null array is now the store's own)
+  e.Guardar();  // written back at the standard lengths, the longer arrays as read
   Datosaguardar back;
   std::string error;
   ASSERT_TRUE(Datosaguardar::parse(read_bytes(save_path()), back, error)) << error;
-  EXPECT_EQ(back.recorrerni, (std::vector<std::uint8_t>{1, 1}));
+  EXPECT_EQ(back.recorrerni->size(), 84u);
+  EXPECT_EQ((*back.recorrerni2)[0], 1);
+  EXPECT_EQ(back.recorrerni5->size(), 120u);
   EXPECT_EQ(back.puntitos2->size(), 120u);
-  EXPECT_EQ(back.puntitos4->size(), 0u);
-  ASSERT_TRUE(back.recorrerni3.has_value());
-  EXPECT_EQ(back.recorrerni3->size(), 84u);
+  EXPECT_EQ(back.puntitos4->size(), 84u);
+  EXPECT_EQ(back.recorrerpremionuevo->size(), 100u);
+}
+
+TEST_F(Store, CastleSelectionsOutsideTheirRangeLoadAsTheFirstCastle) {
+  struct Case {
+    std::int32_t Datosaguardar::*member;
+    std::int32_t DatosSobreJuego::*field;
+    std::int32_t stored, loaded;
+  };
+  const Case cases[] = {
+      {&Datosaguardar::numerocastillo, &DatosSobreJuego::numerocastillo, 8, 8},
+      {&Datosaguardar::numerocastillo, &DatosSobreJuego::numerocastillo, 9, 1},
+      {&Datosaguardar::numerocastillo, &DatosSobreJuego::numerocastillo, 0, 1},
+      {&Datosaguardar::numerocastillo, &DatosSobreJuego::numerocastillo, -2147483647 - 1, 1},
+      {&Datosaguardar::numerocastillolaser, &DatosSobreJuego::numerocastillolaser, 4, 4},
+      {&Datosaguardar::numerocastillolaser, &DatosSobreJuego::numerocastillolaser, 5, 1},
+      {&Datosaguardar::numerocastillolaser, &DatosSobreJuego::numerocastillolaser, -1, 1},
+      {&Datosaguardar::numerocastillomisil, &DatosSobreJuego::numerocastillomisil, 3, 3},
+      {&Datosaguardar::numerocastillomisil, &DatosSobreJuego::numerocastillomisil, 8, 1},
+      {&Datosaguardar::numerocastillomisil, &DatosSobreJuego::numerocastillomisil, 0, 1},
+  };
+  Datosaguardar plain = boot().to_record();
+  for (const Case& c : cases) {
+    Datosaguardar r = plain;
+    r.*c.member = c.stored;
+    write_bytes(save_path(), r.serialize());
+    EXPECT_EQ(restart().*c.field, c.loaded) << c.stored;
+  }
 }
 
 TEST_F(Store, ASecondStoreRemovesItselfAndTheKeptOneServesEveryScene) {
@@ -330,34 +373,52 @@ class CountingAdvertising : public AdvertisingService {
 
 TEST_F(Store, AdvertisingStartsBeforeTheSaveIsLoaded) {
   std::vector<std::string> order;
-  auto previous = set_advertising(std::make_unique<CountingAdvertising>([&] {
+  services_.advertising = std::make_shared<CountingAdvertising>([&] {
     order.push_back("init");
     DatosSobreJuego* d = DatosSobreJuego::find_by_name(*world_);
     order.push_back(d && d->oro == 0 ? "before load" : "after load");
-  }));
+  });
   boot();
-  set_advertising(std::move(previous));
   EXPECT_EQ(order, (std::vector<std::string>{"init", "before load"}));
 }
 
-TEST_F(Store, AFailedSaveKeepsTheOldFileLogsOnceAndTheNextSaveTriesAgain) {
+TEST_F(Store, AFailedSaveKeepsTheOldFileIsToldOnceAndIsTriedAgainAtTheNextFrame) {
   DatosSobreJuego& d = boot();
   d.oro = 10;
   d.Guardar();
   const auto good = read_bytes(save_path());
-  // Make the temporary file impossible to create: a folder stands in its way.
-  std::filesystem::create_directory(save_path() + ".tmp");
   logs_.clear();
-  d.oro = 20;
-  d.Guardar();
-  d.Guardar();
+  {
+    test::FileSizeLimit full_disk(512);  // the record is larger: every write of it fails
+    d.oro = 20;
+    d.Guardar();
+    d.Guardar();
+    world_->frame(test::kFrame);  // the retry fails too, and says nothing more
+  }
   EXPECT_EQ(read_bytes(save_path()), good);
   int errors = 0;
   for (auto& l : logs_) errors += l.find("could not save") != std::string::npos;
   EXPECT_EQ(errors, 1);
-  std::filesystem::remove(save_path() + ".tmp");
-  d.Guardar();
+  auto notice = d.take_save_notice();
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->kind, DatosSobreJuego::SaveNotice::Kind::NotSaved);
+  EXPECT_FALSE(d.take_save_notice().has_value()) << "told once";
+  // The disk has room again: the game saves on its own, without another purchase.
+  for (int i = 0; i < 61; ++i) world_->frame(test::kFrame);
+  EXPECT_TRUE(logged("saving works again"));
   EXPECT_EQ(restart().oro, 20);
+}
+
+TEST_F(Store, AFailedSaveIsTriedAgainAtTheVeryNextFrame) {
+  DatosSobreJuego& d = boot();
+  {
+    test::FileSizeLimit full_disk(512);
+    d.oro = 30;
+    d.Guardar();
+  }
+  EXPECT_FALSE(std::filesystem::exists(save_path()));
+  world_->frame(test::kFrame);
+  EXPECT_EQ(restart().oro, 30);
 }
 
 TEST_F(Store, NeverWritesAFileTooLargeToLoadAgain) {

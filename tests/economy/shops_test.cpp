@@ -217,9 +217,10 @@ TEST_F(Shops, OwnedLaserCastleIsSelectedWithNoGold) {
             "Selected");
 }
 
-TEST_F(Shops, OutOfRangeSelectionKeepsTheScenePlacement) {
+TEST_F(Shops, OutOfRangeSelectionLoadsAsTheFirstCastle) {
   write_player_save({{"numerocastillo", 42}});
   start("construir");
+  EXPECT_EQ(store().numerocastillo, 1) << "shops and battle builders see the same castle";
   EXPECT_FLOAT_EQ(component<MovercosasParacomprar>().transform().local_position().x, -75.0f);
   EXPECT_TRUE(shown("menucastillo1"));
 }

@@ -141,11 +141,12 @@ TEST_F(Interop, ReadsWhatTheReferenceSerializerWrites) {
   EXPECT_FALSE(r.recorrer8.has_value());
 
   // And the game takes it in: the missiles are not swapped, members 28 and 29 are dropped.
-  DataFolder::set_override(dir_);
   std::filesystem::rename(file, dir_ + "/datossfhy.dagoficialalfa");
   register_all_content();
   {
-    World w;
+    Services services;
+    services.data_folder = std::make_shared<DataFolder>(dir_);
+    World w(WorldOptions(1, services));
     w.open_scene("boot");
     w.frame(1.0 / 60);
     DatosSobreJuego* d = DatosSobreJuego::find_by_name(w);
@@ -154,14 +155,13 @@ TEST_F(Interop, ReadsWhatTheReferenceSerializerWrites) {
     EXPECT_EQ(d->misilautomatic, -53007);
     EXPECT_EQ(d->oro, r.oro);
     EXPECT_EQ(d->recorrer8.size(), 84u);  // null in the file: the store's own array
-    EXPECT_FALSE(d->damaged_save.has_value());
+    EXPECT_TRUE(d->save_notices().empty());
     d->Guardar();
     Datosaguardar back;
     ASSERT_TRUE(Datosaguardar::parse(read_bytes(dir_ + "/datossfhy.dagoficialalfa"), back, error));
     EXPECT_EQ(back.nivel5parganasg, 0);
     EXPECT_EQ(back.misilmanuel, 52007);
   }
-  DataFolder::set_override("");
 }
 
 TEST_F(Interop, TheReferenceSerializerReadsWhatWeWrite) {

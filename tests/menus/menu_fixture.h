@@ -21,9 +21,9 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/host/host.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
-#include "platform/render/host.h"
 #include "platform/services/clock.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/settings.h"
@@ -69,23 +69,27 @@ class MenuTest : public ::testing::Test {
     char pattern[] = "/tmp/kb-menu-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    DataFolder::set_override(dir_);
-    reload_settings();
     set_log_sink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     register_all_content();
-    ASSERT_TRUE(load_game_strings(KB_SOURCE_DIR "/assets"));
-    choose_language("en");
-    auto c = std::make_unique<ManualClock>(utc(2026, 12, 23, 10), 60);
-    clock_ = c.get();
-    install_device_clock(std::move(c));
+    SettingsStore(settings_file(DataFolder(dir_))).set_string("language", "en");
+    clock_ = std::make_shared<ManualClock>(utc(2026, 12, 23, 10), 60);
   }
   void TearDown() override {
     world_.reset();
-    install_device_clock(nullptr);
     set_log_sink(nullptr);
-    DataFolder::set_override("");
-    reload_settings();
     std::filesystem::remove_all(dir_);
+  }
+
+  // What the app hands a new run: the data folder, its settings read afresh, the string table in
+  // the language they name, and the test's clock.
+  Services run_services() {
+    Services s;
+    s.clock = clock_;
+    s.data_folder = std::make_shared<DataFolder>(dir_);
+    s.settings = std::make_shared<SettingsStore>(settings_file(*s.data_folder));
+    s.strings = std::make_shared<StringTable>();
+    EXPECT_TRUE(load_game_strings(*s.strings, KB_SOURCE_DIR "/assets", *s.settings));
+    return s;
   }
 
   std::string save_path() const { return dir_ + "/datossfhy.dagoficialalfa"; }
@@ -125,7 +129,7 @@ class MenuTest : public ::testing::Test {
   void start(const std::string& scene = "Scenemenudespuesdecarga") {
     world_.reset();
     played_.clear();
-    world_ = std::make_unique<World>();
+    world_ = std::make_unique<World>(WorldOptions(1, run_services()));
     DisplayOptions opt;
     opt.width = 1920;
     opt.height = 1080;
@@ -202,7 +206,7 @@ class MenuTest : public ::testing::Test {
   }
 
   std::string dir_;
-  ManualClock* clock_ = nullptr;
+  std::shared_ptr<ManualClock> clock_;
   std::unique_ptr<World> world_;
   std::vector<int> played_;
   std::vector<std::string> logs_;

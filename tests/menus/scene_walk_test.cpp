@@ -285,14 +285,11 @@ TEST_F(Walk, SettingsKeepVolumeAndLanguage) {
   EXPECT_EQ(scene(), "Scene3");
   EXPECT_EQ(world_->find("Titulo")->get<Text>()->text, "Ajustes");
   // A new run reads both back from the settings file.
-  reload_settings();
-  ASSERT_TRUE(load_game_strings(KB_SOURCE_DIR "/assets"));
-  EXPECT_EQ(game_strings().language(), "es");
   start();
+  EXPECT_EQ(strings(*world_).language(), "es");
   EXPECT_FLOAT_EQ(world_->system<AudioSystem>().master_volume(), 0.35f);
   EXPECT_EQ(world_->find("BotonFACIL")->find_child("Label")->get<Text>()->text,
             "Batalla individual");
-  choose_language("en");
 }
 
 // Escape (the phone's back key) on every kind of page: a page goes back one step, the main menu

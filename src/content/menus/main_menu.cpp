@@ -37,6 +37,7 @@ struct Allowance {
 };
 Allowance allowance_chip(GameObject& bar, const std::string& name, const std::string& icon, float x,
                          const std::string& name_key, const std::string& caption_key) {
+  World& world = bar.world();
   GameObject& chip = make_ui_object(bar, name, {x, 0}, {420, 100}, {1.0f, 0.5f});
   auto& bg = chip.add<Image>();
   bg.color = Color::hex(0x0E141B, 0.6f);
@@ -51,10 +52,11 @@ Allowance allowance_chip(GameObject& bar, const std::string& name, const std::st
   bimg.raycast_target = false;
   a.badge = &badge;
   a.count = &label(badge, "Cuenta", "0", {0, 0}, {72, 68}, 48, {0.5f, 0.5f}, ui_style::kText, true);
-  Text& n = label(badge, "Nombre", tr(name_key), {-168, 0}, {236, 84}, 26, {0.5f, 0.5f}, kMuted);
+  Text& n =
+      label(badge, "Nombre", tr(world, name_key), {-168, 0}, {236, 84}, 26, {0.5f, 0.5f}, kMuted);
   n.wrap = true;
-  a.caption =
-      &label(chip, "Leyenda", tr(caption_key), {250, 22}, {300, 32}, 22, {0.0f, 0.5f}, kMuted);
+  a.caption = &label(chip, "Leyenda", tr(world, caption_key), {250, 22}, {300, 32}, 22,
+                     {0.0f, 0.5f}, kMuted);
   a.time = &label(chip, "Tiempo", "00:00:00", {250, -18}, {300, 44}, 30, {0.0f, 0.5f},
                   ui_style::kGold, true);
   return a;
@@ -98,20 +100,20 @@ void build_main_menu(World& world) {
   GameObject& toast = make_panel(*p.canvas, "AvisoCajas", {0, 0}, {620, 130});
   pin(toast, {0.96f, 0.04f}, {1.0f, 0.0f}, {0, 0});
   toast.get<Image>()->color = kDialog;
-  label(toast, "Texto", tr("menu.boxes_soon"), {0, 0}, {580, 110}, 30).wrap = true;
+  label(toast, "Texto", tr(world, "menu.boxes_soon"), {0, 0}, {580, 110}, 30).wrap = true;
   toast.set_active(false);
   auto& aviso = p.menu_object->add<AvisoMenu>();
   aviso.panel = &toast;
   aviso.segundos = 3.0f;
-  GameObject& open = button(*p.canvas, "BotonAbrirSuministro", tr("menu.open_supply"), {0, 0},
-                            {300, 80}, aviso, "mostraraviso", "menu_gift", kGreen);
+  GameObject& open = button(*p.canvas, "BotonAbrirSuministro", tr(world, "menu.open_supply"),
+                            {0, 0}, {300, 80}, aviso, "mostraraviso", "menu_gift", kGreen);
   pin(open, {0.96f, 1.0f}, {1.0f, 1.0f}, {-30, -36 - 132 - 10});
   refused.add(open, [](const DatosSobreJuego& d) { return d.numerosumistrs > 0; });
 
   // Battles, on the bar's left edge.
   const Vec2 big{620, 136};
   auto battle = [&](const char* name, const char* key, float y, const char* icon, Color color) {
-    GameObject& b = button(*p.canvas, name, tr(key), {0, 0}, big, m, name, icon, color);
+    GameObject& b = button(*p.canvas, name, tr(world, key), {0, 0}, big, m, name, icon, color);
     pin(b, kLeftEdge, {0.0f, 0.5f}, {0, y});
     b.find_child("Label")->get<Text>()->font_size = 44;
     set_fit_group(b, "battles");
@@ -122,8 +124,8 @@ void build_main_menu(World& world) {
       *battle("BotonDIFICIL", "menu.time_battle", 40, "menu_hourglass", ui_style::kButton);
   // With the battle open but no ticket left, the button says so (the lock badge covers it before
   // the first win).
-  Text& no_ticket = label(time_btn, "SinEntradas", tr("menu.no_tickets"), {60, -46}, {440, 34}, 24,
-                          {0.5f, 0.5f}, ui_style::kGold);
+  Text& no_ticket = label(time_btn, "SinEntradas", tr(world, "menu.no_tickets"), {60, -46},
+                          {440, 34}, 24, {0.5f, 0.5f}, ui_style::kGold);
   refused.add(time_btn, ControladorMenu::time_battle_open, nullptr, &no_ticket.game_object());
   Text* lock_text = nullptr;
   // A lock badge lies over its button (not inside it, so the button's refused look does not
@@ -133,17 +135,19 @@ void build_main_menu(World& world) {
     pin(badge, u.anchor_min, u.pivot, u.position);
     return &badge;
   };
-  GameObject& lock1 = *over(lock_badge(*p.canvas, "CandadoTiempo", {0, 0}, big, tr("lock.need_win"),
-                                       &lock_text, tr("menu.time_battle")),
-                            time_btn);
+  GameObject& lock1 =
+      *over(lock_badge(*p.canvas, "CandadoTiempo", {0, 0}, big, tr(world, "lock.need_win"),
+                       &lock_text, tr(world, "menu.time_battle")),
+            time_btn);
   locks.panel1 = &lock1;
   locks.textienpo = lock_text;
   GameObject& leagues_btn =
       *battle("BotonMENUligas", "menu.leagues", -120, "menu_trophy", ui_style::kButton);
   refused.add(leagues_btn, ControladorMenu::leagues_open);
-  GameObject& lock2 = *over(lock_badge(*p.canvas, "CandadoLigas", {0, 0}, big, tr("lock.need_win"),
-                                       &lock_text, tr("menu.leagues")),
-                            leagues_btn);
+  GameObject& lock2 =
+      *over(lock_badge(*p.canvas, "CandadoLigas", {0, 0}, big, tr(world, "lock.need_win"),
+                       &lock_text, tr(world, "menu.leagues")),
+            leagues_btn);
   locks.panel2 = &lock2;
   locks.texpiso = lock_text;
   battle("BotonMIDIO", "menu.campaign", -280, "menu_map", ui_style::kButton);
@@ -167,7 +171,7 @@ void build_main_menu(World& world) {
   for (int i = 0; i < 6; ++i) {
     const float x = i % 2 == 0 ? -320.0f : 0.0f;
     const float y = 170.0f - static_cast<float>(i / 2) * 170.0f;
-    GameObject& b = tile_button(*p.canvas, tiles[i].name, tr(tiles[i].key), {0, 0}, tile, m,
+    GameObject& b = tile_button(*p.canvas, tiles[i].name, tr(world, tiles[i].key), {0, 0}, tile, m,
                                 tiles[i].name, tiles[i].icon, tiles[i].color, kRightEdge, "pages");
     pin(b, kRightEdge, {1.0f, 0.5f}, {x, y});
   }
@@ -183,7 +187,7 @@ void build_main_menu(World& world) {
   GameObject& stats = make_panel(*p.canvas, "Estadisticas", {0, 0}, {460, 180});
   pin(stats, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 130});
   auto row = [&](const char* name, const char* key, float y) {
-    Text& t = label(stats, name, tr(key), {18, y}, {196, 56}, 30, {0.0f, 0.5f});
+    Text& t = label(stats, name, tr(world, key), {18, y}, {196, 56}, 30, {0.0f, 0.5f});
     t.align_x = 0;
     t.fit_group = "stats_rows";
     t.game_object().get<UiRect>()->pivot = {0.0f, 0.5f};
@@ -193,7 +197,7 @@ void build_main_menu(World& world) {
   const float won_x = 70, lost_x = 175;
   for (auto [name, key, x] : {std::tuple{"CabeceraGana", "stats.won", won_x},
                               std::tuple{"CabeceraPierde", "stats.lost", lost_x}})
-    label(stats, name, tr(key), {x, 66}, {104, 30}, 22, {0.5f, 0.5f}, kMuted).fit_group =
+    label(stats, name, tr(world, key), {x, 66}, {104, 30}, 22, {0.5f, 0.5f}, kMuted).fit_group =
         "stats_heads";
   auto number = [&](const char* name, float x, float y, Color c) -> Text* {
     return &label(stats, name, "0", {x, y}, {104, 56}, 42, {0.5f, 0.5f}, c, true);
@@ -204,7 +208,7 @@ void build_main_menu(World& world) {
   locks.pierde1 = number("Pierde1", lost_x, -50, Color::hex(0xFF8A80));
 
   // Back on the main menu asks whether to leave.
-  GameObject& quit = button(*p.canvas, "BotonSalida", tr("menu.quit"), {0, 0}, {260, 104}, m,
+  GameObject& quit = button(*p.canvas, "BotonSalida", tr(world, "menu.quit"), {0, 0}, {260, 104}, m,
                             "ponercansalida", "menu_power", ui_style::kButtonDanger);
   pin(quit, {0.04f, 0.04f}, {0.0f, 0.0f}, {0, 0});
   set_back_button(*p.canvas, quit);
@@ -212,11 +216,11 @@ void build_main_menu(World& world) {
   // The quit dialog.
   GameObject& dialog = dialog_canvas(world, "PanelSalida", 50);
   GameObject& qp = dialog_panel(dialog, {900, 420});
-  label(qp, "Pregunta", tr("quit.question"), {0, 90}, {820, 100}, 54, {0.5f, 0.5f}, ui_style::kText,
-        true);
-  GameObject& yes = button(qp, "BotonSalir", tr("quit.yes"), {-210, -90}, {360, 130}, m,
+  label(qp, "Pregunta", tr(world, "quit.question"), {0, 90}, {820, 100}, 54, {0.5f, 0.5f},
+        ui_style::kText, true);
+  GameObject& yes = button(qp, "BotonSalir", tr(world, "quit.yes"), {-210, -90}, {360, 130}, m,
                            "BotonSalir", "menu_power", ui_style::kButtonDanger);
-  GameObject& no = button(qp, "BotonQuedarse", tr("quit.no"), {210, -90}, {360, 130}, m,
+  GameObject& no = button(qp, "BotonQuedarse", tr(world, "quit.no"), {210, -90}, {360, 130}, m,
                           "quitarcansalida", {}, kGreen);
   set_fit_group(yes, "quit");
   set_fit_group(no, "quit");
@@ -232,8 +236,8 @@ void build_main_menu(World& world) {
   auto& notice = dmg.add<AvisoPartidaDanada>();
   notice.panel = &dmg;
   notice.texto = &dt;
-  set_back_button(dmg, button(dp, "BotonEntendido", tr("common.ok"), {0, -170}, {360, 120}, notice,
-                              "cerrar", {}, kGreen));
+  set_back_button(dmg, button(dp, "BotonEntendido", tr(world, "common.ok"), {0, -170}, {360, 120},
+                              notice, "cerrar", {}, kGreen));
 }
 
 }  // namespace kb

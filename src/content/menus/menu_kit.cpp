@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/render_system.h"
+#include "platform/services/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -27,12 +28,11 @@ void stretch(GameObject& o) {
 Page begin_page(World& world, const std::string& title_key, const std::string& back_method,
                 int league) {
   aplicar_volumen_guardado(world);
-  // The table is read once, from the assets folder the drawing uses.
-  static bool strings_tried = false;
-  if (!strings_tried && game_strings().size() == 0) {
-    strings_tried = true;
+  // A world handed no string table reads one, once, from the assets folder the drawing uses.
+  StringTable& table = strings(world);
+  if (table.size() == 0 && !table.load_tried()) {
     const std::string& dir = world.system<RenderSystem>().assets_dir();
-    load_game_strings(dir.empty() ? "assets" : dir);
+    load_game_strings(table, dir.empty() ? "assets" : dir, settings(world));
   }
   Page p;
   GameObject& bg = make_canvas(world, "Fondo", -10);
@@ -71,10 +71,12 @@ Page begin_page(World& world, const std::string& title_key, const std::string& b
   r->position = {0, -36};
   r->size = {0, 132};
   p.bar = &bar;
-  label(bar, "Titulo", tr(title_key), {0, 0}, {900, 100}, 60, {0.5f, 0.5f}, ui_style::kGold, true);
+  label(bar, "Titulo", tr(world, title_key), {0, 0}, {900, 100}, 60, {0.5f, 0.5f}, ui_style::kGold,
+        true);
   if (!back_method.empty()) {
-    GameObject& back = button(bar, "BotonVolver", tr("common.back"), {160, 0}, {260, 104}, menu,
-                              back_method, "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
+    GameObject& back =
+        button(bar, "BotonVolver", tr(world, "common.back"), {160, 0}, {260, 104}, menu,
+               back_method, "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
     set_back_button(canvas, back);
   }
   return p;
@@ -198,30 +200,32 @@ GameObject& lock_badge(GameObject& parent, const std::string& name, Vec2 pos, Ve
 }
 
 void coming_soon(Page& page, const std::string& what_key, bool league_battle, int league_map) {
+  World& world = page.canvas->world();
   GameObject& panel = make_panel(*page.canvas, "PanelProximamente", {0, -40}, {1200, 620});
   make_image(panel, "Icono", league_map ? "menu_map" : "menu_swords", {0, 200}, {150, 150});
-  label(panel, "Que", tr(what_key), {0, 80}, {1100, 90}, 56, {0.5f, 0.5f}, ui_style::kGold, true);
-  Text& t = label(panel, "Mensaje", tr(league_map ? "soon.map" : "soon.battle"), {0, -20},
+  label(panel, "Que", tr(world, what_key), {0, 80}, {1100, 90}, 56, {0.5f, 0.5f}, ui_style::kGold,
+        true);
+  Text& t = label(panel, "Mensaje", tr(world, league_map ? "soon.map" : "soon.battle"), {0, -20},
                   {1050, 110}, 36);
   t.wrap = true;
   ControladorMenu& m = *page.menu;
   // Back leads where the player most likely came from: a league map to the league selection,
   // a league battle to the campaign, the quick battles to the main menu.
   if (league_map) {
-    button(panel, "BotonTiendas", tr("menu.shops"), {-370, -200}, {330, 120}, m, "BotonEscena2",
-           "menu_cart", kGoldButton);
-    set_back_button(*page.canvas, button(panel, "BotonLigas", tr("menu.leagues"), {0, -200},
+    button(panel, "BotonTiendas", tr(world, "menu.shops"), {-370, -200}, {330, 120}, m,
+           "BotonEscena2", "menu_cart", kGoldButton);
+    set_back_button(*page.canvas, button(panel, "BotonLigas", tr(world, "menu.leagues"), {0, -200},
                                          {330, 120}, m, "BotonMENUligas", "menu_map"));
-    button(panel, "BotonMenu", tr("common.main_menu"), {370, -200}, {330, 120}, m,
+    button(panel, "BotonMenu", tr(world, "common.main_menu"), {370, -200}, {330, 120}, m,
            "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
   } else if (league_battle) {
-    set_back_button(*page.canvas, button(panel, "BotonCampanna", tr("menu.campaign"), {-220, -200},
-                                         {400, 120}, m, "BotonMIDIO", "menu_map"));
-    button(panel, "BotonMenu", tr("common.main_menu"), {220, -200}, {400, 120}, m,
+    set_back_button(*page.canvas, button(panel, "BotonCampanna", tr(world, "menu.campaign"),
+                                         {-220, -200}, {400, 120}, m, "BotonMIDIO", "menu_map"));
+    button(panel, "BotonMenu", tr(world, "common.main_menu"), {220, -200}, {400, 120}, m,
            "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
   } else {
-    set_back_button(*page.canvas, button(panel, "BotonMenu", tr("common.main_menu"), {0, -200},
-                                         {460, 120}, m, "BotonSceneMenuPrincipal",
+    set_back_button(*page.canvas, button(panel, "BotonMenu", tr(world, "common.main_menu"),
+                                         {0, -200}, {460, 120}, m, "BotonSceneMenuPrincipal",
                                          "menu_castle_icon", ui_style::kButtonNeutral));
   }
   // The row of buttons at the bottom of the panel shrinks alike.
@@ -238,7 +242,8 @@ void register_loading_overlay() {
     GameObject& veil = make_ui_object(root, "Velo", {0, 0}, {0, 0});
     stretch(veil);
     veil.add<Image>().color = Color::hex(0x0E141B, 0.8f);
-    label(root, "TextoCargando", tr("common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
+    World& world = root.world();
+    label(root, "TextoCargando", tr(world, "common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
           ui_style::kText, true);
   });
 }

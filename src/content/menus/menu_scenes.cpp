@@ -69,7 +69,7 @@ void build_league_selection(World& world) {
     const float x = (static_cast<float>(i) - 2.0f) * 350.0f;
     const Vec2 size{330, 640};
     GameObject& c = make_panel(*p.canvas, "Liga" + std::to_string(i + 1), {x, -50}, size);
-    label(c, "Nombre", tr("league.name" + std::to_string(i + 1)), {0, 280}, {306, 56}, 38,
+    label(c, "Nombre", tr(world, "league.name" + std::to_string(i + 1)), {0, 280}, {306, 56}, 38,
           {0.5f, 0.5f}, ui_style::kGold, true)
         .fit_group = "league_names";
     // The castle in a frame of its own below the name, with room on every side.
@@ -79,29 +79,30 @@ void build_league_selection(World& world) {
     fimg.corner_radius = 16;
     fimg.raycast_target = false;
     make_image(frame, "Imagen", icons[i], {0, 0}, {270, 186});
-    label(c, "Gana", tr("stats.won"), {-75, -2}, {140, 34}, 26, {0.5f, 0.5f}, kMuted).fit_group =
-        "league_heads";
-    label(c, "Pierde", tr("stats.lost"), {75, -2}, {140, 34}, 26, {0.5f, 0.5f}, kMuted).fit_group =
-        "league_heads";
+    label(c, "Gana", tr(world, "stats.won"), {-75, -2}, {140, 34}, 26, {0.5f, 0.5f}, kMuted)
+        .fit_group = "league_heads";
+    label(c, "Pierde", tr(world, "stats.lost"), {75, -2}, {140, 34}, 26, {0.5f, 0.5f}, kMuted)
+        .fit_group = "league_heads";
     *wins[i] = &label(c, "gana" + std::to_string(i + 1), "0", {-75, -52}, {140, 60}, 48,
                       {0.5f, 0.5f}, Color::hex(0x8FE07A), true);
     *losses[i] = &label(c, "pierde" + std::to_string(i + 1), "0", {75, -52}, {140, 60}, 48,
                         {0.5f, 0.5f}, Color::hex(0xFF8A80), true);
-    GameObject& map = button(c, methods[i], tr("leagues.map"), {0, -236}, {290, 116}, m, methods[i],
-                             "menu_map", kGreen);
+    GameObject& map = button(c, methods[i], tr(world, "leagues.map"), {0, -236}, {290, 116}, m,
+                             methods[i], "menu_map", kGreen);
     set_fit_group(map, "maps");
     if (open_map[i]) refused.add(map, open_map[i], nullptr, nullptr, true);
     if (i >= 1) {
       // A locked league: a solid cover over the picture and the record (which a locked league
       // does not have yet) says what opens it; the name above and the map button below stay.
       Text* t = nullptr;
-      GameObject& lock = lock_badge(c, "Candado", {0, 50}, {310, 420}, tr(lock_keys[i - 1]), &t);
+      GameObject& lock =
+          lock_badge(c, "Candado", {0, 50}, {310, 420}, tr(world, lock_keys[i - 1]), &t);
       lock.get<Image>()->color = Color::hex(0x252E39);
       *panels[i - 1] = &lock;
       *texts[i - 1] = t;
     }
   }
-  button(*p.bar, "BotonMIDIO", tr("menu.campaign"), {-200, 0}, {330, 104}, m, "BotonMIDIO",
+  button(*p.bar, "BotonMIDIO", tr(world, "menu.campaign"), {-200, 0}, {330, 104}, m, "BotonMIDIO",
          "menu_map", ui_style::kButton, {1.0f, 0.5f});
 }
 
@@ -114,25 +115,25 @@ void build_campaign(World& world) {
   GameObject& list = make_panel(*p.canvas, "Ligas", {-250, -60}, {1100, 760});
   for (int i = 0; i < 5; ++i) {
     const float y = 290.0f - static_cast<float>(i) * 145.0f;
-    label(list, "Nombre" + std::to_string(i + 1), tr("league.name" + std::to_string(i + 1)),
+    label(list, "Nombre" + std::to_string(i + 1), tr(world, "league.name" + std::to_string(i + 1)),
           {-350, y}, {360, 60}, 40, {0.5f, 0.5f}, ui_style::kGold, true)
         .align_x = 0;
     progress.niveles[i] =
         &label(list, "Niveles" + std::to_string(i + 1), "", {-40, y + 20}, {300, 44}, 30);
     progress.estrellas[i] = &label(list, "Estrellas" + std::to_string(i + 1), "", {-40, y - 24},
                                    {300, 44}, 30, {0.5f, 0.5f}, ui_style::kGold);
-    set_fit_group(button(list, quick[i], tr("campaign.quick_battle"), {350, y}, {320, 110}, m,
-                         quick[i], "menu_swords", kGreen),
+    set_fit_group(button(list, quick[i], tr(world, "campaign.quick_battle"), {350, y}, {320, 110},
+                         m, quick[i], "menu_swords", kGreen),
                   "quick");
   }
   GameObject& side = make_panel(*p.canvas, "Seleccion", {-310, -60}, {500, 760}, {1.0f, 0.5f});
   make_image(side, "Trofeo", "menu_trophy", {0, 200}, {220, 220});
-  Text& t = label(side, "Texto", tr("campaign.explain"), {0, -20}, {440, 200}, 32);
+  Text& t = label(side, "Texto", tr(world, "campaign.explain"), {0, -20}, {440, 200}, 32);
   t.wrap = true;
-  GameObject& leagues = button(side, "BotonMENUligas", tr("menu.leagues"), {0, -250}, {440, 130}, m,
-                               "BotonMENUligas", "menu_trophy");
-  Text& why = label(side, "Requisito", tr("lock.need_win"), {0, -140}, {440, 50}, 26, {0.5f, 0.5f},
-                    ui_style::kGold);
+  GameObject& leagues = button(side, "BotonMENUligas", tr(world, "menu.leagues"), {0, -250},
+                               {440, 130}, m, "BotonMENUligas", "menu_trophy");
+  Text& why = label(side, "Requisito", tr(world, "lock.need_win"), {0, -140}, {440, 50}, 26,
+                    {0.5f, 0.5f}, ui_style::kGold);
   p.menu_object->add<RefusedButtons>().add(leagues, ControladorMenu::leagues_open, nullptr,
                                            &why.game_object(), true);
 }
@@ -146,10 +147,11 @@ void build_how_to_play(World& world) {
     GameObject& c =
         make_panel(*p.canvas, "Consejo" + std::to_string(i + 1), {x, y - 40}, {820, 360});
     make_image(c, "Icono", icons[i], {100, 0}, {140, 140}, {0.0f, 0.5f});
-    label(c, "Titulo", tr("howto.h" + std::to_string(i + 1)), {90, 120}, {560, 60}, 40,
+    label(c, "Titulo", tr(world, "howto.h" + std::to_string(i + 1)), {90, 120}, {560, 60}, 40,
           {0.5f, 0.5f}, ui_style::kGold, true)
         .align_x = 0;
-    Text& t = label(c, "Texto", tr("howto.p" + std::to_string(i + 1)), {90, -30}, {560, 230}, 30);
+    Text& t =
+        label(c, "Texto", tr(world, "howto.p" + std::to_string(i + 1)), {90, -30}, {560, 230}, 30);
     t.wrap = true;
     t.align_x = 0;
     t.align_y = 1;
@@ -161,7 +163,7 @@ void build_settings(World& world) {
   GameObject& panel = make_panel(*p.canvas, "Ajustes", {0, -60}, {1200, 700});
   auto& page = p.menu_object->add<PaginaAjustes>();
   make_image(panel, "IconoSonido", "icon_sound", {-480, 200}, {110, 110});
-  label(panel, "Volumen", tr("settings.volume"), {-180, 200}, {420, 70}, 44, {0.5f, 0.5f},
+  label(panel, "Volumen", tr(world, "settings.volume"), {-180, 200}, {420, 70}, 44, {0.5f, 0.5f},
         ui_style::kText, true)
       .align_x = 0;
   GameObject& s = make_slider(panel, "DeslizadorVolumen", {0, 80}, {900, 80}, 0, 100, 80);
@@ -173,7 +175,7 @@ void build_settings(World& world) {
   page.textovolumen = &label(panel, "TextoVolumen", "80 %", {440, 200}, {200, 70}, 44, {0.5f, 0.5f},
                              ui_style::kGold, true);
   make_image(panel, "IconoIdioma", "menu_globe", {-480, -90}, {110, 110});
-  label(panel, "Idioma", tr("settings.language"), {-180, -90}, {420, 70}, 44, {0.5f, 0.5f},
+  label(panel, "Idioma", tr(world, "settings.language"), {-180, -90}, {420, 70}, 44, {0.5f, 0.5f},
         ui_style::kText, true)
       .align_x = 0;
   GameObject& en = button(panel, "BotonIngles", "English", {-150, -230}, {380, 120}, page,
@@ -199,15 +201,16 @@ void build_stats_credits(World& world) {
   Page p = begin_page(world, "stats.title", "BotonSceneMenuPrincipal");
   auto& stats = p.menu_object->add<PaginaEstadisticas>();
   GameObject& table = make_panel(*p.canvas, "Tabla", {-330, -60}, {1000, 760});
-  label(table, "CabeceraGana", tr("stats.won"), {200, 320}, {200, 50}, 32, {0.5f, 0.5f},
+  label(table, "CabeceraGana", tr(world, "stats.won"), {200, 320}, {200, 50}, 32, {0.5f, 0.5f},
         Color::hex(0x9AA0A6), true);
-  label(table, "CabeceraPierde", tr("stats.lost"), {390, 320}, {200, 50}, 32, {0.5f, 0.5f},
+  label(table, "CabeceraPierde", tr(world, "stats.lost"), {390, 320}, {200, 50}, 32, {0.5f, 0.5f},
         Color::hex(0x9AA0A6), true);
   const char* rows[7] = {"stats.individual", "stats.time",   "league.name1", "league.name2",
                          "league.name3",     "league.name4", "league.name5"};
   for (int i = 0; i < 7; ++i) {
     const float y = 240.0f - static_cast<float>(i) * 88.0f;
-    label(table, std::string("Fila") + std::to_string(i), tr(rows[i]), {-200, y}, {520, 60}, 38)
+    label(table, std::string("Fila") + std::to_string(i), tr(world, rows[i]), {-200, y}, {520, 60},
+          38)
         .align_x = 0;
     stats.ganadas[i] = &label(table, "Gana" + std::to_string(i), "0", {200, y}, {200, 60}, 44,
                               {0.5f, 0.5f}, Color::hex(0x8FE07A), true);
@@ -215,9 +218,9 @@ void build_stats_credits(World& world) {
                                {0.5f, 0.5f}, Color::hex(0xFF8A80), true);
   }
   GameObject& credits = make_panel(*p.canvas, "Creditos", {-330, -60}, {560, 760}, {1.0f, 0.5f});
-  label(credits, "Titulo", tr("credits.title"), {0, 310}, {500, 70}, 44, {0.5f, 0.5f},
+  label(credits, "Titulo", tr(world, "credits.title"), {0, 310}, {500, 70}, 44, {0.5f, 0.5f},
         ui_style::kGold, true);
-  Text& ct = label(credits, "Texto", tr("credits.text"), {0, -30}, {500, 560}, 30);
+  Text& ct = label(credits, "Texto", tr(world, "credits.text"), {0, -30}, {500, 560}, 30);
   ct.wrap = true;
   ct.align_y = 1;
 }
@@ -231,7 +234,7 @@ void coming_soon_scene(const char* scene, const char* what_key, bool league_batt
       // The loading panel the level nodes will ask for.
       GameObject& loading = veil_canvas(world, "PanelCargando", 100);
       loading.get<Canvas>()->modal = true;
-      label(loading, "Texto", tr("common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
+      label(loading, "Texto", tr(world, "common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
             ui_style::kText, true);
       loading.set_active(false);
       GameObject& lp = world.create_object("Cargando");

@@ -53,10 +53,10 @@ PurchaseConfirmation& purchase_dialog(World& world, GameObject& menu_object) {
   auto& confirm = menu_object.add<PurchaseConfirmation>();
   confirm.panel = &dialog;
   confirm.question = &q;
-  GameObject& yes = button(panel, "BotonConfirmarCompra", tr("shop.confirm_yes"), {-230, -130},
-                           {400, 130}, confirm, "confirm", "icon_coin", kGreen);
-  GameObject& no = make_button(panel, "BotonCancelarCompra", tr("common.cancel"), {230, -130},
-                               {400, 130}, {}, ui_style::kButtonNeutral);
+  GameObject& yes = button(panel, "BotonConfirmarCompra", tr(world, "shop.confirm_yes"),
+                           {-230, -130}, {400, 130}, confirm, "confirm", "icon_coin", kGreen);
+  GameObject& no = make_button(panel, "BotonCancelarCompra", tr(world, "common.cancel"),
+                               {230, -130}, {400, 130}, {}, ui_style::kButtonNeutral);
   no.get<Button>()->bind(confirm, "cancel");  // the shop is not asked: its click stays silent
   set_fit_group(yes, "confirm");
   set_fit_group(no, "confirm");
@@ -90,7 +90,7 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
         make_panel(*p.canvas, "menucastillo" + std::to_string(k), {0, -60}, {1240, 760});
     page.set_active(k == 1);
     pages[k - 1] = &page;
-    const std::string name = tr(std::string("castle.") + fam.key, {std::to_string(k)});
+    const std::string name = tr(world, std::string("castle.") + fam.key, {std::to_string(k)});
     label(page, "Nombre", name, {0, 322}, {1000, 76}, 54, {0.5f, 0.5f}, ui_style::kGold, true);
     label(page, "Pagina", std::to_string(k) + " / " + std::to_string(fam.count), {0, 270},
           {300, 36}, 28, {0.5f, 0.5f}, kMuted);
@@ -108,8 +108,8 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     bimg.corner_radius = 30;
     bimg.raycast_target = false;
     badge.get<UiRect>()->pivot = {1.0f, 1.0f};
-    label(badge, "Texto", tr("shop.selected"), {0, 0}, {220, 50}, 30, {0.5f, 0.5f}, ui_style::kText,
-          true);
+    label(badge, "Texto", tr(world, "shop.selected"), {0, 0}, {220, 50}, 30, {0.5f, 0.5f},
+          ui_style::kText, true);
     labels.seleccionado[k - 1] = &badge;
     Text* price_text = nullptr;
     if (fam.prices[k - 1] > 0) {
@@ -125,7 +125,7 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     }
     GameObject& buy =
         make_button(page, "comprarparacastillo" + std::to_string(first_method + k - 1),
-                    tr("shop.buy"), {250, -272}, {460, 130}, "", kGreen);
+                    tr(world, "shop.buy"), {250, -272}, {460, 130}, "", kGreen);
     buy.get<Button>()->click_sound.clear();
     buy_buttons[k - 1] = &buy;
     labels.etiquetas[k - 1] = buy.find_child("Label")->get<Text>();
@@ -149,7 +149,7 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
       veil.corner_radius = 16;
       veil.raycast_target = false;
       lock_badge(lock, "Nota", {0, 0}, {600, 130},
-                 tr("lock.previous_castle", {std::to_string(k - 1)}))
+                 tr(world, "lock.previous_castle", {std::to_string(k - 1)}))
           .get<Image>()
           ->color = kDialog;
       locks[k - 1] = &lock;
@@ -267,7 +267,7 @@ void build_ammo_shop(World& world) {
     counts[i] =
         &label(c, "Cuenta", "0", {-160, -84}, {80, 40}, 32, {0.5f, 0.5f}, ui_style::kText, true);
     counts[i]->align_x = 0.0f;
-    Text& name = label(c, "Nombre", tr(offers[i].key), {70, 72}, {390, 52}, 34, {0.5f, 0.5f},
+    Text& name = label(c, "Nombre", tr(world, offers[i].key), {70, 72}, {390, 52}, 34, {0.5f, 0.5f},
                        ui_style::kText, true);
     name.fit_group = "ammo_names";
     GameObject& b = make_button(c, offers[i].method, texto_oro(offers[i].price), {70, -38},
@@ -280,7 +280,8 @@ void build_ammo_shop(World& world) {
         b.find_child("Label")->get<Text>(), nullptr, true);
     if (offers[i].lock) {
       // Over the price only, and solid: the name and the picture stay readable beside it.
-      const std::string why = i == 8 ? tr("lock.missile_offer") : tr("lock.first_level");
+      const std::string why =
+          i == 8 ? tr(world, "lock.missile_offer") : tr(world, "lock.first_level");
       locks[i] = &lock_badge(c, "Candado", {70, -38}, {400, 130}, why);
       locks[i]->get<Image>()->color = kDialog;
     }
@@ -293,7 +294,7 @@ void build_ammo_shop(World& world) {
     if (offers[i].lock) shop.*offers[i].lock = locks[i];
     buttons[i]->get<Button>()->bind(shop, offers[i].method);
   }
-  label(*p.canvas, "Nota", tr("ammo.note"), {0, -222}, {1600, 50}, 30, {0.5f, 1.0f},
+  label(*p.canvas, "Nota", tr(world, "ammo.note"), {0, -222}, {1600, 50}, 30, {0.5f, 1.0f},
         Color::hex(0x1E2630), true)
       .shadow = false;
 }
@@ -329,26 +330,26 @@ void build_shops_hub(World& world) {
     fimg.corner_radius = 16;
     fimg.raycast_target = false;
     make_image(frame, "Imagen", cards[i].icon, {0, 0}, {320, 210});
-    label(c, "Nombre", tr(cards[i].key), {0, 26}, {370, 56}, 40, {0.5f, 0.5f}, ui_style::kGold,
-          true)
+    label(c, "Nombre", tr(world, cards[i].key), {0, 26}, {370, 56}, 40, {0.5f, 0.5f},
+          ui_style::kGold, true)
         .fit_group = "shop_names";
-    open[i] = &button(c, cards[i].name, tr("shops.open"), {0, -226}, {320, 110}, m, cards[i].method,
-                      {}, kGreen);
+    open[i] = &button(c, cards[i].name, tr(world, "shops.open"), {0, -226}, {320, 110}, m,
+                      cards[i].method, {}, kGreen);
     set_fit_group(*open[i], "open");
   }
   GameObject& laser_card = *p.canvas->find_child("TarjetaBotonCOMPRALASER");
   GameObject& missile_card = *p.canvas->find_child("TarjetaBotonCOMPRAMISIL");
   // The missile shop opens with laser league level 2: until then its button looks refused
   // and the card says what opens it.
-  Text& need = label(missile_card, "Requisito", tr("lock.missile_shop"), {0, -44}, {370, 64}, 24,
-                     {0.5f, 0.5f}, ui_style::kGold);
+  Text& need = label(missile_card, "Requisito", tr(world, "lock.missile_shop"), {0, -44}, {370, 64},
+                     24, {0.5f, 0.5f}, ui_style::kGold);
   need.wrap = true;
   refused.add(*open[2], ControladorMenu::missile_shop_open, nullptr, &need.game_object(), true);
   // Advice for the laser and missile castles until leagues 3 and 4 are well under way; it only
   // advises, the buttons make their own tests.
   auto advice = [&](GameObject& card, const char* key, float y) {
     GameObject& note = make_ui_object(card, "Consejo", {0, y}, {370, 64});
-    Text& t = label(note, "Texto", tr(key), {0, 0}, {370, 64}, 24, {0.5f, 0.5f}, kMuted);
+    Text& t = label(note, "Texto", tr(world, key), {0, 0}, {370, 64}, 24, {0.5f, 0.5f}, kMuted);
     t.wrap = true;
     return &note;
   };

@@ -30,14 +30,15 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
 
 void AudioSystem::start_making_clips() {
   if (clips_made_ || making_.valid()) return;
-  making_ = std::async(std::launch::async, [] { return synthesise_all_clips(); });
+  making_ = std::async(std::launch::async,
+                       [] { return synthesise_clips(ClipRegistry::instance().recipes()); });
 }
 
 void AudioSystem::ensure_clips() {
   if (clips_made_) return;
   clips_made_ = true;
   auto t0 = std::chrono::steady_clock::now();
-  clips_ = making_.valid() ? making_.get() : synthesise_all_clips();
+  clips_ = making_.valid() ? making_.get() : synthesise_clips(ClipRegistry::instance().recipes());
   const auto& clips = clips_;
   clip_names_.clear();
   clip_seconds_.clear();

@@ -75,6 +75,7 @@ class Component {
   Transform& transform() const;
   World& world() const;
   HandleId handle() const { return handle_; }
+  const detail::HandleTable* handle_table() const { return handles_; }
 
   // A disabled component gets no frame or step callbacks; it still receives timed calls.
   bool enabled = true;
@@ -120,6 +121,7 @@ class Component {
 
   GameObject* owner_ = nullptr;  // the owning object outlives its components
   HandleId handle_{};
+  const detail::HandleTable* handles_ = nullptr;  // the world's table, once attached
   bool created_ = false;
   bool started_ = false;
   bool start_queued_ = false;

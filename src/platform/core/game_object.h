@@ -87,6 +87,7 @@ class GameObject {
 
   bool destroyed() const { return destroyed_; }
   HandleId handle() const { return handle_; }
+  const detail::HandleTable* handle_table() const { return handles_; }
   // Creation order; look-ups return objects in this order.
   std::uint64_t creation_index() const { return creation_index_; }
 
@@ -154,6 +155,7 @@ class GameObject {
 
   World* world_ = nullptr;
   HandleId handle_{};
+  const detail::HandleTable* handles_ = nullptr;
   std::uint64_t creation_index_ = 0;
   std::string name_;
   std::string tag_ = "Untagged";

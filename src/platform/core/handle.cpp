@@ -1,10 +1,18 @@
 #include "platform/core/handle.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace kb::detail {
 
-HandleTable& HandleTable::instance() {
-  static HandleTable table;
-  return table;
+void empty_reference_used(const char* type_name) {
+  // Straight to standard error: a log sink may be capturing lines, and this is the last one.
+  std::fprintf(stderr,
+               "error: an empty reference to %s was used (a look-up that may find nothing asks "
+               "get() first)\n",
+               type_name);
+  std::fflush(stderr);
+  std::abort();
 }
 
 HandleId HandleTable::acquire(void* target) {

@@ -1,9 +1,11 @@
 #pragma once
-// Safe references. Every object and component owns a slot in one handle table; a Ref keeps the
-// slot index and the generation it saw, and reads as empty once its target has been destroyed.
+// Safe references. Every object and component owns a slot in its world's handle table; a Ref keeps
+// the table, the slot index and the generation it saw, and reads as empty once its target has been
+// destroyed.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace kb {
@@ -21,7 +23,9 @@ namespace detail {
 
 class HandleTable {
  public:
-  static HandleTable& instance();
+  HandleTable() { slots_.push_back({}); }  // slot 0 is the empty reference
+  HandleTable(const HandleTable&) = delete;
+  HandleTable& operator=(const HandleTable&) = delete;
   HandleId acquire(void* target);
   // Makes every Ref to the slot read as empty at once; the slot is reused after release().
   void invalidate(HandleId id);
@@ -34,7 +38,6 @@ class HandleTable {
   std::size_t live_count() const { return slots_.size() - 1 - free_.size(); }
 
  private:
-  HandleTable() { slots_.push_back({}); }  // slot 0 is the empty reference
   struct Slot {
     void* target = nullptr;
     std::uint32_t generation = 1;
@@ -42,6 +45,10 @@ class HandleTable {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
 };
+
+// A use of an empty reference (`ref->field` after the target died): a programming error that
+// stops the program with a message instead of reading through a null pointer.
+[[noreturn]] void empty_reference_used(const char* type_name);
 
 }  // namespace detail
 
@@ -51,15 +58,16 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) {  // NOLINT: a Ref is made from a live target wherever one is at hand
-    if (target) id_ = target->handle();
+    if (target) id_ = target->handle(), table_ = target->handle_table();
   }
-  Ref(T& target) : id_(target.handle()) {}  // NOLINT
+  Ref(T& target) : id_(target.handle()), table_(target.handle_table()) {}  // NOLINT
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
-  Ref(const Ref<U>& other) : id_(other.id()) {}  // NOLINT
+  Ref(const Ref<U>& other) : id_(other.id()), table_(other.table()) {}  // NOLINT
 
   // The target, or nullptr once it has been destroyed (or if the Ref was never set).
   T* get() const {
-    void* p = detail::HandleTable::instance().lookup(id_);
+    if (!table_) return nullptr;
+    void* p = table_->lookup(id_);
     if (!p) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) {
       return static_cast<T*>(static_cast<Component*>(p));
@@ -67,14 +75,22 @@ class Ref {
       return static_cast<T*>(p);
     }
   }
-  T* operator->() const { return get(); }
+  // Member access through an empty reference stops the program with a message; code that may
+  // meet an empty reference asks get() first.
+  T* operator->() const {
+    T* p = get();
+    if (!p) detail::empty_reference_used(typeid(T).name());
+    return p;
+  }
   explicit operator bool() const { return get() != nullptr; }
-  void reset() { id_ = {}; }
+  void reset() { id_ = {}, table_ = nullptr; }
   HandleId id() const { return id_; }
-  bool operator==(const Ref& o) const { return id_ == o.id_; }
+  const detail::HandleTable* table() const { return table_; }
+  bool operator==(const Ref& o) const { return id_ == o.id_ && table_ == o.table_; }
 
  private:
   HandleId id_{};
+  const detail::HandleTable* table_ = nullptr;
 };
 
 }  // namespace kb

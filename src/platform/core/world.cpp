@@ -7,9 +7,6 @@
 
 namespace kb {
 namespace {
-detail::HandleTable& handles() {
-  return detail::HandleTable::instance();
-}
 
 // Game time is a sum of frame times; without a tolerance, 30 frames of 1/60 s fall short of
 // 0.5 s by a rounding error and a half-second call would wait a frame longer.
@@ -75,7 +72,11 @@ std::size_t World::next_system_id() {
   return next++;
 }
 
-World::World(WorldOptions options) : random_(options.seed) {}
+World::World(WorldOptions options)
+    : services_(std::move(options.services)),
+      layer_matrix_(options.layer_matrix),
+      seed_(options.seed),
+      random_(options.seed) {}
 
 World::~World() {
   for (int round = 0; round < 8; ++round) {
@@ -101,7 +102,8 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   o.name_ = std::move(name);
   o.creation_index_ = ++creation_counter_;
   o.transform_.owner_ = &o;
-  o.handle_ = handles().acquire(&o);
+  o.handle_ = handles_.acquire(&o);
+  o.handles_ = &handles_;
   objects_.push_back(std::move(owned));
   if (parent && !parent->destroyed_) {
     o.transform_.parent_ = parent;
@@ -150,7 +152,8 @@ void World::close_build_scope() {
 void World::attach_component(GameObject& o, std::unique_ptr<Component> owned) {
   Component& c = *owned;
   c.owner_ = &o;
-  c.handle_ = handles().acquire(static_cast<Component*>(&c));
+  c.handle_ = handles_.acquire(static_cast<Component*>(&c));
+  c.handles_ = &handles_;
   o.components_.push_back(std::move(owned));
   if (o.destroyed_) {
     destroy_component_now(c);
@@ -290,9 +293,9 @@ void World::destroy_now(GameObject& o) {
   }
   for (auto& c : o.components_) {
     c->destroyed_ = true;
-    handles().invalidate(c->handle_);
+    handles_.invalidate(c->handle_);
   }
-  handles().invalidate(o.handle_);
+  handles_.invalidate(o.handle_);
   graveyard_.push_back(&o);
   const std::vector<GameObject*> kids = o.transform_.children_;
   for (GameObject* child : kids) destroy_now(*child);
@@ -309,7 +312,7 @@ void World::destroy_component_now(Component& c) {
     c.on_disable();
   }
   c.destroyed_ = true;
-  handles().invalidate(c.handle_);
+  handles_.invalidate(c.handle_);
   dead_components_.push_back(&c);
 }
 
@@ -327,7 +330,7 @@ void World::free_graveyard() {
       auto& list = c->owner_->components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
       if (it != list.end()) {
-        handles().release(c->handle_);
+        handles_.release(c->handle_);
         list.erase(it);
       }
     }
@@ -344,8 +347,8 @@ void World::free_graveyard() {
   }
   std::erase_if(running_, [](Component* c) { return c->destroyed_; });
   for (GameObject* o : dead) {
-    for (auto& c : o->components_) handles().release(c->handle_);
-    handles().release(o->handle_);
+    for (auto& c : o->components_) handles_.release(c->handle_);
+    handles_.release(o->handle_);
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }

@@ -12,7 +12,10 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+#include "platform/core/layers.h"
 #include "platform/core/random.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 
 namespace kb {
@@ -61,7 +64,13 @@ class SceneRegistry {
 };
 
 struct WorldOptions {
+  WorldOptions() = default;
+  explicit WorldOptions(std::uint64_t s) : seed(s) {}
+  WorldOptions(std::uint64_t s, Services with) : seed(s), services(std::move(with)) {}
+
   std::uint64_t seed = 1;
+  Services services;         // see services.h; empty entries get their defaults
+  LayerMatrix layer_matrix;  // which layers collide (content data)
 };
 
 class World {
@@ -128,6 +137,12 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
+  // The seed the world was made with (effects derive their own generators from it).
+  std::uint64_t seed() const { return seed_; }
+
+  // --- what the app handed this world
+  Services& services() { return services_; }
+  const LayerMatrix& layer_matrix() const { return layer_matrix_; }
 
   // --- the frame loop: input, starts, physics steps, frame, timed calls, drawing, end of frame
   void frame(double real_seconds);
@@ -200,6 +215,11 @@ class World {
   void do_load(const std::string& name);
   void physics_step();
 
+  // First member: every reference into this world stays readable until the last object is gone.
+  detail::HandleTable handles_;
+  Services services_;
+  LayerMatrix layer_matrix_;
+  std::uint64_t seed_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<GameObject*> graveyard_;                // destroyed this frame, freed at its end
   std::vector<Component*> dead_components_;

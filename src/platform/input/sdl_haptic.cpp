@@ -26,10 +26,11 @@ class SdlHaptic final : public VibrationDevice {
 
 std::thread probe_thread;
 std::atomic<bool> started{false};
+std::shared_ptr<Vibration> probed_for;  // the service the probe fills in
 
-void probe() {
+void probe(std::shared_ptr<Vibration> vibration) {
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-    Vibration::instance().set_absent();
+    vibration->set_absent();
     return;
   }
   for (int i = 0; i < SDL_NumHaptics(); ++i) {
@@ -37,24 +38,26 @@ void probe() {
     if (!h) continue;
     if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) {
       log_info("vibration: ", SDL_HapticName(i));
-      Vibration::instance().set_device(std::make_unique<SdlHaptic>(h));
+      vibration->set_device(std::make_unique<SdlHaptic>(h));
       return;
     }
     SDL_HapticClose(h);
   }
-  Vibration::instance().set_absent();
+  vibration->set_absent();
 }
 
 }  // namespace
 
-void start_haptic_probe() {
-  if (started.exchange(true) || Vibration::instance().probed()) return;
-  probe_thread = std::thread(probe);
+void start_haptic_probe(std::shared_ptr<Vibration> vibration) {
+  if (!vibration || started.exchange(true) || vibration->probed()) return;
+  probed_for = vibration;
+  probe_thread = std::thread(probe, std::move(vibration));
 }
 
 void stop_haptics() {
   if (probe_thread.joinable()) probe_thread.join();
-  if (Vibration::instance().available()) Vibration::instance().set_absent();
+  if (probed_for && probed_for->available()) probed_for->set_absent();
+  probed_for.reset();
   started = false;
 }
 

@@ -5,7 +5,10 @@
 // schema (class name, library name, members with their types).
 //
 // The reader treats its input as hostile: every length is bounded by the bytes left, nothing is
-// recursive, and a record is either read whole or refused with a message naming the offset.
+// recursive, its cost grows with the input's size, and a record is either read whole or refused
+// with a message naming the offset. Whatever it accepts, the writer writes back for the same
+// schema within kMaxInputBytes (members sharing one array each get their own copy there, and
+// ill-formed UTF-8 grows when replaced), so a file that loads can always be saved again.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -163,9 +166,13 @@ struct ReadResult {
 };
 
 // Reads one object of the schema's class. Either every schema member is filled or ok is false.
+// At most kMaxInputBytes are read, and the record is refused when write_record would make more
+// of it.
 ReadResult read_record(const ClassSchema& schema, std::span<const std::uint8_t> data);
 
 // Replaces every ill-formed UTF-8 sequence by U+FFFD (maximal subparts, as Unicode recommends).
 std::string sanitize_utf8(std::string_view bytes);
+// The size of what sanitize_utf8 returns, without making it.
+std::size_t sanitized_utf8_size(std::string_view bytes);
 
 }  // namespace kb::nrbf

@@ -8,20 +8,25 @@
 
 namespace kb::nrbf {
 
-std::string sanitize_utf8(std::string_view in) {
-  std::string out;
-  out.reserve(in.size());
-  static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+namespace {
+
+// Walks `in`, handing each well-formed sequence to `keep(begin, length)` and each ill-formed one
+// to `replace()` (maximal subparts, as Unicode recommends).
+template <class Keep, class Replace>
+void walk_utf8(std::string_view in, Keep&& keep, Replace&& replace) {
   std::size_t i = 0;
   const std::size_t n = in.size();
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(in[k]); };
   while (i < n) {
-    unsigned char c = byte(i);
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-      ++i;
+    // A run of ASCII at once.
+    std::size_t run = i;
+    while (run < n && byte(run) < 0x80) ++run;
+    if (run > i) {
+      keep(i, run - i);
+      i = run;
       continue;
     }
+    const unsigned char c = byte(i);
     // Length of the sequence and the allowed range of its second byte (excludes overlongs,
     // surrogates and code points above U+10FFFF).
     std::size_t len = 0;
@@ -38,7 +43,7 @@ std::string sanitize_utf8(std::string_view in) {
       if (c == 0xF4) hi = 0x8F;
     }
     if (len == 0) {
-      out += kReplacement;
+      replace();
       ++i;
       continue;
     }
@@ -49,13 +54,32 @@ std::string sanitize_utf8(std::string_view in) {
       if (b < l || b > h) break;
     }
     if (k == len) {
-      out.append(in.substr(i, len));
+      keep(i, len);
     } else {
-      out += kReplacement;  // one replacement for the maximal valid prefix
+      replace();  // one replacement for the maximal valid prefix
     }
     i += k;
   }
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+}  // namespace
+
+std::string sanitize_utf8(std::string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  walk_utf8(
+      in, [&](std::size_t b, std::size_t l) { out.append(in.substr(b, l)); },
+      [&] { out += kReplacement; });
   return out;
+}
+
+std::size_t sanitized_utf8_size(std::string_view in) {
+  std::size_t size = 0;
+  walk_utf8(
+      in, [&](std::size_t, std::size_t l) { size += l; }, [&] { size += kReplacement.size(); });
+  return size;
 }
 
 namespace {
@@ -171,7 +195,7 @@ class Parser {
   }
 
   bool header();
-  bool library();
+  bool library(std::size_t record_offset);
   bool class_record();
   bool string_record(std::size_t record_offset);
   bool array_record(std::size_t record_offset);
@@ -184,10 +208,17 @@ class Parser {
   int schema_index_of(std::string_view name, std::size_t hint) const {
     const auto& m = schema_.members;
     if (hint < m.size() && m[hint].name == name) return static_cast<int>(hint);
-    for (std::size_t i = 0; i < m.size(); ++i)
-      if (m[i].name == name) return static_cast<int>(i);
-    return -1;
+    if (by_name_.empty()) {
+      by_name_.reserve(m.size());
+      for (std::size_t i = 0; i < m.size(); ++i)
+        by_name_.emplace_back(m[i].name, static_cast<int>(i));
+      std::sort(by_name_.begin(), by_name_.end());
+    }
+    auto it = std::lower_bound(by_name_.begin(), by_name_.end(), name,
+                               [](const auto& e, std::string_view n) { return e.first < n; });
+    return it != by_name_.end() && it->first == name ? it->second : -1;
   }
+  bool libraries_resolve();
   bool resolve();
 
   static constexpr std::size_t kMaxObjects = 1u << 16;
@@ -203,8 +234,13 @@ class Parser {
   bool seen_class_ = false;
   std::int32_t class_library_ = 0;
   std::size_t class_offset_ = 0;
-  std::vector<std::pair<std::int32_t, std::size_t>> library_names_;  // id, index into names_
-  std::vector<std::string> names_;
+  struct Library {
+    std::int32_t id = 0;
+    std::size_t begin = 0, length = 0;  // the name's raw bytes
+    std::size_t offset = 0;
+  };
+  std::vector<Library> libraries_;
+  mutable std::vector<std::pair<std::string_view, int>> by_name_;  // schema names, sorted
   std::vector<FileMember> members_;
   std::vector<Obj> objects_;
   std::vector<PendingRef> refs_;
@@ -220,14 +256,13 @@ bool Parser::header() {
   return true;
 }
 
-bool Parser::library() {
-  std::int32_t id = 0;
-  std::size_t b = 0, l = 0;
-  if (!i32(id) || !lps(b, l)) return false;
-  for (auto& [lib, idx] : library_names_)
-    if (lib == id) return fail("duplicate library id " + std::to_string(id));
-  names_.push_back(sanitize_utf8(view(b, l)));
-  library_names_.emplace_back(id, names_.size() - 1);
+bool Parser::library(std::size_t record_offset) {
+  Library lib;
+  lib.offset = record_offset;
+  if (!i32(lib.id) || !lps(lib.begin, lib.length)) return false;
+  // Duplicates are found once all are read (sorted), so that many records cost no more than
+  // their size.
+  libraries_.push_back(lib);
   return true;
 }
 
@@ -466,6 +501,44 @@ bool Parser::member_values() {
   return true;
 }
 
+bool Parser::libraries_resolve() {
+  std::sort(libraries_.begin(), libraries_.end(), [](const Library& a, const Library& b) {
+    return a.id != b.id ? a.id < b.id : a.offset < b.offset;
+  });
+  // The first duplicate in file order is the one reported.
+  std::size_t duplicate_at = n_;
+  std::int32_t duplicate_id = 0;
+  for (std::size_t i = 1; i < libraries_.size(); ++i)
+    if (libraries_[i].id == libraries_[i - 1].id && libraries_[i].offset < duplicate_at) {
+      duplicate_at = libraries_[i].offset;
+      duplicate_id = libraries_[i].id;
+    }
+  if (duplicate_at != n_) {
+    pos_ = duplicate_at;
+    return fail("duplicate library id " + std::to_string(duplicate_id));
+  }
+  auto it = std::lower_bound(libraries_.begin(), libraries_.end(), class_library_,
+                             [](const Library& l, std::int32_t id) { return l.id < id; });
+  if (it == libraries_.end() || it->id != class_library_) {
+    pos_ = class_offset_;
+    return fail("class names library " + std::to_string(class_library_) +
+                ", which the stream does not declare");
+  }
+  result_.library_name = sanitize_utf8(view(it->begin, it->length));
+  return true;
+}
+
+namespace {
+
+// Bytes of a length-prefixed string of `n` bytes, as the writer lays it out.
+std::size_t lps_size(std::size_t n) {
+  std::size_t prefix = 1;
+  for (std::size_t v = n; v >= 0x80; v >>= 7) ++prefix;
+  return prefix + n;
+}
+
+}  // namespace
+
 bool Parser::resolve() {
   std::sort(objects_.begin(), objects_.end(),
             [](const Obj& a, const Obj& b) { return a.id < b.id; });
@@ -474,17 +547,16 @@ bool Parser::resolve() {
       pos_ = objects_[i].offset;
       return fail("duplicate object id " + std::to_string(objects_[i].id));
     }
-  bool library_known = false;
-  for (auto& [lib, idx] : library_names_)
-    if (lib == class_library_) {
-      library_known = true;
-      result_.library_name = names_[idx];
-    }
-  if (!library_known) {
-    pos_ = class_offset_;
-    return fail("class names library " + std::to_string(class_library_) +
-                ", which the stream does not declare");
-  }
+  if (!libraries_resolve()) return false;
+
+  // First every reference is checked and the record's size, as our writer would write it back,
+  // is added up: members that share one string or array each get their own copy there, and
+  // ill-formed UTF-8 grows when replaced. What could not be written back within the size a
+  // reader accepts is refused here, before anything is copied.
+  const std::vector<std::uint8_t>& block = member_block(schema_);
+  std::size_t written = 17 + 1 + 4 + lps_size(schema_.library_name.size()) + 1 + 4 +
+                        lps_size(schema_.class_name.size()) + 4 + block.size() + 4 + 1;
+  std::vector<const Obj*> target(schema_.members.size(), nullptr);
   for (const PendingRef& r : refs_) {
     auto it = std::lower_bound(objects_.begin(), objects_.end(), r.id,
                                [](const Obj& o, std::int32_t id) { return o.id < id; });
@@ -496,35 +568,62 @@ bool Parser::resolve() {
       continue;
     }
     const MemberSpec& spec = schema_.members[static_cast<std::size_t>(r.schema_index)];
-    MemberValue& out = result_.members[static_cast<std::size_t>(r.schema_index)];
     if (spec.shape == MemberShape::String) {
       if (it->kind != ObjKind::String)
         return fail("member \"" + std::string(spec.name) +
                     "\" refers to an object that is not a string");
-      out.text = sanitize_utf8(view(it->begin, it->length));
+    } else if (it->kind != ObjKind::Array || it->elem != spec.type) {
+      return fail("member \"" + std::string(spec.name) +
+                  "\" refers to an object that is not an array of its type");
+    }
+    target[static_cast<std::size_t>(r.schema_index)] = &*it;
+  }
+  for (std::size_t i = 0; i < schema_.members.size(); ++i) {
+    const MemberSpec& spec = schema_.members[i];
+    const Obj* o = target[i];
+    if (spec.shape == MemberShape::Primitive) {
+      written += primitive_size(spec.type);
+    } else if (!o) {
+      written += 1;  // a null record
+    } else if (spec.shape == MemberShape::String) {
+      written += 1 + 4 + lps_size(sanitized_utf8_size(view(o->begin, o->length)));
     } else {
-      if (it->kind != ObjKind::Array || it->elem != spec.type)
-        return fail("member \"" + std::string(spec.name) +
-                    "\" refers to an object that is not an array of its type");
-      const std::uint8_t* p = d_ + it->begin;
-      out.count = it->length;
-      if (spec.type == PrimitiveType::Int32 && std::endian::native == std::endian::little) {
-        out.int32s.resize(it->length);
-        if (it->length) std::memcpy(out.int32s.data(), p, it->length * 4);
-      } else if (spec.type == PrimitiveType::Int32) {
-        out.int32s.resize(it->length);
-        for (std::size_t k = 0; k < it->length; ++k, p += 4)
-          out.int32s[k] =
-              static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
-                                        std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
-      } else if (spec.type == PrimitiveType::Boolean) {
-        const std::size_t n = it->length;
-        out.bytes.resize(n);
-        std::uint8_t* dst = out.bytes.data();
-        for (std::size_t k = 0; k < n; ++k) dst[k] = p[k] != 0;
-      } else {
-        out.bytes.assign(p, p + it->bytes);
-      }
+      written += 5 + 1 + 4 + 4 + 1 + o->length * primitive_size(spec.type);
+    }
+  }
+  if (written > kMaxInputBytes) {
+    pos_ = class_offset_;
+    return fail("the record would take " + std::to_string(written) +
+                " bytes once written back, more than 1 MiB");
+  }
+
+  for (std::size_t i = 0; i < schema_.members.size(); ++i) {
+    const Obj* it = target[i];
+    if (!it) continue;
+    const MemberSpec& spec = schema_.members[i];
+    MemberValue& out = result_.members[i];
+    if (spec.shape == MemberShape::String) {
+      out.text = sanitize_utf8(view(it->begin, it->length));
+      continue;
+    }
+    const std::uint8_t* p = d_ + it->begin;
+    out.count = it->length;
+    if (spec.type == PrimitiveType::Int32 && std::endian::native == std::endian::little) {
+      out.int32s.resize(it->length);
+      if (it->length) std::memcpy(out.int32s.data(), p, it->length * 4);
+    } else if (spec.type == PrimitiveType::Int32) {
+      out.int32s.resize(it->length);
+      for (std::size_t k = 0; k < it->length; ++k, p += 4)
+        out.int32s[k] =
+            static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                                      std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
+    } else if (spec.type == PrimitiveType::Boolean) {
+      const std::size_t n = it->length;
+      out.bytes.resize(n);
+      std::uint8_t* dst = out.bytes.data();
+      for (std::size_t k = 0; k < n; ++k) dst[k] = p[k] != 0;
+    } else {
+      out.bytes.assign(p, p + it->bytes);
     }
   }
   return true;
@@ -543,7 +642,7 @@ ReadResult Parser::run() {
     bool ok = true;
     switch (t) {
       case kRecordBinaryLibrary:
-        ok = library();
+        ok = library(record_offset);
         break;
       case kRecordClassWithMembersAndTypes:
         ok = class_record();

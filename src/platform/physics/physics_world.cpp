@@ -10,17 +10,6 @@
 
 namespace kb {
 
-void LayerMatrix::set(int a, int b, bool collide) {
-  if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
-  if (collide) {
-    rows_[a] |= 1u << b;
-    rows_[b] |= 1u << a;
-  } else {
-    rows_[a] &= ~(1u << b);
-    rows_[b] &= ~(1u << a);
-  }
-}
-
 namespace detail {
 namespace {
 
@@ -44,7 +33,7 @@ PhysicsImpl::PhysicsImpl(World& w) : world(w), b2(b2Vec2(0.0f, -9.81f)) {
   b2.SetDestructionListener(this);
   b2BodyDef def;
   ground = b2.CreateBody(&def);
-  matrix = PhysicsWorld::default_layer_matrix();
+  matrix = w.layer_matrix();
 }
 
 PhysicsImpl::~PhysicsImpl() {
@@ -422,11 +411,6 @@ PhysicsWorld::PhysicsWorld(World& world)
     : world_(world), impl_(std::make_unique<detail::PhysicsImpl>(world)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
-
-LayerMatrix& PhysicsWorld::default_layer_matrix() {
-  static LayerMatrix m;
-  return m;
-}
 
 const LayerMatrix& PhysicsWorld::layer_matrix() const {
   return impl_->matrix;

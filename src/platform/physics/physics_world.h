@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/core/layers.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 
@@ -46,24 +47,7 @@ namespace kb {
 class Collider;
 class Rigidbody;
 
-constexpr int kLayerCount = 32;
-constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 constexpr int kIgnoreRaysLayer = 2;
-
-// Which pairs of layers collide (and overlap as triggers). Symmetric; every pair collides by
-// default. Content data: set once at start-up through PhysicsWorld::default_layer_matrix().
-class LayerMatrix {
- public:
-  LayerMatrix() { rows_.fill(kAllLayers); }
-  bool collide(int a, int b) const {
-    return a >= 0 && a < kLayerCount && b >= 0 && b < kLayerCount && ((rows_[a] >> b) & 1u);
-  }
-  void set(int a, int b, bool collide);
-  bool operator==(const LayerMatrix&) const = default;
-
- private:
-  std::array<std::uint32_t, kLayerCount> rows_;
-};
 
 struct RaycastHit {
   Ref<Collider> collider;
@@ -88,8 +72,7 @@ class PhysicsWorld final : public WorldSystem {
   explicit PhysicsWorld(World& world);
   ~PhysicsWorld() override;
 
-  // The matrix every new world starts from; content sets it at registration time.
-  static LayerMatrix& default_layer_matrix();
+  // Starts as the world's matrix (WorldOptions::layer_matrix); changes here are this world's.
   const LayerMatrix& layer_matrix() const;
   void set_layer_collision(int a, int b, bool collide);
 

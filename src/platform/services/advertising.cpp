@@ -1,5 +1,7 @@
 #include "platform/services/advertising.h"
 
+#include "platform/core/world.h"
+
 namespace kb {
 
 void OfflineAdvertising::initialize(std::function<void()> on_complete) {
@@ -8,21 +10,10 @@ void OfflineAdvertising::initialize(std::function<void()> on_complete) {
   if (on_complete) on_complete();
 }
 
-namespace {
-std::unique_ptr<AdvertisingService>& current() {
-  static std::unique_ptr<AdvertisingService> service = std::make_unique<OfflineAdvertising>();
-  return service;
-}
-}  // namespace
-
-AdvertisingService& advertising() {
-  return *current();
-}
-
-std::unique_ptr<AdvertisingService> set_advertising(std::unique_ptr<AdvertisingService> service) {
-  auto previous = std::move(current());
-  current() = service ? std::move(service) : std::make_unique<OfflineAdvertising>();
-  return previous;
+AdvertisingService& advertising(World& world) {
+  auto& a = world.services().advertising;
+  if (!a) a = std::make_shared<OfflineAdvertising>();
+  return *a;
 }
 
 }  // namespace kb

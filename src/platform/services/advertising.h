@@ -26,9 +26,9 @@ class OfflineAdvertising final : public AdvertisingService {
   int initialize_calls_ = 0;
 };
 
-// The provider in use (the offline one unless a test or a platform build installs another).
-AdvertisingService& advertising();
-// Installs a provider and returns the previous one; nullptr restores the offline provider.
-std::unique_ptr<AdvertisingService> set_advertising(std::unique_ptr<AdvertisingService> service);
+class World;
+
+// The provider of the world's services (the offline one when none was given).
+AdvertisingService& advertising(World& world);
 
 }  // namespace kb

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/services/date_text.h"
 
 namespace kb {
@@ -36,11 +37,6 @@ void civil_from_days(std::int64_t z, int* y, int* m, int* d) {
 std::int64_t clamp_ticks(std::int64_t t) {
   return t < DateTime::kMinTicks ? DateTime::kMinTicks
                                  : (t > DateTime::kMaxTicks ? DateTime::kMaxTicks : t);
-}
-
-std::unique_ptr<DeviceClock>& installed() {
-  static std::unique_ptr<DeviceClock> clock;
-  return clock;
 }
 
 }  // namespace
@@ -197,37 +193,27 @@ void FixedStartClock::follow(std::function<double()> elapsed_seconds) {
   start_ = add_span(at, {-TimeSpan::from_seconds(elapsed_()).ticks});
 }
 
-DeviceClock& device_clock() {
-  static SystemClock system;
-  auto& c = installed();
-  return c ? *c : system;
+DeviceClock& device_clock(World& world) {
+  auto& c = world.services().clock;
+  if (!c) c = std::make_shared<SystemClock>();
+  return *c;
 }
 
-std::unique_ptr<DeviceClock> install_device_clock(std::unique_ptr<DeviceClock> clock) {
-  auto old = std::move(installed());
-  installed() = std::move(clock);
-  return old;
-}
-
-bool configure_device_clock(const std::string& start_text, std::string* error) {
-  if (start_text.empty()) {
-    install_device_clock(nullptr);
-    return true;
-  }
+std::unique_ptr<DeviceClock> make_device_clock(const std::string& start_text, std::string* error) {
+  if (start_text.empty()) return std::make_unique<SystemClock>();
   SystemClock zone;
   auto start = parse_iso_date(start_text, zone);
   if (!start) {
     if (error)
       *error = "--clock needs a date-time like 2026-12-23T10:00:00, not '" + start_text + "'";
-    return false;
+    return nullptr;
   }
-  install_device_clock(std::make_unique<FixedStartClock>(*start));
   log_info("device clock starts at ", format_date_text(*start));
-  return true;
+  return std::make_unique<FixedStartClock>(*start);
 }
 
-void device_clock_follow(std::function<double()> elapsed_seconds) {
-  if (auto* fixed = dynamic_cast<FixedStartClock*>(installed().get()))
+void device_clock_follow(World& world, std::function<double()> elapsed_seconds) {
+  if (auto* fixed = dynamic_cast<FixedStartClock*>(&device_clock(world)))
     fixed->follow(std::move(elapsed_seconds));
 }
 

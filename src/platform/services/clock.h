@@ -117,17 +117,17 @@ class ManualClock final : public DeviceClock {
   int offset_;
 };
 
-// The clock the game reads. The system clock until another is installed.
-DeviceClock& device_clock();
-// Installs a clock (nullptr restores the system clock). Returns the previous one, if any.
-std::unique_ptr<DeviceClock> install_device_clock(std::unique_ptr<DeviceClock> clock);
+class World;
 
-// Sets up the device clock from the command line: empty keeps the real clock; otherwise an ISO
+// The clock of the world's services (the system clock when none was given).
+DeviceClock& device_clock(World& world);
+
+// The device clock the command line asks for: empty gives the real clock; otherwise an ISO
 // date-time (UTC when it ends in Z or carries an offset, local time otherwise) becomes the fixed
-// start. Returns false with a message for an unreadable value.
-bool configure_device_clock(const std::string& start_text, std::string* error);
-// Makes a fixed-start clock (if one is installed) run on the given time source instead of the
+// start. nullptr with a message for an unreadable value.
+std::unique_ptr<DeviceClock> make_device_clock(const std::string& start_text, std::string* error);
+// Makes the world's clock, if it has a fixed start, run on the given time source instead of the
 // machine's steady clock; nullptr goes back to the steady clock.
-void device_clock_follow(std::function<double()> elapsed_seconds);
+void device_clock_follow(World& world, std::function<double()> elapsed_seconds);
 
 }  // namespace kb

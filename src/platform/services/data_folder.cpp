@@ -4,16 +4,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
+
+#include "platform/core/world.h"
 
 namespace kb {
 
 namespace {
-
-std::string& override_folder() {
-  static std::string folder;
-  return folder;
-}
 
 std::string without_trailing_slashes(std::string s) {
   while (s.size() > 1 && s.back() == '/') s.pop_back();
@@ -50,18 +48,19 @@ std::string DataFolder::xdg_default() {
   return join(home_folder(), ".local/share/keepbreaker");
 }
 
-std::string DataFolder::path() {
-  const std::string& o = override_folder();
-  return o.empty() ? xdg_default() : without_trailing_slashes(o);
+std::string DataFolder::path() const {
+  return chosen_.empty() ? xdg_default() : without_trailing_slashes(chosen_);
 }
 
-std::string DataFolder::file(std::string_view name) {
+std::string DataFolder::file(std::string_view name) const {
   while (!name.empty() && name.front() == '/') name.remove_prefix(1);
   return join(path(), name);
 }
 
-void DataFolder::set_override(std::string folder) {
-  override_folder() = std::move(folder);
+const DataFolder& data_folder(World& world) {
+  auto& f = world.services().data_folder;
+  if (!f) f = std::make_shared<DataFolder>();
+  return *f;
 }
 
 }  // namespace kb

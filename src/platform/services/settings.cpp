@@ -1,20 +1,14 @@
 #include "platform/services/settings.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/services/atomic_file.h"
 #include "platform/services/data_folder.h"
 
 namespace kb {
@@ -57,11 +51,6 @@ bool unescape(std::string_view v, std::string* out) {
   return true;
 }
 
-std::unique_ptr<SettingsStore>& game_settings() {
-  static std::unique_ptr<SettingsStore> s;
-  return s;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(std::string file_path) : path_(std::move(file_path)) {
@@ -78,33 +67,50 @@ bool SettingsStore::valid_key(std::string_view key) {
 
 void SettingsStore::reload() {
   values_.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;
-  const auto size = std::filesystem::file_size(path_, ec);
-  if (ec || size > kMaxFileSize) {
-    log_warn("settings file ", path_, " is unreadable or too large; using the defaults");
-    return;
+  blocked_ = false;
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  switch (read_regular_file(path_, kMaxFileSize, bytes, error)) {
+    case ReadStatus::Missing:
+      return;
+    case ReadStatus::Unusable:
+      // Whatever it is, it is not ours to replace.
+      blocked_ = true;
+      log_warn("settings file ", path_, " cannot be opened (", error,
+               "); using the defaults, and changes are not saved");
+      return;
+    case ReadStatus::TooLarge: {
+      const std::string kept = move_aside(path_, "damaged");
+      if (kept.empty()) {
+        blocked_ = true;
+        log_warn("settings file ", path_, " is ", error,
+                 " and could not be moved aside; using the defaults, and changes are not saved");
+      } else {
+        log_warn("settings file ", path_, " is ", error, "; it was kept as ", kept,
+                 " and the defaults apply");
+      }
+      return;
+    }
+    case ReadStatus::Ok:
+      break;
   }
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    log_warn("cannot open the settings file ", path_, "; using the defaults");
-    return;
-  }
-  std::string line;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   int number = 0;
-  while (std::getline(in, line)) {
+  while (!text.empty()) {
+    const auto nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line[0] == '#') continue;
     const auto eq = line.find('=');
     std::string value;
-    if (eq == std::string::npos || !valid_key(std::string_view(line).substr(0, eq)) ||
-        !unescape(std::string_view(line).substr(eq + 1), &value) ||
-        value.size() > kMaxValueLength) {
+    if (eq == std::string_view::npos || !valid_key(line.substr(0, eq)) ||
+        !unescape(line.substr(eq + 1), &value) || value.size() > kMaxValueLength) {
       log_warn("settings file ", path_, " line ", number, " is not key=value; skipped");
       continue;
     }
-    values_[line.substr(0, eq)] = std::move(value);
+    values_[std::string(line.substr(0, eq))] = std::move(value);
   }
 }
 
@@ -164,47 +170,28 @@ bool SettingsStore::remove(std::string_view key) {
 }
 
 bool SettingsStore::save() const {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target(path_);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  if (blocked_) return false;  // said once, when the file was read
   std::string text = "# Keepbreaker settings\n";
   for (const auto& [k, v] : values_) text += k + "=" + escape(v) + "\n";
-  const std::string tmp = path_ + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log_warn("cannot write the settings file ", tmp, ": ", std::strerror(errno));
+  std::string error;
+  AtomicWriteOptions how;
+  how.create_folder = true;
+  if (!write_file_atomic(path_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                         error, how)) {
+    log_warn("cannot write the settings file ", path_, ": ", error);
     return false;
   }
-  std::size_t done = 0;
-  bool ok = true;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) ok = false;
-  if (!ok) {
-    log_warn("cannot write the settings file ", path_, ": ", std::strerror(errno));
-    ::unlink(tmp.c_str());
-  }
-  return ok;
+  return true;
 }
 
-SettingsStore& settings() {
-  auto& s = game_settings();
-  if (!s) s = std::make_unique<SettingsStore>(DataFolder::file("settings.cfg"));
+std::string settings_file(const DataFolder& folder) {
+  return folder.file(kSettingsFileName);
+}
+
+SettingsStore& settings(World& world) {
+  auto& s = world.services().settings;
+  if (!s) s = std::make_shared<SettingsStore>(settings_file(data_folder(world)));
   return *s;
-}
-
-void reload_settings() {
-  game_settings() = std::make_unique<SettingsStore>(DataFolder::file("settings.cfg"));
 }
 
 }  // namespace kb

@@ -1,7 +1,9 @@
 #pragma once
 // The key-value settings store: one text file in the data folder, "key=value" a line, written
 // atomically (temporary file, flush, rename) on every change, so a crash never leaves half a file.
-// A damaged line is skipped with a log line; the rest of the file still counts.
+// A damaged line is skipped with a log line; the rest of the file still counts. A file over the
+// size limit is kept aside like a damaged save; one that cannot be opened (no permission, not a
+// regular file) is left alone and never written over in that run.
 #include <map>
 #include <optional>
 #include <string>
@@ -37,12 +39,18 @@ class SettingsStore {
  private:
   bool save() const;
   std::string path_;
+  bool blocked_ = false;  // the file there cannot be read: changes stay in memory
   std::map<std::string, std::string, std::less<>> values_;
 };
 
-// The game's settings, in the data folder's "settings.cfg"; read on first use.
-SettingsStore& settings();
-// Reads the settings again from the data folder as it is now (after --data-dir, or in tests).
-void reload_settings();
+class DataFolder;
+class World;
+
+inline constexpr const char* kSettingsFileName = "settings.cfg";
+// The settings file of a data folder.
+std::string settings_file(const DataFolder& folder);
+// The settings of the world's services (by default the data folder's "settings.cfg", read on
+// first use).
+SettingsStore& settings(World& world);
 
 }  // namespace kb

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "platform/core/math.h"
+#include "platform/core/world.h"
 
 namespace kb {
 
-Vibration& Vibration::instance() {
-  static Vibration v;
-  return v;
+Vibration& vibration(World& world) {
+  auto& v = world.services().vibration;
+  if (!v) v = std::make_shared<Vibration>();
+  return *v;
 }
 
 bool Vibration::vibrate(int milliseconds, float strength) {

@@ -13,10 +13,9 @@ class VibrationDevice {
   virtual bool rumble(float strength, int milliseconds) = 0;
 };
 
+// One per device; the world's services hold it (shared with the probe that fills it in).
 class Vibration {
  public:
-  static Vibration& instance();
-
   // strength 0..1; duration clamped to 1..2000 ms. Returns whether a device took it.
   bool vibrate(int milliseconds = 400, float strength = 0.8f);
   bool enabled = true;  // the player's setting
@@ -34,5 +33,10 @@ class Vibration {
   bool probed_ = false;
   long long requests_ = 0;
 };
+
+class World;
+
+// The vibration of the world's services (no device when none was given).
+Vibration& vibration(World& world);
 
 }  // namespace kb

@@ -2,17 +2,20 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/services/settings.h"
 
 namespace kb {
 
 bool StringTable::load_file(const std::string& path, std::string* error) {
+  load_tried_ = true;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = path + ": cannot open the string table";
@@ -82,8 +85,7 @@ bool StringTable::has(std::string_view key) const {
 std::string StringTable::get(std::string_view key) const {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(std::string(key)).second) log_warn("no text for \"", key, "\"");
+    if (reported_.insert(std::string(key)).second) log_warn("no text for \"", key, "\"");
     return std::string(key);
   }
   for (std::size_t i = 0; i < languages_.size(); ++i)
@@ -91,17 +93,18 @@ std::string StringTable::get(std::string_view key) const {
   return it->second.front();
 }
 
-StringTable& game_strings() {
-  static StringTable table;
-  return table;
+StringTable& strings(World& world) {
+  auto& t = world.services().strings;
+  if (!t) t = std::make_shared<StringTable>();
+  return *t;
 }
 
-bool load_game_strings(const std::string& assets_dir) {
+bool load_game_strings(StringTable& t, const std::string& assets_dir,
+                       const SettingsStore& settings) {
   std::string error;
-  StringTable& t = game_strings();
   const bool ok = t.load_file(assets_dir + "/strings/strings.json", &error);
   if (!ok) log_error(error);
-  std::string lang = settings().get_string("language");
+  std::string lang = settings.get_string("language");
   if (lang.empty() || !t.set_language(lang)) {
     const char* env = std::getenv("LANG");
     t.set_language(env && std::string_view(env).substr(0, 2) == "es" ? "es" : "en");
@@ -109,17 +112,17 @@ bool load_game_strings(const std::string& assets_dir) {
   return ok;
 }
 
-void choose_language(std::string_view language) {
-  if (game_strings().set_language(language)) settings().set_string("language", language);
+void choose_language(World& world, std::string_view language) {
+  if (strings(world).set_language(language)) settings(world).set_string("language", language);
 }
 
-std::string tr(std::string_view key) {
-  return game_strings().get(key);
+std::string tr(World& world, std::string_view key) {
+  return strings(world).get(key);
 }
 
-std::string tr(std::string_view key, std::initializer_list<std::string> args) {
+std::string tr(World& world, std::string_view key, std::initializer_list<std::string> args) {
   // One pass over the text, so an argument that itself holds "{1}" stays as it is.
-  const std::string text = game_strings().get(key);
+  const std::string text = strings(world).get(key);
   const std::vector<std::string> a(args);
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {

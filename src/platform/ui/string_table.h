@@ -6,6 +6,7 @@
 // the system's LANG picks Spanish for "es*" and English otherwise.
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,23 +28,32 @@ class StringTable {
   // The text in the current language; an unknown key gives the key itself (logged once).
   std::string get(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }
+  // Whether a file was ever read into this table (successfully or not).
+  bool load_tried() const { return load_tried_; }
 
  private:
   std::vector<std::string> languages_;
   std::string language_ = "en";
   std::map<std::string, std::vector<std::string>, std::less<>> entries_;
+  mutable std::set<std::string, std::less<>> reported_;  // unknown keys already logged
+  bool load_tried_ = false;
 };
 
-// The game's table. Loaded by load_game_strings (the app at start-up, tests in their set-up).
-StringTable& game_strings();
-// Loads <assets_dir>/strings/strings.json and picks the language from the settings. Returns
-// false (with a log line) when the file is missing or invalid; texts then show their keys.
-bool load_game_strings(const std::string& assets_dir);
-// Chooses the language and remembers it in the settings.
-void choose_language(std::string_view language);
+class SettingsStore;
+class World;
 
-// The text of `key`; with arguments, "{0}", "{1}", ... are replaced by them.
-std::string tr(std::string_view key);
-std::string tr(std::string_view key, std::initializer_list<std::string> args);
+// The table of the world's services (empty when none was given: texts show their keys).
+StringTable& strings(World& world);
+// Loads <assets_dir>/strings/strings.json into `table` and picks the language from the
+// settings. Returns false (with a log line) when the file is missing or invalid; texts then
+// show their keys.
+bool load_game_strings(StringTable& table, const std::string& assets_dir,
+                       const SettingsStore& settings);
+// Chooses the language and remembers it in the world's settings.
+void choose_language(World& world, std::string_view language);
+
+// The text of `key` in the world's table; with arguments, "{0}", "{1}", ... are replaced by them.
+std::string tr(World& world, std::string_view key);
+std::string tr(World& world, std::string_view key, std::initializer_list<std::string> args);
 
 }  // namespace kb

@@ -12,7 +12,39 @@
 namespace kb {
 namespace {
 
+// Test clips from the synthesiser's blocks: "clip0".."clip16" (1.0 s to 1.8 s), a short "tick"
+// and a one-second "hum" to loop.
+void register_test_clips() {
+  static const bool done = [] {
+    for (int i = 0; i < 17; ++i)
+      ClipRegistry::instance().add("clip" + std::to_string(i), [i] {
+        synth::Buffer b = synth::make(1.0 + 0.05 * i);
+        synth::add_thump(b, 0, 300 + 20 * i, 200, 0.05, 0.3, 1.0);
+        synth::fade_out(b, 0.05);
+        return synth::finish(b, 0.8);
+      });
+    ClipRegistry::instance().add("tick", [] {
+      synth::Buffer b = synth::make(0.05);
+      synth::add_partials(b, 0, 1800, {1.0}, {1.0}, {0.006});
+      return synth::finish(b, 0.8);
+    });
+    ClipRegistry::instance().add("hum", [] {
+      synth::Buffer b = synth::make(1.0);
+      for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = std::sin(synth::kTau * 110 * synth::t_of(i));
+      return synth::finish(b, 0.5);
+    });
+    return true;
+  }();
+  (void)done;
+}
+
+std::string clip(int i) {
+  return "clip" + std::to_string(i);
+}
+
 struct Fixture {
+  Fixture() { register_test_clips(); }
   World world;
   AudioSystem& audio = world.system<AudioSystem>();
   AudioSource& source(int priority = 128, const std::string& name = "src") {
@@ -27,10 +59,9 @@ struct Fixture {
 
 // Fills every voice with long low-priority sounds from many sources and clips.
 void fill(Fixture& f, int priority) {
-  const auto& names = builtin_clip_names();
   for (int i = 0; i < AudioSystem::kVoices; ++i) {
     auto& s = f.source(priority, "filler" + std::to_string(i));
-    s.clip = names[static_cast<std::size_t>(i % 4)];  // the four explosions, six of each
+    s.clip = clip(i % 4);  // four clips, six of each
     s.loop = true;
     s.play();
   }
@@ -42,25 +73,24 @@ TEST(Voices, CapAndPriorities) {
   EXPECT_EQ(f.audio.voices_in_use(), 4 * AudioSystem::kMaxPerClip);
   for (int i = 0; i < 12; ++i) {
     auto& s = f.source(200, "more" + std::to_string(i));
-    s.clip = builtin_clip_names()[static_cast<std::size_t>(4 + i)];
+    s.clip = clip(4 + i);
     s.loop = true;
     s.play();
   }
   EXPECT_EQ(f.audio.voices_in_use(), AudioSystem::kVoices);
 
   auto& important = f.source(10, "important");
-  important.play_one_shot("cannon_shot");
+  important.play_one_shot(clip(16));
   EXPECT_TRUE(important.is_playing());  // took the voice of a less important sound
   EXPECT_EQ(f.audio.voices_in_use(), AudioSystem::kVoices);
 
   Fixture g;
   for (int i = 0; i < AudioSystem::kVoices; ++i)
-    g.source(5, "vip" + std::to_string(i))
-        .play_one_shot(builtin_clip_names()[static_cast<std::size_t>(i % 17)]);
+    g.source(5, "vip" + std::to_string(i)).play_one_shot(clip(i % 17));
   auto& minor = g.source(250, "minor");
-  minor.play_one_shot("wood_creak");
+  minor.play_one_shot(clip(5));
   EXPECT_FALSE(minor.is_playing());  // dropped: everything playing matters more
-  g.audio.play_interface("click");   // the interface outranks everything
+  g.audio.play_interface("tick");    // the interface outranks everything
   EXPECT_EQ(g.audio.voices_in_use(), AudioSystem::kVoices);
 }
 
@@ -68,12 +98,12 @@ TEST(Voices, PerFrameOneShotsCannotExhaustTheVoices) {
   Fixture f;
   auto& laser = f.source(128, "laser");
   for (int frame = 0; frame < 30; ++frame) {
-    for (int k = 0; k < 5; ++k) laser.play_one_shot("iron_creak");  // same frame: one voice
+    for (int k = 0; k < 5; ++k) laser.play_one_shot(clip(9));  // same frame: one voice
     f.frames(1);
   }
   EXPECT_LE(f.audio.voices_in_use(), AudioSystem::kMaxPerClip);
   auto& other = f.source(128, "other");
-  other.play_one_shot("stone_break");
+  other.play_one_shot(clip(8));
   EXPECT_TRUE(other.is_playing());
 }
 
@@ -81,13 +111,13 @@ TEST(Sources, IsPlayingCountsOneShotsAndEndsWithTheClip) {
   Fixture f;
   auto& s = f.source();
   EXPECT_FALSE(s.is_playing());
-  s.play_one_shot("click");
+  s.play_one_shot("tick");
   EXPECT_TRUE(s.is_playing());
-  const int frames = static_cast<int>(std::ceil(f.audio.clip_seconds("click") * 60)) + 1;
+  const int frames = static_cast<int>(std::ceil(f.audio.clip_seconds("tick") * 60)) + 1;
   f.frames(frames);
   EXPECT_FALSE(s.is_playing());
 
-  s.clip = "laser_beam";
+  s.clip = "hum";
   s.loop = true;
   s.play();
   f.frames(200);
@@ -100,10 +130,10 @@ TEST(Sources, IsPlayingCountsOneShotsAndEndsWithTheClip) {
 TEST(Sources, PauseHoldsTimeAndNewSoundsStartPaused) {
   Fixture f;
   auto& s = f.source();
-  s.play_one_shot("click");
+  s.play_one_shot("tick");
   f.audio.pause_all();
   auto& late = f.source(128, "late");
-  late.play_one_shot("cannon_shot");
+  late.play_one_shot(clip(16));
   f.frames(120);
   EXPECT_TRUE(s.is_playing());
   EXPECT_TRUE(late.is_playing());  // started paused, waiting
@@ -116,17 +146,17 @@ TEST(Sources, PauseHoldsTimeAndNewSoundsStartPaused) {
 TEST(Sources, DestroyedSourceStopsItsLoopButOneShotsRingOut) {
   Fixture f;
   auto& looped = f.source(128, "looped");
-  looped.clip = "laser_beam";
+  looped.clip = "hum";
   looped.loop = true;
   looped.play();
   auto& bomb = f.source(128, "bomb");
-  bomb.play_one_shot("explosion_huge");
+  bomb.play_one_shot(clip(3));
   EXPECT_EQ(f.audio.voices_in_use(), 2);
   f.world.destroy(looped.game_object());
   f.world.destroy(bomb.game_object());
   f.frames(2);
   EXPECT_EQ(f.audio.voices_in_use(), 1);  // the explosion outlives its bomb
-  f.frames(static_cast<int>(f.audio.clip_seconds("explosion_huge") * 60) + 2);
+  f.frames(static_cast<int>(f.audio.clip_seconds(clip(3)) * 60) + 2);
   EXPECT_EQ(f.audio.voices_in_use(), 0);
 }
 
@@ -154,7 +184,7 @@ TEST(Sources, OneShotsFollowTheSourceVolume) {
   f.audio.set_backend(std::move(rec));
   auto& s = f.source();
   s.volume = 0.5f;
-  s.play_one_shot("explosion_big", 0.8f);
+  s.play_one_shot(clip(2), 0.8f);
   ASSERT_EQ(r->volume.size(), 1u);
   EXPECT_FLOAT_EQ(r->volume.begin()->second, 0.4f);
   s.volume = 0.25f;
@@ -163,52 +193,6 @@ TEST(Sources, OneShotsFollowTheSourceVolume) {
   s.volume = NAN;  // a broken value plays at full volume rather than poisoning the mixer
   f.frames(1);
   EXPECT_FLOAT_EQ(r->volume.begin()->second, 0.8f);
-}
-
-TEST(Clips, EveryPresetIsAudibleAndShaped) {
-  auto clips = synthesise_all_clips();
-  ASSERT_EQ(clips.size(), builtin_clip_names().size());
-  auto rms = [](const ClipData& c, double from, double to) {
-    std::size_t a = static_cast<std::size_t>(from * 44100),
-                b = static_cast<std::size_t>(to * 44100);
-    b = std::min(b, c.samples.size());
-    double sum = 0;
-    for (std::size_t i = a; i < b; ++i) sum += double(c.samples[i]) * c.samples[i];
-    return b > a ? std::sqrt(sum / double(b - a)) / 32768.0 : 0.0;
-  };
-  std::map<std::string, double> length;
-  for (const auto& c : clips) {
-    SCOPED_TRACE(c.name);
-    const double len = c.data.seconds();
-    length[c.name] = len;
-    EXPECT_GT(len, 0.03);
-    EXPECT_LT(len, 3.5);
-    int peak = 0;
-    for (auto v : c.data.samples) peak = std::max(peak, std::abs(int(v)));
-    EXPECT_GT(peak, 15000);  // loud enough
-    EXPECT_LT(peak, 32767);  // never clipped
-    if (c.name == "laser_beam") {
-      // A loop: the step from its end back to its start is no bigger than any step inside it.
-      int widest = 0;
-      for (std::size_t i = 1; i < c.data.samples.size(); ++i)
-        widest = std::max(widest, std::abs(int(c.data.samples[i]) - int(c.data.samples[i - 1])));
-      EXPECT_LE(std::abs(int(c.data.samples.front()) - int(c.data.samples.back())), widest);
-      EXPECT_NEAR(rms(c.data, 0, 0.25), rms(c.data, 0.75, 1.0), 0.05);
-    } else if (c.name != "victory" && c.name != "defeat" &&
-               c.name.find("creak") == std::string::npos) {
-      // Impacts hit at once and fade: the first tenth is far louder than the last.
-      EXPECT_GT(rms(c.data, 0, len * 0.1), 3 * rms(c.data, len * 0.9, len));
-    }
-    if (c.name != "laser_beam") {
-      EXPECT_LT(rms(c.data, len - 0.01, len), 0.05);  // no click at the end
-    }
-  }
-  EXPECT_LT(length["explosion_small"], length["explosion_medium"]);
-  EXPECT_LT(length["explosion_medium"], length["explosion_big"]);
-  EXPECT_LT(length["explosion_big"], length["explosion_huge"]);
-  EXPECT_LT(length["click"], 0.1);
-  // Same recipe, same sound: a seed and a clip mean the same thing everywhere.
-  EXPECT_EQ(synthesise_all_clips()[3].data.samples, clips[3].data.samples);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class FakeMotor : public VibrationDevice {
 };
 
 TEST(Vibration, AbsentDeviceIsSilentAndAPresentOneGetsSaneValues) {
-  Vibration& v = Vibration::instance();
+  Vibration v;
   v.set_absent();
   const long long before = v.requests();
   EXPECT_FALSE(v.vibrate(300));
@@ -39,8 +39,6 @@ TEST(Vibration, AbsentDeviceIsSilentAndAPresentOneGetsSaneValues) {
   EXPECT_FLOAT_EQ(strength, 0.8f);
   v.enabled = false;  // the player's setting wins
   EXPECT_FALSE(v.vibrate(200));
-  v.enabled = true;
-  v.set_absent();
 }
 
 }  // namespace

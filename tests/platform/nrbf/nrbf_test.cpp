@@ -394,13 +394,128 @@ TEST(NrbfUtf8, ReplacesIllFormedSequences) {
       {"\xE2\x82", "\xEF\xBF\xBD"},                              // cut short: one replacement
       {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // > U+10FFFF
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(sanitize_utf8(in), out);
+  for (const auto& [in, out] : cases) {
+    EXPECT_EQ(sanitize_utf8(in), out);
+    EXPECT_EQ(sanitized_utf8_size(in), out.size());
+  }
 
   Stream s = with_members(kFileMembers);
   s.string_record(3, "fecha\xFF").u8(0).i32(0).null().null().end();
   ReadResult r = read(s);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.members[0].text, "fecha\xEF\xBF\xBD");
+}
+
+// Four array members and two strings, so that one file can make several of them share a record.
+constexpr MemberSpec kSharingMembers[] = {
+    {"s1", MemberShape::String, PrimitiveType::String},
+    {"s2", MemberShape::String, PrimitiveType::String},
+    {"a1", MemberShape::PrimitiveArray, PrimitiveType::Int32},
+    {"a2", MemberShape::PrimitiveArray, PrimitiveType::Int32},
+    {"a3", MemberShape::PrimitiveArray, PrimitiveType::Int32},
+    {"a4", MemberShape::PrimitiveArray, PrimitiveType::Int32},
+};
+const ClassSchema kSharing{"Rec", "Tests", kSharingMembers};
+const std::vector<FileMemberType> kSharingFile = {{"s1", 1},    {"s2", 1},    {"a1", 7, 8},
+                                                  {"a2", 7, 8}, {"a3", 7, 8}, {"a4", 7, 8}};
+
+std::vector<std::uint8_t> rewritten(const ReadResult& r) {
+  std::vector<MemberView> views;
+  for (std::size_t i = 0; i < r.members.size(); ++i) {
+    const MemberValue& v = r.members[i];
+    if (v.null)
+      views.push_back(MemberView::of_null());
+    else if (kSharingMembers[i].shape == MemberShape::String)
+      views.push_back(MemberView::of_string(v.text));
+    else
+      views.push_back(MemberView::of_int32s(v.int32s));
+  }
+  std::vector<std::uint8_t> out;
+  write_record(kSharing, views, out);
+  return out;
+}
+
+TEST(NrbfReader, AcceptsOnlyWhatTheWriterCanWriteBackWithinTheLimit) {
+  struct Case {
+    const char* what;
+    std::size_t shared_ints;   // one int array that all four array members refer to
+    std::size_t invalid_utf8;  // bytes of 0xFF in one string both string members refer to
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"one array shared four times, written back in 960 KB", 60000, 0, true},
+      {"one array shared four times, written back in 1.2 MB", 75000, 0, false},
+      {"ill-formed text shared twice, written back in 900 KB", 0, 150000, true},
+      {"ill-formed text in a 400 KB file, written back in 2.4 MB", 0, 400000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stream s;
+    s.header().library(2, "").class_record(1, "Rec", kSharingFile, 2);
+    s.string_record(3, std::string(c.invalid_utf8, '\xFF')).reference(3);
+    s.reference(4).reference(4).reference(4).reference(4);
+    s.int_array(4, std::vector<std::int32_t>(c.shared_ints, 7)).end();
+    ASSERT_LE(s.bytes.size(), kMaxInputBytes);
+    ReadResult r = read_record(kSharing, s.bytes);
+    EXPECT_EQ(r.ok, c.accepted) << r.error;
+    if (r.ok) {
+      EXPECT_LE(rewritten(r).size(), kMaxInputBytes);
+    } else {
+      EXPECT_NE(r.error.find("once written back"), std::string::npos) << r.error;
+      EXPECT_TRUE(r.members.empty());
+    }
+  }
+}
+
+TEST(NrbfReader, CountsTheWrittenBackSizeToTheByte) {
+  // A string of k ill-formed bytes grows by 2k when read. Find the file whose record, written
+  // back, takes exactly the limit: it is accepted, one more such byte is not.
+  auto file = [](std::size_t bad, std::size_t plain) {
+    std::string text(bad, '\xFF');
+    text.append(plain, 'a');
+    std::vector<MemberView> v = {MemberView::of_string(text), MemberView::of_null(),
+                                 MemberView::of_null(),       MemberView::of_null(),
+                                 MemberView::of_null(),       MemberView::of_null()};
+    std::vector<std::uint8_t> out;
+    write_record(kSharing, v, out);
+    return out;
+  };
+  // The text length whose record takes exactly the limit, as our writer lays it out.
+  std::size_t n = kMaxInputBytes - 200;
+  while (file(0, n).size() < kMaxInputBytes) ++n;
+  ASSERT_EQ(file(0, n).size(), kMaxInputBytes);
+  const std::size_t bad = (n - 1000) / 3, plain = n - 3 * bad;
+  ReadResult at = read_record(kSharing, file(bad, plain));
+  ASSERT_TRUE(at.ok) << at.error;
+  EXPECT_EQ(rewritten(at).size(), kMaxInputBytes);
+  ReadResult over = read_record(kSharing, file(bad + 1, plain - 2));
+  EXPECT_FALSE(over.ok);
+  EXPECT_NE(over.error.find("once written back"), std::string::npos) << over.error;
+}
+
+TEST(NrbfReader, ManyLibraryRecordsAreReadAndTheirDuplicatesFound) {
+  // Each library record is six bytes, so a file of the largest size holds about 170,000.
+  auto stream = [](std::int32_t count, std::int32_t repeated) {
+    Stream s;
+    s.header();
+    for (std::int32_t id = 100; id < 100 + count; ++id) s.library(id, "");
+    if (repeated) s.library(repeated, "again");
+    s.library(2, "Module");
+    s.class_record(1, "Rec", kFileMembers, 2).null().u8(1).i32(3).null().null().end();
+    return s;
+  };
+  Stream many = stream(150000, 0);
+  ASSERT_LE(many.bytes.size(), kMaxInputBytes);
+  ReadResult r = read(many);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.library_name, "Module");
+  EXPECT_EQ(r.members[2].as_int32(), 3);
+
+  Stream twice = stream(1000, 600);
+  r = read(twice);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("duplicate library id 600"), std::string::npos) << r.error;
+  EXPECT_EQ(r.error_offset, 17u + 1000u * 6u) << "the second record of that id";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // day/month swap, unreadable texts and the span text.
 #include <gtest/gtest.h>
 
+#include "platform/core/world.h"
 #include "platform/services/clock.h"
 #include "platform/services/date_text.h"
 
@@ -112,19 +113,25 @@ TEST(TimeSpan, ArithmeticStaysInRange) {
 
 TEST(DeviceClock, CommandLineStartFixesTheClock) {
   std::string error;
-  ASSERT_TRUE(configure_device_clock("2026-12-23T10:00:00Z", &error));
+  Services services;
+  services.clock = make_device_clock("2026-12-23T10:00:00Z", &error);
+  ASSERT_TRUE(services.clock) << error;
+  World world(WorldOptions(1, services));
   double elapsed = 0.0;
-  device_clock_follow([&] { return elapsed; });
-  const DateTime start = device_clock().now();
+  device_clock_follow(world, [&] { return elapsed; });
+  const DateTime start = device_clock(world).now();
   EXPECT_EQ(start, at(2026, 12, 23, 10));
   elapsed = 90.5;
-  EXPECT_EQ(span_between(device_clock().now(), start).to_string(), "00:01:30.5000000");
-  device_clock_follow(nullptr);
-  EXPECT_GE(device_clock().now(), add_span(start, TimeSpan::from_seconds(90.5)));
-  EXPECT_FALSE(configure_device_clock("tomorrow", &error));
+  EXPECT_EQ(span_between(device_clock(world).now(), start).to_string(), "00:01:30.5000000");
+  device_clock_follow(world, nullptr);
+  EXPECT_GE(device_clock(world).now(), add_span(start, TimeSpan::from_seconds(90.5)));
+  EXPECT_FALSE(make_device_clock("tomorrow", &error));
   EXPECT_NE(error.find("--clock"), std::string::npos);
-  ASSERT_TRUE(configure_device_clock("", &error));  // back to the real clock
-  EXPECT_GT(device_clock().now(), at(2025, 1, 1));
+  auto real = make_device_clock("", &error);  // the real clock
+  ASSERT_TRUE(real);
+  EXPECT_GT(real->now(), at(2025, 1, 1));
+  World plain;  // a world handed no clock reads the real one
+  EXPECT_GT(device_clock(plain).now(), at(2025, 1, 1));
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // and hostile values never break the rest.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "deadline.h"
 #include "platform/services/settings.h"
 
 namespace kb {
@@ -45,8 +49,11 @@ TEST_F(SettingsFile, ValuesSurviveARestart) {
   EXPECT_EQ(again.get_string("note"), "two\nlines \\ and = signs");
   EXPECT_TRUE(again.remove("count"));
   EXPECT_FALSE(SettingsStore(path_).has("count"));
-  // The temporary file of the atomic write never stays behind.
-  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+  // The temporary files of the atomic writes never stay behind.
+  std::vector<std::string> left;
+  for (auto& e : std::filesystem::directory_iterator(dir_ / "sub"))
+    left.push_back(e.path().filename());
+  EXPECT_EQ(left, (std::vector<std::string>{"settings.cfg"}));
 }
 
 TEST_F(SettingsFile, DamagedLinesAreSkippedAndBadNumbersFallBack) {
@@ -65,12 +72,42 @@ TEST_F(SettingsFile, DamagedLinesAreSkippedAndBadNumbersFallBack) {
   EXPECT_FALSE(s.set_float("f", 1.0f / 0.0f));
 }
 
-TEST_F(SettingsFile, AnOversizedFileIsIgnored) {
-  write_raw(std::string(SettingsStore::kMaxFileSize + 10, 'a'));
+TEST_F(SettingsFile, AnOversizedFileIsKeptAsideLikeADamagedSave) {
+  const std::string big(SettingsStore::kMaxFileSize + 10, 'a');
+  write_raw(big);
   SettingsStore s(path_);
   EXPECT_FALSE(s.has("a"));
-  EXPECT_TRUE(s.set_int("x", 1));  // and is replaced by a good one on the next change
+  EXPECT_TRUE(s.set_int("x", 1));  // the next change writes a new file beside the kept one
   EXPECT_EQ(SettingsStore(path_).get_int("x"), 1);
+  std::string kept;
+  for (auto& e : std::filesystem::directory_iterator(dir_ / "sub"))
+    if (e.path().filename().string().rfind("settings.cfg.damaged-", 0) == 0) kept = e.path();
+  ASSERT_FALSE(kept.empty());
+  std::ifstream in(kept, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), big);
+}
+
+TEST_F(SettingsFile, AFifoInItsPlaceNeitherBlocksNorIsReplaced) {
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
+  ASSERT_EQ(mkfifo(path_.c_str(), 0644), 0);
+  EXPECT_TRUE(test::finishes_within(10, [&] {
+    SettingsStore s(path_);
+    EXPECT_FALSE(s.set_int("x", 1));
+    EXPECT_EQ(s.get_int("x"), 1) << "the change still holds for this run";
+  }));
+  EXPECT_EQ(std::filesystem::symlink_status(path_).type(), std::filesystem::file_type::fifo);
+}
+
+TEST_F(SettingsFile, ALinkPlantedAtTheOldTemporaryNameIsNotFollowed) {
+  write_raw("volume=0.5\n");
+  const std::filesystem::path victim = dir_ / "victim";
+  std::ofstream(victim) << "keep me";
+  std::filesystem::create_symlink(victim, path_ + ".tmp");
+  SettingsStore s(path_);
+  EXPECT_TRUE(s.set_int("x", 2));
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+  EXPECT_EQ(SettingsStore(path_).get_int("x"), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // clear error naming the file and the entry, leaving the texts as they were.
 #include <gtest/gtest.h>
 
+#include "platform/core/world.h"
 #include "platform/ui/string_table.h"
 
 namespace kb {
@@ -49,10 +50,11 @@ TEST(StringTable, BadTablesAreRefusedWithTheEntryNamed) {
 }
 
 TEST(StringTable, ArgumentsFillTheirPlaces) {
-  ASSERT_TRUE(game_strings().load_text(
+  World world;
+  ASSERT_TRUE(strings(world).load_text(
       R"({"languages": ["en"], "strings": {"x": {"en": "{0} of {1}, {0} again"}}})", "t", nullptr));
-  EXPECT_EQ(tr("x", {"3", "84"}), "3 of 84, 3 again");
-  EXPECT_EQ(tr("x", {"{1}", "z"}), "{1} of z, {1} again");
+  EXPECT_EQ(tr(world, "x", {"3", "84"}), "3 of 84, 3 again");
+  EXPECT_EQ(tr(world, "x", {"{1}", "z"}), "{1} of z, {1} again");
 }
 
 }  // namespace

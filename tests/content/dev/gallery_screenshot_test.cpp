@@ -8,8 +8,8 @@
 
 #include "content/register.h"
 #include "platform/core/world.h"
+#include "platform/host/host.h"
 #include "platform/render/camera.h"
-#include "platform/render/host.h"
 #include "platform/render/render_system.h"
 #include "platform/render/render_target.h"
 #include "platform/ui/canvas.h"

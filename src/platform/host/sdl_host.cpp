@@ -8,12 +8,13 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/input/sdl_haptic.h"
-#include "platform/render/host.h"
 #include "platform/render/render_system.h"
 #include "platform/render/render_target.h"
+#include "platform/services/vibration.h"
 #include "platform/ui/ui_system.h"
 
 namespace kb {
@@ -96,7 +97,9 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
 
   auto& audio = world.system<AudioSystem>();
   if (SDL_WasInit(SDL_INIT_AUDIO)) {
-    if (auto device = make_sdl_audio(AudioSystem::kVoices, &error))
+    const auto& open_device = world.services().audio_device;
+    if (auto device = open_device ? open_device(AudioSystem::kVoices, &error)
+                                  : make_sdl_audio(AudioSystem::kVoices, &error))
       audio.set_backend(std::move(device));
     else
       log_warn(error, "; the game plays silently");
@@ -207,7 +210,10 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     }
     render.target()->present();
     if (hooks.after_frame) hooks.after_frame(frame);
-    if (frame == 120) start_haptic_probe();  // two seconds in: the menu is idle
+    if (frame == 120) {  // two seconds in: the menu is idle
+      vibration(world);  // the world's service exists before the probe fills it in
+      start_haptic_probe(world.services().vibration);
+    }
     if (opt.max_frames > 0 && frame >= opt.max_frames) running = false;
 
     // Without vsync (virtual displays, some drivers) keep to the display's rate anyway.

@@ -2,9 +2,9 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
-#include "platform/render/host.h"
 #include "platform/render/render_system.h"
 #include "platform/render/render_target.h"
 #include "platform/ui/ui_system.h"
@@ -17,7 +17,12 @@ bool install_headless_media(World& world, const DisplayOptions& opt, std::string
   render.set_screen_size(opt.width, opt.height);
   render.set_assets_dir(opt.assets_dir);
   auto& audio = world.system<AudioSystem>();
-  audio.set_backend(make_silent_audio(AudioSystem::kVoices));
+  // Headless runs are silent, unless the world's services name a device (a recording test
+  // double, say).
+  std::unique_ptr<AudioBackend> device;
+  if (const auto& open_device = world.services().audio_device)
+    device = open_device(AudioSystem::kVoices, error);
+  audio.set_backend(device ? std::move(device) : make_silent_audio(AudioSystem::kVoices));
   audio.ensure_clips();  // headless runs stay on one thread from here on
   if (!opt.input_script.empty()) {
     auto script = InputScript::load_file(opt.input_script, error);

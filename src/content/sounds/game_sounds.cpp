@@ -1,0 +1,283 @@
+// The game's sounds, from short recipes: explosions from small to huge, the cannon shot, creaks
+// and breaks per material, the interface click, a soldier's cry, the laser beam (a seamless loop),
+// the missile launch and the victory and defeat jingles.
+#include "content/sounds/game_sounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "platform/audio/synth.h"
+
+namespace kb {
+
+namespace {
+
+using namespace synth;
+
+ClipData explosion(double size, std::uint32_t seed) {
+  Noise n(seed);
+  Buffer b = make(0.6 + 0.95 * size);
+  add_noise(b, n, 0, 0.012, 0.0005, 9000, 6000, 1, 0.5, 2);  // the crack
+  add_noise(b, n, 0, 0.12 + 0.22 * size, 0.003, 5000 / std::sqrt(size), 160, 0.08 + 0.1 * size, 1.4,
+            0);  // the blast body
+  add_thump(b, 0, 95 - 10 * size, 32, 0.12 + 0.06 * size, 0.1 + 0.12 * size, 1.1);
+  Buffer rumble = make(b.size() / kRate);
+  double brown = 0;
+  for (std::size_t i = 0; i < rumble.size(); ++i) {  // rolling debris: brown noise
+    brown = std::clamp(brown * 0.998 + n.next() * 0.06, -1.0, 1.0);
+    rumble[i] = brown * env(t_of(i), 0.05 + 0.05 * size, 0.25 + 0.35 * size);
+  }
+  Biquad lp;
+  lp.set(140 + 40 / size, 0.7, 0);
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] += 0.9 * lp.run(rumble[i]);
+  fade_out(b, 0.2);
+  return finish(b, 0.95, 1.6);
+}
+
+ClipData cannon_shot() {
+  Noise n(11);
+  Buffer b = make(0.7);
+  add_noise(b, n, 0, 0.008, 0.0003, 10000, 7000, 1, 0.7, 2);
+  add_noise(b, n, 0, 0.07, 0.001, 4000, 500, 0.05, 1.2, 0);
+  add_thump(b, 0, 140, 48, 0.05, 0.09, 1.2);
+  add_noise(b, n, 0.02, 0.22, 0.02, 900, 200, 0.2, 0.35, 0);  // the boom rolling away
+  fade_out(b, 0.1);
+  return finish(b, 0.95, 1.8);
+}
+
+// Friction of wood fibres: irregular pulses ringing the plank's body modes.
+ClipData wood_creak() {
+  Noise n(21);
+  Buffer b = make(0.75);
+  Biquad m1, m2;
+  m1.set(620, 12, 1);
+  m2.set(1350, 10, 1);
+  double next_pulse = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    double x = 0;
+    if (t >= next_pulse) {
+      x = 1.0;
+      double rate =
+          70 + 60 * std::sin(kTau * 1.3 * t) + n.uniform(-15, 15);  // slipping faster, slower
+      next_pulse = t + 1.0 / std::max(30.0, rate);
+    }
+    double swell = std::sin(std::min(1.0, t / 0.75) * kTau * 0.5);
+    b[i] = (m1.run(x) * 1.0 + m2.run(x) * 0.6) * swell;
+  }
+  return finish(b, 0.6, 1.2);
+}
+
+// A snap and splinters.
+ClipData wood_break() {
+  Noise n(22);
+  Buffer b = make(0.6);
+  add_noise(b, n, 0, 0.015, 0.0005, 3500, 2500, 1, 1.4, 1, 1.2);
+  add_thump(b, 0, 240, 150, 0.03, 0.05, 0.6);
+  for (int k = 0; k < 14; ++k) {
+    double at = 0.01 + 0.4 * std::pow(n.uniform(0, 1), 1.6);
+    add_noise(b, n, at, 0.006 + 0.01 * n.uniform(0, 1), 0.0005, n.uniform(1200, 4200), 1500, 1,
+              0.7 * std::exp(-at / 0.2), 1, 2.0);
+  }
+  fade_out(b, 0.05);
+  return finish(b, 0.85, 1.3);
+}
+
+// Stone grinding on stone: low rough noise in grainy bursts.
+ClipData stone_creak() {
+  Noise n(31);
+  Buffer b = make(0.85);
+  Biquad bp, bp2;
+  bp.set(260, 2.5, 1);
+  bp2.set(520, 3.0, 1);
+  double grain = 0, grain_left = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    if ((grain_left -= 1 / kRate) <= 0)
+      grain = n.uniform(0.2, 1.0), grain_left = n.uniform(0.02, 0.06);
+    double swell = std::sin(std::min(1.0, t / 0.85) * kTau * 0.5);
+    double x = n.next();
+    b[i] = (bp.run(x) + 0.5 * bp2.run(x)) * grain * swell;
+  }
+  return finish(b, 0.6, 1.5);
+}
+
+// Crunch: a heavy thud and a shower of chips.
+ClipData stone_break() {
+  Noise n(32);
+  Buffer b = make(0.8);
+  add_thump(b, 0, 110, 55, 0.04, 0.09, 1.0);
+  add_noise(b, n, 0, 0.05, 0.001, 2500, 700, 0.03, 0.9, 0);
+  for (int k = 0; k < 45; ++k) {
+    double at = 0.005 + 0.55 * std::pow(n.uniform(0, 1), 2.0);
+    add_noise(b, n, at, 0.004 + 0.012 * n.uniform(0, 1), 0.0003, n.uniform(600, 2200), 800, 1,
+              0.5 * std::exp(-at / 0.25), 1, 1.5);
+  }
+  fade_out(b, 0.05);
+  return finish(b, 0.85, 1.4);
+}
+
+// A bending beam: inharmonic partials that drift down and beat against each other.
+ClipData iron_creak() {
+  Noise n(41);
+  Buffer b = make(1.1);
+  Biquad bow;
+  bow.set(900, 4, 1);
+  double p[3] = {0, 0, 0};
+  const double f[3] = {178, 271, 409};
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    double bend = 1.0 - 0.07 * t + 0.01 * std::sin(kTau * 2.1 * t);
+    double x = 0;
+    for (int k = 0; k < 3; ++k) {
+      p[k] += kTau * f[k] * bend / kRate;
+      x += std::sin(p[k] + 0.3 * std::sin(kTau * 3.0 * t)) / (k + 1.0);
+    }
+    double swell = std::min(1.0, t / 0.25) * std::exp(-std::max(0.0, t - 0.5) / 0.25);
+    b[i] = (x + 0.4 * bow.run(n.next())) * swell;
+  }
+  fade_out(b, 0.1);
+  return finish(b, 0.55, 1.2);
+}
+
+// Clang: a struck beam ringing, with a dull impact under it.
+ClipData iron_break() {
+  Noise n(42);
+  Buffer b = make(1.4);
+  add_noise(b, n, 0, 0.004, 0.0002, 8000, 6000, 1, 0.8, 2);
+  add_thump(b, 0, 160, 80, 0.03, 0.06, 0.6);
+  add_partials(b, 0, 420, {1.0, 2.76, 5.40, 8.93, 1.02}, {1.0, 0.6, 0.4, 0.22, 0.5},
+               {0.45, 0.3, 0.18, 0.1, 0.5});
+  add_partials(b, 0.09, 330, {1.0, 2.76, 5.4}, {0.5, 0.3, 0.15}, {0.3, 0.2, 0.1});  // a piece falls
+  fade_out(b, 0.15);
+  return finish(b, 0.8, 1.1);
+}
+
+// A short, clean tick: the interface must sound above the battle.
+ClipData click() {
+  Noise n(51);
+  Buffer b = make(0.05);
+  add_partials(b, 0, 1800, {1.0, 2.0}, {1.0, 0.3}, {0.006, 0.003});
+  add_thump(b, 0, 900, 600, 0.01, 0.012, 0.5);
+  add_noise(b, n, 0, 0.0015, 0.0001, 6000, 6000, 1, 0.4, 2);
+  fade_out(b, 0.01);
+  return finish(b, 0.8);
+}
+
+// "Aah!": a falling voiced cry through the formants of an open vowel.
+ClipData soldier_cry() {
+  Noise n(61);
+  Buffer b = make(0.75);
+  Biquad f1, f2, f3;
+  f1.set(780, 8, 1);
+  f2.set(1180, 10, 1);
+  f3.set(2600, 14, 1);
+  double phase = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    double f0 = 175 + 95 * std::exp(-t / 0.22) + 6 * std::sin(kTau * 6.5 * t);
+    phase += f0 / kRate;
+    phase -= std::floor(phase);
+    double glottal = phase < 0.6 ? std::sin(kTau * phase / 1.2) : -0.3;  // a soft pulse train
+    double src = glottal + 0.08 * n.next();
+    double v = f1.run(src) * 1.0 + f2.run(src) * 0.7 + f3.run(src) * 0.25;
+    b[i] = v * std::min(1.0, t / 0.03) * std::exp(-std::max(0.0, t - 0.3) / 0.14);
+  }
+  return finish(b, 0.7, 1.4);
+}
+
+// A humming beam. Every component repeats a whole number of times per second, so the one-second
+// clip loops without a seam.
+ClipData laser_beam() {
+  Buffer b = make(1.0);
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    double saw = 0;
+    for (int k = 1; k <= 8; ++k) saw += std::sin(kTau * 110 * k * t) / k;
+    double whine = std::sin(kTau * 1760 * t + 2.0 * std::sin(kTau * 55 * t));
+    double trem = 0.75 + 0.25 * std::sin(kTau * 12 * t);
+    b[i] = 0.45 * saw * (0.8 + 0.2 * std::sin(kTau * 4 * t)) + 0.35 * whine * trem;
+  }
+  return finish(b, 0.55, 1.0);
+}
+
+// Ignition, then a whoosh that rises as the missile speeds away.
+ClipData missile_launch() {
+  Noise n(71);
+  Buffer b = make(1.5);
+  add_thump(b, 0, 120, 60, 0.05, 0.08, 0.8);
+  add_noise(b, n, 0, 0.03, 0.001, 3000, 1500, 0.05, 0.7, 1, 1.0);
+  Biquad bp, lp;
+  lp.set(220, 0.7, 0);
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    if ((i & 31) == 0) bp.set(350 + 2600 * (1 - std::exp(-t / 0.6)), 1.6, 1);
+    double x = n.next();
+    double shape = std::min(1.0, t / 0.12) * std::exp(-std::max(0.0, t - 0.8) / 0.22);
+    b[i] += (1.1 * bp.run(x) + 0.6 * lp.run(x)) * shape;
+  }
+  fade_out(b, 0.1);
+  return finish(b, 0.85, 1.3);
+}
+
+ClipData victory() {
+  Buffer b = make(1.8);
+  const int run[4] = {3, 7, 10, 15};  // C5 E5 G5 C6
+  for (int k = 0; k < 4; ++k) add_note(b, 0.12 * k, note(run[k]), 0.11, 0.5);
+  for (int s : {3, 7, 10, 15}) add_note(b, 0.5, note(s), 0.95, 0.3, 0.004);  // the held chord
+  add_note(b, 0.5, note(-9), 0.95, 0.35);                                    // C4 under it
+  fade_out(b, 0.2);
+  return finish(b, 0.75);
+}
+
+ClipData defeat() {
+  Buffer b = make(2.2);
+  const int fall[3] = {-2, -3, -4};  // G4 F#4 F4, then E4 held and wavering
+  for (int k = 0; k < 3; ++k) add_note(b, 0.38 * k, note(fall[k]), 0.32, 0.5);
+  add_note(b, 1.14, note(-5), 0.85, 0.5, 0.012);
+  add_note(b, 1.14, note(-17), 0.85, 0.3);
+  Buffer& out = b;
+  Biquad lp;  // darker, like a muted horn
+  lp.set(1800, 0.7, 0);
+  for (double& v : out) v = lp.run(v);
+  fade_out(b, 0.2);
+  return finish(b, 0.75);
+}
+
+}  // namespace
+
+const std::vector<std::string>& game_clip_names() {
+  static const std::vector<std::string> names = {
+      "explosion_small", "explosion_medium", "explosion_big",  "explosion_huge",
+      "cannon_shot",     "wood_creak",       "wood_break",     "stone_creak",
+      "stone_break",     "iron_creak",       "iron_break",     "click",
+      "soldier_cry",     "laser_beam",       "missile_launch", "victory",
+      "defeat"};
+  return names;
+}
+
+void register_game_sounds() {
+  const std::vector<std::function<ClipData()>> makers = {[] { return explosion(0.45, 1); },
+                                                         [] { return explosion(0.9, 2); },
+                                                         [] { return explosion(1.5, 3); },
+                                                         [] { return explosion(2.4, 4); },
+                                                         cannon_shot,
+                                                         wood_creak,
+                                                         wood_break,
+                                                         stone_creak,
+                                                         stone_break,
+                                                         iron_creak,
+                                                         iron_break,
+                                                         click,
+                                                         soldier_cry,
+                                                         laser_beam,
+                                                         missile_launch,
+                                                         victory,
+                                                         defeat};
+  const auto& names = game_clip_names();
+  for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
+}
+
+}  // namespace kb
