@@ -218,10 +218,11 @@ void build_main_menu(World& world) {
   GameObject& qp = dialog_panel(dialog, {900, 420});
   label(qp, "Pregunta", tr(world, "quit.question"), {0, 90}, {820, 100}, 54, {0.5f, 0.5f},
         ui_style::kText, true);
-  GameObject& yes = button(qp, "BotonSalir", tr(world, "quit.yes"), {-210, -90}, {360, 130}, m,
+  GameObject& yes = button(qp, "BotonSalir", tr(world, "quit.yes"), {-215, -90}, {400, 130}, m,
                            "BotonSalir", "menu_power", ui_style::kButtonDanger);
-  GameObject& no = button(qp, "BotonQuedarse", tr(world, "quit.no"), {210, -90}, {360, 130}, m,
+  GameObject& no = button(qp, "BotonQuedarse", tr(world, "quit.no"), {215, -90}, {400, 130}, m,
                           "quitarcansalida", {}, kGreen);
+  for (GameObject* b : {&yes, &no}) b->find_child("Label")->get<Text>()->font_size = 44;
   set_fit_group(yes, "quit");
   set_fit_group(no, "quit");
   set_back_button(dialog, no);

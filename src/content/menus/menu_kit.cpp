@@ -211,22 +211,26 @@ void coming_soon(Page& page, const std::string& what_key, bool league_battle, in
   ControladorMenu& m = *page.menu;
   // Back leads where the player most likely came from: a league map to the league selection,
   // a league battle to the campaign, the quick battles to the main menu.
+  auto row_button = [&](const char* name, const char* key, float x, float w, const char* method,
+                        Color color) -> GameObject& {
+    GameObject& b = button(panel, name, tr(world, key), {x, -200}, {w, 120}, m, method, {}, color);
+    b.find_child("Label")->get<Text>()->font_size = 40;
+    return b;
+  };
   if (league_map) {
-    button(panel, "BotonTiendas", tr(world, "menu.shops"), {-370, -200}, {330, 120}, m,
-           "BotonEscena2", "menu_cart", kGoldButton);
-    set_back_button(*page.canvas, button(panel, "BotonLigas", tr(world, "menu.leagues"), {0, -200},
-                                         {330, 120}, m, "BotonMENUligas", "menu_map"));
-    button(panel, "BotonMenu", tr(world, "common.main_menu"), {370, -200}, {330, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+    row_button("BotonTiendas", "menu.shops", -380, 360, "BotonEscena2", kGoldButton);
+    set_back_button(*page.canvas, row_button("BotonLigas", "menu.leagues", 0, 360, "BotonMENUligas",
+                                             ui_style::kButton));
+    row_button("BotonMenu", "common.main_menu", 380, 360, "BotonSceneMenuPrincipal",
+               ui_style::kButtonNeutral);
   } else if (league_battle) {
-    set_back_button(*page.canvas, button(panel, "BotonCampanna", tr(world, "menu.campaign"),
-                                         {-220, -200}, {400, 120}, m, "BotonMIDIO", "menu_map"));
-    button(panel, "BotonMenu", tr(world, "common.main_menu"), {220, -200}, {400, 120}, m,
-           "BotonSceneMenuPrincipal", "menu_castle_icon", ui_style::kButtonNeutral);
+    set_back_button(*page.canvas, row_button("BotonCampanna", "menu.campaign", -230, 420,
+                                             "BotonMIDIO", ui_style::kButton));
+    row_button("BotonMenu", "common.main_menu", 230, 420, "BotonSceneMenuPrincipal",
+               ui_style::kButtonNeutral);
   } else {
-    set_back_button(*page.canvas, button(panel, "BotonMenu", tr(world, "common.main_menu"),
-                                         {0, -200}, {460, 120}, m, "BotonSceneMenuPrincipal",
-                                         "menu_castle_icon", ui_style::kButtonNeutral));
+    set_back_button(*page.canvas, row_button("BotonMenu", "common.main_menu", 0, 460,
+                                             "BotonSceneMenuPrincipal", ui_style::kButtonNeutral));
   }
   // The row of buttons at the bottom of the panel shrinks alike.
   for (GameObject* c : panel.transform().children())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 
@@ -22,6 +23,31 @@ int width_of(TextRasteriser& r, std::string_view s, int px, bool bold) {
 
 }  // namespace
 
+namespace {
+
+// A word too wide for a line: a path breaks after its slashes, anything else stays whole.
+std::vector<std::string> split_long_word(TextRasteriser& r, std::string_view word, int px,
+                                         bool bold, int max_width) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::size_t i = 0;
+  while (i < word.size()) {
+    std::size_t j = word.find('/', i);
+    j = j == std::string_view::npos ? word.size() : j + 1;
+    const std::string_view piece = word.substr(i, j - i);
+    if (!part.empty() && width_of(r, part + std::string(piece), px, bold) > max_width) {
+      parts.push_back(std::move(part));
+      part.clear();
+    }
+    part += piece;
+    i = j;
+  }
+  if (!part.empty()) parts.push_back(std::move(part));
+  return parts;
+}
+
+}  // namespace
+
 bool wrap_words(TextRasteriser& r, std::string_view text, int px, bool bold, int max_width,
                 std::string* lines) {
   lines->clear();
@@ -33,6 +59,21 @@ bool wrap_words(TextRasteriser& r, std::string_view text, int px, bool bold, int
     const std::string_view para = text.substr(start, end - start);
     if (start > 0) *lines += '\n';
     std::string line;
+    // Joins `piece` to the current line after `gap` ("" within a path, " " between words), or
+    // starts a new line with it.
+    auto place = [&](const std::string& piece, const char* gap) {
+      if (line.empty()) {
+        line = piece;
+      } else if (std::string candidate = line + gap + piece;
+                 width_of(r, candidate, px, bold) <= max_width) {
+        line = std::move(candidate);
+        return;
+      } else {
+        *lines += line + '\n';
+        line = piece;
+      }
+      if (width_of(r, line, px, bold) > max_width) all_fit = false;
+    };
     std::size_t i = 0;
     while (i < para.size()) {
       while (i < para.size() && para[i] == ' ') ++i;
@@ -41,18 +82,12 @@ bool wrap_words(TextRasteriser& r, std::string_view text, int px, bool bold, int
       if (j == std::string_view::npos) j = para.size();
       const std::string_view word = para.substr(i, j - i);
       i = j;
-      if (line.empty()) {
-        line = word;
-      } else {
-        std::string candidate = line + ' ' + std::string(word);
-        if (width_of(r, candidate, px, bold) <= max_width) {
-          line = std::move(candidate);
-          continue;
-        }
-        *lines += line + '\n';
-        line = word;
+      if (word.find('/') == std::string_view::npos || width_of(r, word, px, bold) <= max_width) {
+        place(std::string(word), " ");
+        continue;
       }
-      if (width_of(r, line, px, bold) > max_width) all_fit = false;
+      const std::vector<std::string> parts = split_long_word(r, word, px, bold, max_width);
+      for (std::size_t k = 0; k < parts.size(); ++k) place(parts[k], k == 0 ? " " : "");
     }
     *lines += line;
     start = end + 1;

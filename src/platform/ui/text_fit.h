@@ -17,9 +17,10 @@ struct TextFit {
   bool fits = false;  // within the box at `px`
 };
 
-// Breaks `text` into lines no wider than `max_width`, between words only; line breaks already
-// in the text are kept. Returns false when a word alone is wider than `max_width` (it then
-// stands on a line of its own).
+// Breaks `text` into lines no wider than `max_width`, between words only (a file path too long
+// for a line also breaks after one of its slashes); line breaks already in the text are kept.
+// Returns false when a word alone is wider than `max_width` (it then stands on a line of its
+// own).
 bool wrap_words(TextRasteriser& r, std::string_view text, int px, bool bold, int max_width,
                 std::string* lines);
 

@@ -61,6 +61,17 @@ TEST_F(TextFitting, LinesBreakBetweenWordsOnly) {
   std::string lines;  // paragraphs of the text stay paragraphs
   wrap_words(*target_, "One two\n\nthree", 34, false, 4000, &lines);
   EXPECT_EQ(lines, "One two\n\nthree");
+  // A file path too long for a line breaks after a slash, and nowhere else.
+  const std::string path = "/home/player/.local/share/keepbreaker/datossfhy.dagoficialalfa";
+  const int box = width("Kept at /home/player/.local/share/") + 2;
+  ASSERT_TRUE(wrap_words(*target_, "Kept at " + path + " now", 34, false, box, &lines));
+  std::string rejoined;
+  for (const std::string& line : split(lines, '\n')) {
+    EXPECT_LE(width(line), box) << line;
+    if (!rejoined.empty() && rejoined.back() != '/') rejoined += ' ';
+    rejoined += line;
+  }
+  EXPECT_EQ(rejoined, "Kept at " + path + " now");
 }
 
 TEST_F(TextFitting, ShrinksOnlyWhenItMustAndThenJustEnough) {
