@@ -112,23 +112,23 @@ void build_campaign(World& world) {
   auto& progress = p.menu_object->add<PaginaCampanna>();
   const char* quick[5] = {"BotonDESGASTE", "Botonbatallaligas2", "Botonbatallasligas3",
                           "Botonbatallasligas4", "BotonSINOBSTACULOS"};
-  GameObject& list = make_panel(*p.canvas, "Ligas", {-250, -60}, {1100, 760});
+  GameObject& list = make_panel(*p.canvas, "Ligas", {-285, -60}, {1100, 760});
   for (int i = 0; i < 5; ++i) {
     const float y = 290.0f - static_cast<float>(i) * 145.0f;
     label(list, "Nombre" + std::to_string(i + 1), tr(world, "league.name" + std::to_string(i + 1)),
-          {-350, y}, {360, 60}, 40, {0.5f, 0.5f}, ui_style::kGold, true)
+          {-345, y}, {350, 60}, 40, {0.5f, 0.5f}, ui_style::kGold, true)
         .align_x = 0;
     progress.niveles[i] =
-        &label(list, "Niveles" + std::to_string(i + 1), "", {-40, y + 20}, {300, 44}, 30);
-    progress.estrellas[i] = &label(list, "Estrellas" + std::to_string(i + 1), "", {-40, y - 24},
-                                   {300, 44}, 30, {0.5f, 0.5f}, ui_style::kGold);
-    set_fit_group(button(list, quick[i], tr(world, "campaign.quick_battle"), {350, y}, {320, 110},
+        &label(list, "Niveles" + std::to_string(i + 1), "", {25, y + 20}, {330, 44}, 28);
+    progress.estrellas[i] = &label(list, "Estrellas" + std::to_string(i + 1), "", {25, y - 24},
+                                   {330, 44}, 28, {0.5f, 0.5f}, ui_style::kGold);
+    set_fit_group(button(list, quick[i], tr(world, "campaign.quick_battle"), {370, y}, {300, 110},
                          m, quick[i], "menu_swords", kGreen),
                   "quick");
   }
-  GameObject& side = make_panel(*p.canvas, "Seleccion", {-310, -60}, {500, 760}, {1.0f, 0.5f});
-  make_image(side, "Trofeo", "menu_trophy", {0, 200}, {220, 220});
-  Text& t = label(side, "Texto", tr(world, "campaign.explain"), {0, -20}, {440, 200}, 32);
+  GameObject& side = make_panel(*p.canvas, "Seleccion", {565, -60}, {500, 760});
+  make_image(side, "Trofeo", "menu_trophy", {0, 225}, {180, 180});
+  Text& t = label(side, "Texto", tr(world, "campaign.explain"), {0, 15}, {440, 190}, 32);
   t.wrap = true;
   GameObject& leagues = button(side, "BotonMENUligas", tr(world, "menu.leagues"), {0, -250},
                                {440, 130}, m, "BotonMENUligas", "menu_trophy");
@@ -163,7 +163,7 @@ void build_settings(World& world) {
   GameObject& panel = make_panel(*p.canvas, "Ajustes", {0, -60}, {1200, 700});
   auto& page = p.menu_object->add<PaginaAjustes>();
   make_image(panel, "IconoSonido", "icon_sound", {-480, 200}, {110, 110});
-  label(panel, "Volumen", tr(world, "settings.volume"), {-180, 200}, {420, 70}, 44, {0.5f, 0.5f},
+  label(panel, "Volumen", tr(world, "settings.volume"), {-130, 200}, {520, 70}, 44, {0.5f, 0.5f},
         ui_style::kText, true)
       .align_x = 0;
   GameObject& s = make_slider(panel, "DeslizadorVolumen", {0, 80}, {900, 80}, 0, 100, 80);
@@ -175,12 +175,12 @@ void build_settings(World& world) {
   page.textovolumen = &label(panel, "TextoVolumen", "80 %", {440, 200}, {200, 70}, 44, {0.5f, 0.5f},
                              ui_style::kGold, true);
   make_image(panel, "IconoIdioma", "menu_globe", {-480, -90}, {110, 110});
-  label(panel, "Idioma", tr(world, "settings.language"), {-180, -90}, {420, 70}, 44, {0.5f, 0.5f},
+  label(panel, "Idioma", tr(world, "settings.language"), {-130, -90}, {520, 70}, 44, {0.5f, 0.5f},
         ui_style::kText, true)
       .align_x = 0;
-  GameObject& en = button(panel, "BotonIngles", "English", {-150, -230}, {380, 120}, page,
+  GameObject& en = button(panel, "BotonIngles", "English", {-200, -230}, {380, 120}, page,
                           "idiomaingles", {}, ui_style::kButton);
-  GameObject& es = button(panel, "BotonEspanol", "Espa\xC3\xB1ol", {280, -230}, {380, 120}, page,
+  GameObject& es = button(panel, "BotonEspanol", "Espa\xC3\xB1ol", {200, -230}, {380, 120}, page,
                           "idiomaespanol", {}, ui_style::kButton);
   set_fit_group(en, "languages");
   set_fit_group(es, "languages");
@@ -200,7 +200,7 @@ void build_settings(World& world) {
 void build_stats_credits(World& world) {
   Page p = begin_page(world, "stats.title", "BotonSceneMenuPrincipal");
   auto& stats = p.menu_object->add<PaginaEstadisticas>();
-  GameObject& table = make_panel(*p.canvas, "Tabla", {-330, -60}, {1000, 760});
+  GameObject& table = make_panel(*p.canvas, "Tabla", {-290, -60}, {1000, 760});
   label(table, "CabeceraGana", tr(world, "stats.won"), {200, 320}, {200, 50}, 32, {0.5f, 0.5f},
         Color::hex(0x9AA0A6), true);
   label(table, "CabeceraPierde", tr(world, "stats.lost"), {390, 320}, {200, 50}, 32, {0.5f, 0.5f},
@@ -217,7 +217,7 @@ void build_stats_credits(World& world) {
     stats.perdidas[i] = &label(table, "Pierde" + std::to_string(i), "0", {390, y}, {200, 60}, 44,
                                {0.5f, 0.5f}, Color::hex(0xFF8A80), true);
   }
-  GameObject& credits = make_panel(*p.canvas, "Creditos", {-330, -60}, {560, 760}, {1.0f, 0.5f});
+  GameObject& credits = make_panel(*p.canvas, "Creditos", {520, -60}, {560, 760});
   label(credits, "Titulo", tr(world, "credits.title"), {0, 310}, {500, 70}, 44, {0.5f, 0.5f},
         ui_style::kGold, true);
   Text& ct = label(credits, "Texto", tr(world, "credits.text"), {0, -30}, {500, 560}, 30);
