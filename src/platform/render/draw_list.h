@@ -22,6 +22,8 @@ struct DrawQuad {
   float sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle in texture pixels
   std::uint8_t flip = 0;                 // 1 horizontal, 2 vertical
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+  bool operator==(const DrawQuad&) const = default;
 };
 
 class DrawList {

@@ -42,6 +42,8 @@ class RenderTarget : public TextRasteriser {
   int line_skip(int pixel_size, bool bold) override;
   // Drops cached text not drawn for a while (called once per frame).
   void trim_text_cache();
+  // Counts the text textures made so far: a text id may come back for other text.
+  std::uint64_t text_generation() const;
 
   struct Impl;
 

@@ -79,6 +79,7 @@ struct RenderTarget::Impl {
   std::unordered_map<std::string, int> text_index;
   std::vector<int> free_slots;
   std::uint64_t frame = 0;
+  std::uint64_t text_generation = 0;
 
   Batches batches;
 
@@ -335,6 +336,7 @@ int RenderTarget::text_texture(std::string_view text, int px, bool bold, int wra
   if (!tex) return 0;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  ++m.text_generation;
   int slot;
   if (!m.free_slots.empty()) {
     slot = m.free_slots.back();
@@ -347,6 +349,10 @@ int RenderTarget::text_texture(std::string_view text, int px, bool bold, int wra
   m.text_index[m.texts[static_cast<std::size_t>(slot)].key] = slot;
   *w = m.texts[static_cast<std::size_t>(slot)].w, *h = m.texts[static_cast<std::size_t>(slot)].h;
   return -(slot + 1);
+}
+
+std::uint64_t RenderTarget::text_generation() const {
+  return impl_->text_generation;
 }
 
 void RenderTarget::trim_text_cache() {
