@@ -294,7 +294,8 @@ void build_ammo_shop(World& world) {
     if (offers[i].lock) shop.*offers[i].lock = locks[i];
     buttons[i]->get<Button>()->bind(shop, offers[i].method);
   }
-  label(*p.canvas, "Nota", tr(world, "ammo.note"), {0, -222}, {1600, 50}, 30, {0.5f, 1.0f},
+  // Just above the offers, wherever the window puts them.
+  label(*p.canvas, "Nota", tr(world, "ammo.note"), {0, 302}, {1600, 50}, 30, {0.5f, 0.5f},
         Color::hex(0x1E2630), true)
       .shadow = false;
 }
