@@ -10,10 +10,14 @@
 #include "app/save_cli.h"
 #include "app/scene_list.h"
 #include "app/start_services.h"
+#include "content/catalogue.h"
+#include "content/dev/preview.h"
 #include "content/register.h"
+#include "data/vocabulary.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
+#include "platform/services/advertising.h"
 
 namespace kb {
 namespace {
@@ -33,6 +37,8 @@ constexpr const char* kUsage =
     "  --screenshot FILE     write what the screen shows as PNG\n"
     "  --at-frame K          ... at frame K (default: the last frame)\n"
     "  --input FILE.json     play scripted input (see below)\n"
+    "  --ads MODE            adverts: none, instant (tests) or house (default)\n"
+    "  --castle NAME         the castle layout --scene preview shows\n"
     "  --help, --version\n";
 
 // The rest of --help: where the save is, what a script holds, and the scenes.
@@ -108,9 +114,19 @@ std::optional<AppOptions> parse_options(const std::vector<std::string>& args, st
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
     } else if (a == "--input") {
       if (!value(o.input) || o.input.empty()) return fail("--input needs a file");
+    } else if (a == "--ads") {
+      if (!value(o.ads) || !parse_ad_mode(o.ads)) return fail("--ads needs none, instant or house");
+    } else if (a == "--castle") {
+      if (!value(o.castle) || o.castle.empty()) return fail("--castle needs a layout name");
     } else {
       return fail("unknown option " + a);
     }
+  }
+  if (!o.castle.empty()) {
+    // A castle preview ends by itself: a few frames let loose barrels come to rest.
+    if (o.scene.empty()) o.scene = escenas::kPreview;
+    if (o.scene != escenas::kPreview) return fail("--castle goes with --scene preview");
+    if (o.headless && o.frames < 0) o.frames = 30;
   }
   if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
   return o;
@@ -147,6 +163,14 @@ int app_main(int argc, char** argv) {
     std::fprintf(stderr, "keepbreaker: no scene named \"%s\"; the scenes are:\n%s",
                  opt.scene.c_str(), scene_list().c_str());
     return 2;
+  }
+  load_content(assets_dir());
+  if (!opt.castle.empty()) {
+    if (!content().castle(opt.castle)) {
+      std::fprintf(stderr, "keepbreaker: no castle layout named %s\n", opt.castle.c_str());
+      return 2;
+    }
+    set_preview_castle(opt.castle);
   }
   if (!opt.seed_given) {
     opt.seed =

@@ -21,6 +21,8 @@ struct AppOptions {
   std::string screenshot;
   long long at_frame = -1;
   std::string input;
+  std::string ads = "house";  // none | instant | house
+  std::string castle;  // the layout the preview scene shows
   bool help = false;
   bool version = false;
 };

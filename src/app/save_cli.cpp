@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -91,8 +90,17 @@ bool int32_of(const nlohmann::json& j, std::int32_t& out) {
   return true;
 }
 
+// The JSON of the largest save file takes at most about seven times its size (a bool array
+// element is one byte in the file and "false, " here), so more than this is no save.
+constexpr std::size_t kMaxJsonBytes = 8 * nrbf::kMaxInputBytes;
+
 int write(const std::string& path) {
-  std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  std::string text(kMaxJsonBytes + 1, '\0');
+  std::cin.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(std::cin.gcount()));
+  if (text.size() > kMaxJsonBytes)
+    return fail("standard input is larger than " + std::to_string(kMaxJsonBytes) +
+                " bytes, more than any save file's JSON");
   nlohmann::json in = nlohmann::json::parse(text, nullptr, false);
   if (in.is_discarded()) return fail("standard input is not valid JSON");
   if (!in.is_object()) return fail("standard input must be one JSON object");

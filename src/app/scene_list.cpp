@@ -39,6 +39,8 @@ std::string scene_list() {
       {e::kLiga5Mapa, "league 5 (missile) map"},
       {"sandbox", "physics sandbox (development)"},
       {"gallery", "art and interface gallery (development)"},
+      {"camera", "battlefield, battle camera and wind: drag to pan, wheel to zoom (development)"},
+      {"adverts", "the house adverts one after the other (development)"},
       {"preview", "one castle layout, with --castle NAME (development)"},
   };
   const std::vector<std::string> names = SceneRegistry::instance().names();

@@ -22,7 +22,8 @@ bool make_start_services(const AppOptions& opt, const std::string& assets_dir, S
   s.settings = std::make_shared<SettingsStore>(settings_file(*s.data_folder));
   s.strings = std::make_shared<StringTable>();
   load_game_strings(*s.strings, assets_dir, *s.settings);
-  s.advertising = std::make_shared<OfflineAdvertising>();
+  s.advertising =
+      std::make_shared<OfflineAdvertising>(parse_ad_mode(opt.ads).value_or(AdMode::House));
   s.vibration = std::make_shared<Vibration>();
   if (!opt.headless) s.audio_device = make_sdl_audio;
   *out = std::move(s);

@@ -1,5 +1,7 @@
 #include "content/register.h"
 
+#include "content/castles/castle_templates.h"
+#include "content/landscapes/scenery_slots.h"
 #include "content/sounds/game_sounds.h"
 
 namespace kb {
@@ -9,6 +11,10 @@ void register_dev_scenes();
 void register_boot_scene();
 void register_menu_scenes();
 void register_gallery_scene();
+void register_preview_scene();
+void register_scenery_content();
+void register_camera_scene();
+void register_house_adverts();
 
 void register_all_content() {
   static bool done = false;
@@ -18,7 +24,13 @@ void register_all_content() {
   register_boot_scene();
   register_menu_scenes();
   register_gallery_scene();
+  register_preview_scene();
+  register_castle_templates();
+  register_scenery_slots();
   register_game_sounds();
+  register_scenery_content();
+  register_camera_scene();
+  register_house_adverts();
 }
 
 }  // namespace kb

@@ -7,7 +7,7 @@
 namespace kb {
 
 void Esperacargardatos::on_start() {
-  invoke("cargadeescenamenu", kWaitSeconds);
+  invoke<&Esperacargardatos::cargadeescenamenu>(kWaitSeconds);
 }
 
 void Esperacargardatos::on_frame() {

@@ -100,6 +100,9 @@ inline constexpr const char* kGamemanager = "Gamemanager";  // the game data sto
 namespace layers {
 inline constexpr int kDefault = 0;
 inline constexpr int kIgnoreRays = 2;  // ray casts pass through; tap shapes of weapons live here
+constexpr bool is_known(int layer) {
+  return layer == kDefault || layer == kIgnoreRays;
+}
 }  // namespace layers
 
 // Every scene the game loads, by name.
@@ -128,6 +131,24 @@ inline constexpr const char* kEscena2 = "Scene2";
 inline constexpr const char* kEscena3 = "Scene3";
 inline constexpr const char* kEscena4 = "Scene4";
 inline constexpr const char* kConstruir = "construir";
+// Development scenes: the physics sandbox, the art gallery, the castle preview and the camera.
+inline constexpr const char* kSandbox = "sandbox";
+inline constexpr const char* kGallery = "gallery";
+inline constexpr const char* kPreview = "preview";
+inline constexpr const char* kCamera = "camera";
+
+inline constexpr std::string_view kAll[] = {
+    kBoot,         kMenuPrincipal, kIndividual,     kTiempo,    kLiga1Batalla, kLiga2Batalla,
+    kLiga3Batalla, kLiga4Batalla,  kLiga5Batalla,   kLiga1Mapa, kLiga2Mapa,    kLiga3Mapa,
+    kLiga4Mapa,    kLiga5Mapa,     kSeleccionLigas, kCampanna,  kTiendaLaser,  kTiendaMisil,
+    kEscena0,      kEscena1,       kEscena2,        kEscena3,   kEscena4,      kConstruir,
+    kSandbox,      kGallery,       kPreview,        kCamera};
+
+constexpr bool is_known(std::string_view scene) {
+  for (auto s : kAll)
+    if (s == scene) return true;
+  return false;
+}
 }  // namespace escenas
 
 }  // namespace kb

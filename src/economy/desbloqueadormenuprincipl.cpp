@@ -41,9 +41,18 @@ void desbloqueadormenuprincipl::on_frame() {
 
 DateTime desbloqueadormenuprincipl::leer_fecha(std::optional<std::string>& fecha,
                                                std::string& copia, DateTime now) {
-  if (fecha)
-    if (auto t = parse_date_text(*fecha, device_clock(world()), now)) return *t;
-  log_warn("refill start date '", fecha.value_or("(none)"), "' cannot be read; the wait restarts");
+  if (fecha) {
+    if (auto t = parse_date_text(*fecha, device_clock(world()), now)) {
+      if (*t <= now) return *t;
+      // A start still to come (a clock set back, a date from elsewhere) would hold the refill
+      // back until then, for ever with a date of year 9999: the wait starts again from now.
+      log_warn("refill start date '", *fecha, "' lies in the future; the wait restarts from now");
+    } else {
+      log_warn("refill start date '", *fecha, "' cannot be read; the wait restarts");
+    }
+  } else {
+    log_warn("refill start date '(none)' cannot be read; the wait restarts");
+  }
   fecha = copia = format_date_text(now);
   if (auto* d = datossobre.get()) d->Guardar();
   return now;

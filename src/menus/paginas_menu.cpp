@@ -114,8 +114,8 @@ void PaginaCampanna::on_start() {
 
 void AvisoMenu::mostraraviso() {
   if (auto* p = panel.get()) p->set_active(true);
-  cancel_invoke("ocultaraviso");
-  invoke("ocultaraviso", segundos);
+  cancel_invoke<&AvisoMenu::ocultaraviso>();
+  invoke<&AvisoMenu::ocultaraviso>(segundos);
 }
 
 void AvisoMenu::ocultaraviso() {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/app.h"
@@ -45,7 +47,8 @@ TEST(Headless, SandboxIsDeterministicForASeedAndPrintsOneLinePerSecond) {
 }
 
 TEST(Headless, UsageErrorsExitWithTwo) {
-  for (const char* args : {"--headless", "--frames x", "--window 10x10", "--bogus", "--scene"}) {
+  for (const char* args :
+       {"--headless", "--frames x", "--window 10x10", "--bogus", "--scene", "--ads sometimes"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(run(args).status, 2);
   }
@@ -69,13 +72,51 @@ TEST(Headless, SceneNamesSaveFolderAndInputAreExplained) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 
+TEST(Headless, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
+  char pattern[] = "/tmp/kb-shot-test-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern, shot = dir + "/shot.png";
+  const std::string args = "--headless --frames 3 --data-dir " + dir + " --screenshot " + shot;
+  // A disk with room for 1 KB more: the picture does not fit.
+  const char* bin = std::getenv("KB_BIN");
+  const std::string exe = bin ? bin : KB_BINARY_DIR "/keepbreaker";
+  const std::string cmd = "ulimit -f 1; trap '' XFSZ; exec '" + exe + "' " + args + " 2>/dev/null";
+  const int st = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
+  EXPECT_FALSE(std::filesystem::exists(shot)) << "no truncated picture";
+  // With room it works, and writes a whole PNG.
+  ASSERT_EQ(run(args).status, 0);
+  std::ifstream in(shot, std::ios::binary);
+  std::string head(8, '\0');
+  in.read(head.data(), 8);
+  EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Options, ParsesEveryOption) {
   std::string error;
-  auto o =
-      parse_options({"--headless", "--frames", "10", "--seed", "7", "--scene", "sandbox",
-                     "--window", "2400x1080", "--clock", "2026-12-23T10:00:00", "--data-dir",
-                     "/tmp/x", "--screenshot", "a.png", "--at-frame", "5", "--input", "in.json"},
-                    &error);
+  auto o = parse_options({"--headless",
+                          "--frames",
+                          "10",
+                          "--seed",
+                          "7",
+                          "--scene",
+                          "sandbox",
+                          "--window",
+                          "2400x1080",
+                          "--clock",
+                          "2026-12-23T10:00:00",
+                          "--data-dir",
+                          "/tmp/x",
+                          "--screenshot",
+                          "a.png",
+                          "--at-frame",
+                          "5",
+                          "--input",
+                          "in.json",
+                          "--ads",
+                          "instant"},
+                         &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->frames, 10);
   EXPECT_EQ(o->seed, 7u);
@@ -83,6 +124,8 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o->height, 1080);
   EXPECT_EQ(o->at_frame, 5);
   EXPECT_EQ(o->clock, "2026-12-23T10:00:00");
+  EXPECT_EQ(o->ads, "instant");
+  EXPECT_EQ(parse_options({}, &error)->ads, "house");
 }
 
 }  // namespace

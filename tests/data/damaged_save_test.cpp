@@ -11,13 +11,6 @@ namespace {
 
 class DamagedSave : public test::SaveFolderTest {
  protected:
-  std::vector<std::uint8_t> good_file(std::int32_t gold) {
-    DatosSobreJuego& d = boot();
-    d.oro = gold;
-    Datosaguardar r = d.to_record();
-    world_.reset();
-    return r.serialize();
-  }
   std::vector<std::string> damaged_files() const {
     std::vector<std::string> out;
     for (auto& f : files())
@@ -57,7 +50,7 @@ const Damage kDamage[] = {
 TEST_F(DamagedSave, IsKeptAsideUntouchedAndThePlayerStartsAfreshWithANotice) {
   for (const Damage& d : kDamage) {
     SCOPED_TRACE(d.what);
-    std::vector<std::uint8_t> bytes = good_file(777);
+    std::vector<std::uint8_t> bytes = saved_file(777);
     d.spoil(bytes);
     for (auto& f : files()) std::filesystem::remove(dir_ + "/" + f);
     write_bytes(save_path(), bytes);

@@ -14,6 +14,7 @@
 
 #include "content/register.h"
 #include "data/datos_sobre_juego.h"
+#include "data/datosaguardar.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/services/data_folder.h"
@@ -80,6 +81,14 @@ class SaveFolderTest : public ::testing::Test {
     return boot();
   }
 
+  // The bytes of a save holding `gold`, as the game writes it (nothing is written to disk).
+  std::vector<std::uint8_t> saved_file(std::int32_t gold) {
+    DatosSobreJuego& d = boot();
+    d.oro = gold;
+    std::vector<std::uint8_t> bytes = d.to_record().serialize();
+    world_.reset();
+    return bytes;
+  }
   static std::vector<std::uint8_t> read_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

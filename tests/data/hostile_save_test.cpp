@@ -3,6 +3,7 @@
 // a link.
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,20 +25,30 @@ using Kind = DatosSobreJuego::SaveNotice::Kind;
 
 class HostileSave : public test::SaveFolderTest {
  protected:
-  // A save with `gold`, written by the game itself.
-  std::vector<std::uint8_t> saved_file(std::int32_t gold) {
-    DatosSobreJuego& d = boot();
-    d.oro = gold;
-    Datosaguardar r = d.to_record();
-    world_.reset();
-    return r.serialize();
-  }
   int count_named(std::string_view part) const {
     int n = 0;
     for (auto& f : files()) n += f.find(part) != std::string::npos;
     return n;
   }
   std::string error_;
+};
+
+// A child process, killed and reaped however the test ends (a failed check in the parent must
+// not leave it waiting for ever).
+struct Child {
+  pid_t pid = -1;
+  ~Child() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  int wait() {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return status;
+  }
 };
 
 // Runs `body` as another user (nobody) when the tests run as root, who may open any file.
@@ -106,9 +117,9 @@ TEST_F(HostileSave, ASecondCopyOnTheSameFolderShowsTheProgressButNeverSaves) {
   int to_parent[2], to_child[2];
   ASSERT_EQ(pipe(to_parent), 0);
   ASSERT_EQ(pipe(to_child), 0);
-  const pid_t first = fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {
+  Child first{fork()};
+  ASSERT_GE(first.pid, 0);
+  if (first.pid == 0) {
     // The first copy: it was there before, and saves as it pleases.
     DatosSobreJuego& d = boot();
     char c = 0;
@@ -134,8 +145,7 @@ TEST_F(HostileSave, ASecondCopyOnTheSameFolderShowsTheProgressButNeverSaves) {
   ASSERT_EQ(read(to_parent[0], &c, 1), 1);  // the first copy saved 300
   second.Guardar();
   ASSERT_EQ(write(to_child[1], "q", 1), 1);
-  int status = 0;
-  waitpid(first, &status, 0);
+  const int status = first.wait();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   second.Guardar();  // even with the first copy gone, what this one holds is older
   world_->frame(test::kFrame);
@@ -151,17 +161,16 @@ TEST_F(HostileSave, ACopyStartedOnAnEmptyFolderDoesNotSaveOverAnotherCopysFirstS
   // Neither copy had anything to load, so neither locked the folder at start; the one that
   // saves second finds the other's save and keeps its hands off.
   DatosSobreJuego& late = boot();
-  const pid_t first = fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {
+  Child first{fork()};
+  ASSERT_GE(first.pid, 0);
+  if (first.pid == 0) {
     world_.reset();
     DatosSobreJuego& d = boot();
     d.oro = 1234;
     d.Guardar();
     _exit(fs::exists(save_path()) ? 0 : 3);
   }
-  int status = 0;
-  waitpid(first, &status, 0);
+  const int status = first.wait();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   late.oro = 5;
   late.Guardar();

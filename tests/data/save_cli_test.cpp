@@ -92,6 +92,10 @@ TEST_F(SaveCommand, RefusesBadInputWithOneLineAndWritesNothing) {
     EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
     EXPECT_TRUE(files().empty());
   }
+  // Standard input without end is cut off at a bound, not read into memory for ever.
+  EXPECT_EQ(run("save write '" + file + "'", std::string((8u << 20) + 1, ' ')), 1);
+  EXPECT_NE(err_.find("larger than"), std::string::npos) << err_;
+  EXPECT_TRUE(files().empty());
   write_bytes(file, {0, 1, 0, 0, 0, 0xFF});
   EXPECT_EQ(run("save show '" + file + "'"), 1);
   EXPECT_NE(err_.find("not a readable save file"), std::string::npos) << err_;

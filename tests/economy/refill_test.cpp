@@ -64,6 +64,44 @@ TEST_F(Refill, SuppliesRefillToTwoAfterEightHours) {
   EXPECT_FALSE(store().empiezasuminstros);
 }
 
+TEST_F(Refill, SuppliesRefillAfterEightHoursOrADayWithASecondPast) {
+  // The hours part counts 0..23: a day and two hours is refilled by the "one day or more" test.
+  struct Case {
+    std::int64_t days, hours, minutes, seconds;
+    bool refilled;
+  } cases[] = {
+      {0, 8, 0, 0, false},
+      {0, 8, 0, 1, true},
+      {1, 2, 0, 0, false},
+      {1, 2, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t ticks = c.days * kTicksPerDay + c.hours * kTicksPerHour +
+                               c.minutes * kTicksPerMinute + c.seconds * kTicksPerSecond;
+    write_player_save(
+        {{"fechadesumi", "2026-12-20T10:00:00Z"}, {"empielossuministr", true}, {"numesuminis", 1}});
+    clock_->set(add_span(utc(2026, 12, 20, 10), TimeSpan{ticks}));
+    start();
+    EXPECT_EQ(store().numerosumistrs, c.refilled ? 2 : 1)
+        << c.days << "." << c.hours << ":" << c.minutes << ":" << c.seconds;
+  }
+}
+
+TEST_F(Refill, WithNoSupplyTheCountAndBadgeHideAndTheTimeWaitedShows) {
+  write_player_save(
+      {{"numesuminis", 0}, {"fechadesumi", "2026-12-23T09:59:50Z"}, {"empielossuministr", true}});
+  start();
+  auto& m = component<desbloqueadormenuprincipl>();
+  EXPECT_FALSE(m.suministrospode->game_object().active());
+  EXPECT_FALSE(m.rojosumi->active());
+  EXPECT_TRUE(m.tiemporestasumi->game_object().active());
+  EXPECT_TRUE(m.tiemporestasumitext->game_object().active());
+  EXPECT_EQ(m.tiemporestasumi->text.substr(0, 7), "00:00:1");
+  // The tickets are there: their count shows, their time does not.
+  EXPECT_TRUE(m.partidaspode->game_object().active());
+  EXPECT_FALSE(m.tiemporestareto->game_object().active());
+}
+
 TEST_F(Refill, OpeningSuppliesStartsTheWaitAtOne) {
   write_player_save();
   start();
@@ -133,17 +171,32 @@ TEST_F(Refill, StoredDatesInEveryFormAndDamagedOnes) {
   EXPECT_EQ(store().fecharecompen, format_date_text(clock_->now()));
 }
 
-TEST_F(Refill, ClockSetBackGivesNoRefill) {
-  write_player_save(
-      {{"fecharecomp", "2026-12-20T10:00:00Z"}, {"empiezalosretos", true}, {"numerbatatiempo", 1}});
-  clock_->set(utc(2026, 12, 19, 10));
-  start();
-  auto& m = component<desbloqueadormenuprincipl>();
-  EXPECT_EQ(store().numerobatallatiempo, 1);
-  EXPECT_EQ(m.diferencia.to_string(), "-1.00:00:00");
-  clock_->set(utc(2026, 12, 21, 10, 0, 1));
-  frames(2);
-  EXPECT_EQ(store().numerobatallatiempo, 2);
+TEST_F(Refill, AStartLaterThanNowRestartsTheWaitFromNow) {
+  // No stored date can hold the refill back for longer than the wait itself: a clock set back,
+  // or a date of year 9999, starts the wait again from now.
+  for (const char* stored : {"2026-12-24T10:00:00Z", "9999-12-31T23:59:59Z", "01/01/99 10:00:00",
+                             "31/12/2099 23:00:00"}) {
+    SCOPED_TRACE(stored);
+    write_player_save({{"fecharecomp", stored},
+                       {"empiezalosretos", true},
+                       {"numerbatatiempo", 1},
+                       {"fechadesumi", stored},
+                       {"empielossuministr", true},
+                       {"numesuminis", 0}});
+    clock_->set(utc(2026, 12, 23, 10));
+    logs_.clear();
+    start();
+    auto& m = component<desbloqueadormenuprincipl>();
+    EXPECT_EQ(store().fecharecompen, "2026-12-23T10:00:00Z");
+    EXPECT_EQ(store().fechasuministros, "2026-12-23T10:00:00Z");
+    EXPECT_TRUE(logged("lies in the future"));
+    EXPECT_EQ(m.tiemporestasumi->text, "00:00:00") << "the time waited starts at 0";
+    clock_->advance(TimeSpan::from_days(1));
+    clock_->advance(TimeSpan::from_seconds(1));
+    frames(2);
+    EXPECT_EQ(store().numerobatallatiempo, 2);
+    EXPECT_EQ(store().numerosumistrs, 2);
+  }
 }
 
 TEST_F(Refill, MainMenuLocksGoWithTheFirstIndividualWin) {

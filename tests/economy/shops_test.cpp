@@ -75,6 +75,17 @@ TEST_F(Shops, EveryOfferItsPriceAndCount) {
                world_->find("Oferta_comprarmisilautomatic")->find_child("Candado")->active());
 }
 
+TEST_F(Shops, TheTimeBombOfferIsNeverLocked) {
+  for (const nlohmann::json& save :
+       {nlohmann::json::object(), nlohmann::json{{"oro", 0}, {"recorrerni4", open({0, 78})}}}) {
+    write_player_save(save);
+    start("Scene1");
+    auto& shop = component<comprarlosmuniciones>();
+    ASSERT_TRUE(shop.paneltiempo.get()) << save.dump();
+    EXPECT_FALSE(shop.paneltiempo->active_self()) << save.dump();
+  }
+}
+
 TEST_F(Shops, LockedMissileOfferIsSilentAndShowsItsLock) {
   write_player_save({{"oro", 5000}});
   start("Scene1");

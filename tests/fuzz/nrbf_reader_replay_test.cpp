@@ -25,17 +25,23 @@ std::vector<std::vector<std::uint8_t>> writer_files() {
   busy.puntitos2 = std::vector<std::int32_t>{};
   busy.recorrerni3.reset();
   busy.puntos9 = std::vector<std::int32_t>(300, 3);
-  return {plain.serialize(), busy.serialize()};
+  // Near the bound: one large array, and a string of ill-formed UTF-8 that grows when read.
+  Datosaguardar large;
+  large.puntos6 = std::vector<std::int32_t>(250000, 1);
+  Datosaguardar growing;
+  growing.fechadesumi = std::string(340000, '\xFF');
+  return {plain.serialize(), busy.serialize(), large.serialize(), growing.serialize()};
 }
 
 std::vector<std::vector<std::uint8_t>> seeds() {
   std::vector<std::vector<std::uint8_t>> out;
   for (auto& file : writer_files()) {
     out.push_back(file);
-    for (std::size_t n = 0; n < file.size(); n += (n < 600 ? 1 : 37))
+    for (std::size_t n = 0; n < file.size(); n += (n < 600 ? 1 : file.size() < 10000 ? 37 : 40009))
       out.emplace_back(file.begin(), file.begin() + static_cast<long>(n));
     std::uint64_t x = 0x9E3779B97F4A7C15ull;
-    for (int k = 0; k < 400; ++k) {
+    const int flips = file.size() < 10000 ? 400 : 12;
+    for (int k = 0; k < flips; ++k) {
       x ^= x << 13, x ^= x >> 7, x ^= x << 17;
       auto flipped = file;
       flipped[x % flipped.size()] ^= static_cast<std::uint8_t>(1u << (x >> 40) % 8);

@@ -11,6 +11,7 @@
 #include "menu_fixture.h"
 #include "menus/paginas_menu.h"
 #include "platform/render/render_target.h"
+#include "platform/ui/adverts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_fit.h"
 
@@ -159,6 +160,25 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (key.rfind("notice.", 0) != 0) continue;
       const std::string text = tr(*world_, key, {long_path, "Permission denied"});
       if (std::string e = check(notice, text); !e.empty()) failures.push_back(e);
+      seen.push_back(text);
+    }
+    // The house adverts, over whatever page: each advert's title and text in the boxes of the
+    // title and the text, the countdowns in theirs.
+    world_->spawn(AdvertSystem::kHouseTemplate, {0, 0}, 0);
+    frames(1);
+    const Label ad_title = find_label("HouseAdvert/Tarjeta/Titulo");
+    const Label ad_text = find_label("HouseAdvert/Tarjeta/Texto");
+    const Label ad_count = find_label("HouseAdvert/Tarjeta/Cuenta");
+    const Label ad_badge = find_label("HouseAdvert/Insignia/Texto");
+    for (const std::string& key : keys) {
+      if (key.rfind("advert.", 0) != 0) continue;
+      const bool title = key.ends_with(".title"), body = key.ends_with(".text");
+      const Label& box = title                   ? ad_title
+                         : body                  ? ad_text
+                         : key == "advert.badge" ? ad_badge
+                                                 : ad_count;
+      const std::string text = tr(*world_, key, {"10"});
+      if (std::string e = check(box, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
     }
     start("construir");  // (the notice's page is gone now)

@@ -185,8 +185,10 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
   EXPECT_TRUE(refused("Botonmenuliga555"));
   for (const char* b : {"Botonmenuliga22", "Botonmenuliga333"}) {
     EXPECT_TRUE(refused(b));
+    const int before = clicks();
     ASSERT_TRUE(tap(b));
     EXPECT_EQ(scene(), "Scenemision5") << b;
+    EXPECT_EQ(clicks(), before) << b << " makes no sound while locked";
   }
   start("Scene2");
   EXPECT_TRUE(refused("BotonCOMPRAMISIL"));
@@ -205,6 +207,42 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
   EXPECT_FALSE(shown("Requisito"));
   start("Scene2");
   EXPECT_FALSE(refused("BotonCOMPRAMISIL"));
+}
+
+TEST_F(Walk, BattleButtonsDropThePendingAdvertAndShowTheLoadingPanelAsTheGameSays) {
+  write_player_save({{"ganar", 1}});
+  struct Case {
+    const char* from;
+    const char* button;
+    const char* to;
+    bool drops_adverts, shows_loading;
+  };
+  const Case cases[] = {
+      {"Scenemenudespuesdecarga", "BotonFACIL", "SceneFACIL", true, true},
+      {"Scenemenudespuesdecarga", "BotonDIFICIL", "SceneDIFICIL", true, true},
+      {"Scenemenudespuesdecarga", "BotonMENUligas", "Scenemision5", true, false},
+      {"Scenemenudespuesdecarga", "BotonEscena3", "Scene3", true, false},
+      {"Scenemenudespuesdecarga", "BotonMIDIO", "Scene1campanna", false, false},
+      {"Scene1campanna", "BotonDESGASTE", "Scenemision1", false, true},
+      {"Scene1campanna", "Botonbatallaligas2", "Scenemision6", false, true},
+      {"Scene1campanna", "Botonbatallasligas3", "Scenemision7", false, true},
+      {"Scene1campanna", "Botonbatallasligas4", "batallalaser", false, true},
+      {"Scene1campanna", "BotonSINOBSTACULOS", "Scenemision2", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    start(c.from);
+    GameObject& advert = world_->create_object("VideoPendiente");
+    advert.set_tag("controlpublicid");
+    Ref<GameObject> pending = &advert;
+    ASSERT_EQ(world_->find("CargandoMenu"), nullptr);
+    ASSERT_TRUE(world_->system<UiSystem>().press_button(c.button));
+    // Seen before the frame ends and the scene changes.
+    EXPECT_EQ(pending.get() == nullptr, c.drops_adverts);
+    EXPECT_EQ(world_->find("CargandoMenu") != nullptr, c.shows_loading);
+    frames(2);
+    EXPECT_EQ(scene(), c.to);
+  }
 }
 
 TEST_F(Walk, ShopExitReturnsToTheLeagueMapItCameFrom) {
@@ -265,6 +303,7 @@ TEST_F(Walk, QuitPanelAndFreeGold) {
   menu.ponerorograt();
   EXPECT_EQ(store().oro, 9000);
   EXPECT_EQ(store().misilautomatic, 10);
+  EXPECT_EQ(store().misilmanual, 10);
   start();
   EXPECT_EQ(store().oro, 5000);
   // And it stops at the top of the range instead of wrapping.

@@ -26,7 +26,7 @@ class GalleryShow : public Component {
   Ref<ParticleEmitter> flash, debris, ring;
   int clicks = 0;
 
-  void on_start() override { invoke_repeating("burst", 0.05, 1.6); }
+  void on_start() override { invoke_repeating<&GalleryShow::burst>(0.05, 1.6); }
   void burst() {
     for (auto* e : {flash.get(), debris.get(), ring.get()})
       if (e) e->emit(e->burst);
@@ -181,7 +181,7 @@ void build_ui(World& w, GalleryShow& show) {
   // Top bar: back, title, money and tickets.
   GameObject& back = make_button(canvas, "BotonAtras", "", {180, -125}, {120, 120}, "icon_back",
                                  ui_style::kButtonNeutral, {0, 1});
-  back.get<Button>()->bind(show, "count_click");
+  back.get<Button>()->bind<&GalleryShow::count_click>(show);
   back.find_child("Icon")->get<UiRect>()->position = {60, 0};
   make_text(canvas, "Titulo", "Art gallery", {0, -125}, {800, 110}, 72, {0.5f, 1})
       .get<Text>()
@@ -210,10 +210,10 @@ void build_ui(World& w, GalleryShow& show) {
   GameObject& bar = make_panel(canvas, "PanelControles", {0, 145}, {1760, 190}, {0.5f, 0});
   make_button(bar, "BotonJugar", "Play", {-680, 0}, {340, 130}, "icon_play")
       .get<Button>()
-      ->bind(show, "count_click");
+      ->bind<&GalleryShow::count_click>(show);
   make_button(bar, "BotonTienda", "Shop", {-310, 0}, {340, 130}, "icon_coin", Color::hex(0x3C9A3C))
       .get<Button>()
-      ->bind(show, "count_click");
+      ->bind<&GalleryShow::count_click>(show);
   GameObject& locked = make_button(bar, "BotonBloqueado", "Locked", {60, 0}, {340, 130},
                                    "icon_lock", ui_style::kButtonDanger);
   locked.get<Button>()->interactable = false;
@@ -231,7 +231,7 @@ void build_ui(World& w, GalleryShow& show) {
 }  // namespace
 
 void register_gallery_scene() {
-  SceneRegistry::instance().add("gallery", [](World& w) {
+  SceneRegistry::instance().add(escenas::kGallery, [](World& w) {
     GameObject& director = w.create_object("GalleryDirector");
     auto& show = director.add<GalleryShow>();
     build_world(w, show);

@@ -105,7 +105,7 @@ void build_sandbox(World& world) {
 }  // namespace
 
 void register_dev_scenes() {
-  SceneRegistry::instance().add("sandbox", build_sandbox);
+  SceneRegistry::instance().add(escenas::kSandbox, build_sandbox);
 }
 
 }  // namespace kb

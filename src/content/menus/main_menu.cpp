@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "content/castles/castle_picture.h"
 #include "content/menus/menu_kit.h"
 #include "data/datos_sobre_juego.h"
 #include "economy/desbloqueadormenuprincipl.h"
@@ -26,6 +27,10 @@ using namespace menu_kit;
 // The top bar's edges: 4 % in from each side of the screen (see begin_page).
 constexpr Vec2 kLeftEdge{0.04f, 0.5f};
 constexpr Vec2 kRightEdge{0.96f, 0.5f};
+// The menu backdrop's ground in the middle of the screen, as a share of the screen's height,
+// and the height of a castle picture's own strip of ground above its bottom edge.
+constexpr float kGroundShare = 0.15f;
+constexpr float kPictureGround = 16.0f;
 
 // An allowance on the bar: icon, name and count badge; when none is left the badge (and the
 // name it carries) gives way to the time waited and its caption.
@@ -95,33 +100,37 @@ void build_main_menu(World& world) {
   locks.tiemporestasumitext = supplies.caption;
 
   // Opening a supply shows a reward box, which comes with a later update: until then the button
-  // says so, so that no supply is spent for nothing. The notice stands in the free corner at the
-  // bottom right.
-  GameObject& toast = make_panel(*p.canvas, "AvisoCajas", {0, 0}, {620, 130});
-  pin(toast, {0.96f, 0.04f}, {1.0f, 0.0f}, {0, 0});
+  // says so, so that no supply is spent for nothing. The notice shows for a moment in the sky
+  // of the middle column, over nothing the player reads.
+  GameObject& toast = make_panel(*p.canvas, "AvisoCajas", {0, 0}, {460, 170});
+  pin(toast, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -200});
   toast.get<Image>()->color = kDialog;
-  label(toast, "Texto", tr(world, "menu.boxes_soon"), {0, 0}, {580, 110}, 30).wrap = true;
+  label(toast, "Texto", tr(world, "menu.boxes_soon"), {0, 0}, {420, 150}, 30).wrap = true;
   toast.set_active(false);
   auto& aviso = p.menu_object->add<AvisoMenu>();
   aviso.panel = &toast;
   aviso.segundos = 3.0f;
-  GameObject& open = button(*p.canvas, "BotonAbrirSuministro", tr(world, "menu.open_supply"),
-                            {0, 0}, {300, 80}, aviso, "mostraraviso", "menu_gift", kGreen);
+  GameObject& open =
+      button(*p.canvas, "BotonAbrirSuministro", tr(world, "menu.open_supply"), {0, 0}, {300, 80},
+             aviso, method_name<&AvisoMenu::mostraraviso>(), "menu_gift", kGreen);
   pin(open, {0.96f, 1.0f}, {1.0f, 1.0f}, {-30, -36 - 132 - 10});
   refused.add(open, [](const DatosSobreJuego& d) { return d.numerosumistrs > 0; });
 
   // Battles, on the bar's left edge.
   const Vec2 big{620, 136};
-  auto battle = [&](const char* name, const char* key, float y, const char* icon, Color color) {
-    GameObject& b = button(*p.canvas, name, tr(world, key), {0, 0}, big, m, name, icon, color);
+  using CM = ControladorMenu;
+  auto battle = [&](const char* name, const char* key, float y, const char* icon, Color color,
+                    std::string_view method) {
+    GameObject& b = button(*p.canvas, name, tr(world, key), {0, 0}, big, m, method, icon, color);
     pin(b, kLeftEdge, {0.0f, 0.5f}, {0, y});
     b.find_child("Label")->get<Text>()->font_size = 44;
     set_fit_group(b, "battles");
     return &b;
   };
-  battle("BotonFACIL", "menu.individual", 200, "menu_swords", kGreen);
-  GameObject& time_btn =
-      *battle("BotonDIFICIL", "menu.time_battle", 40, "menu_hourglass", ui_style::kButton);
+  battle("BotonFACIL", "menu.individual", 200, "menu_swords", kGreen,
+         method_name<&CM::BotonFACIL>());
+  GameObject& time_btn = *battle("BotonDIFICIL", "menu.time_battle", 40, "menu_hourglass",
+                                 ui_style::kButton, method_name<&CM::BotonDIFICIL>());
   // With the battle open but no ticket left, the button says so (the lock badge covers it before
   // the first win).
   Text& no_ticket = label(time_btn, "SinEntradas", tr(world, "menu.no_tickets"), {60, -46},
@@ -141,8 +150,8 @@ void build_main_menu(World& world) {
             time_btn);
   locks.panel1 = &lock1;
   locks.textienpo = lock_text;
-  GameObject& leagues_btn =
-      *battle("BotonMENUligas", "menu.leagues", -120, "menu_trophy", ui_style::kButton);
+  GameObject& leagues_btn = *battle("BotonMENUligas", "menu.leagues", -120, "menu_trophy",
+                                    ui_style::kButton, method_name<&CM::BotonMENUligas>());
   refused.add(leagues_btn, ControladorMenu::leagues_open);
   GameObject& lock2 =
       *over(lock_badge(*p.canvas, "CandadoLigas", {0, 0}, big, tr(world, "lock.need_win"),
@@ -150,7 +159,8 @@ void build_main_menu(World& world) {
             leagues_btn);
   locks.panel2 = &lock2;
   locks.texpiso = lock_text;
-  battle("BotonMIDIO", "menu.campaign", -280, "menu_map", ui_style::kButton);
+  battle("BotonMIDIO", "menu.campaign", -280, "menu_map", ui_style::kButton,
+         method_name<&CM::BotonMIDIO>());
 
   // Pages, a grid on the bar's right edge.
   const Vec2 tile{300, 150};
@@ -159,33 +169,43 @@ void build_main_menu(World& world) {
     const char* key;
     const char* icon;
     Color color;
+    std::string_view method;
   };
   const Tile tiles[6] = {
-      {"BotonEscena2", "menu.shops", "menu_cart", kGoldButton},
-      {"BotonMENURESOURCES", "menu.ammo", "menu_ammo_big", kGoldButton},
-      {"Botonconstru", "menu.castles", "menu_castle_icon", kGoldButton},
-      {"BotonEscena4", "menu.stats", "menu_chart", ui_style::kButtonNeutral},
-      {"BotonEscena0", "menu.how_to_play", "menu_book", ui_style::kButtonNeutral},
-      {"BotonEscena3", "menu.settings", "menu_gear", ui_style::kButtonNeutral},
+      {"BotonEscena2", "menu.shops", "menu_cart", kGoldButton, method_name<&CM::BotonEscena2>()},
+      {"BotonMENURESOURCES", "menu.ammo", "menu_ammo_big", kGoldButton,
+       method_name<&CM::BotonMENURESOURCES>()},
+      {"Botonconstru", "menu.castles", "menu_castle_icon", kGoldButton,
+       method_name<&CM::Botonconstru>()},
+      {"BotonEscena4", "menu.stats", "menu_chart", ui_style::kButtonNeutral,
+       method_name<&CM::BotonEscena4>()},
+      {"BotonEscena0", "menu.how_to_play", "menu_book", ui_style::kButtonNeutral,
+       method_name<&CM::BotonEscena0>()},
+      {"BotonEscena3", "menu.settings", "menu_gear", ui_style::kButtonNeutral,
+       method_name<&CM::BotonEscena3>()},
   };
   for (int i = 0; i < 6; ++i) {
     const float x = i % 2 == 0 ? -320.0f : 0.0f;
     const float y = 170.0f - static_cast<float>(i / 2) * 170.0f;
-    GameObject& b = tile_button(*p.canvas, tiles[i].name, tr(world, tiles[i].key), {0, 0}, tile, m,
-                                tiles[i].name, tiles[i].icon, tiles[i].color, kRightEdge, "pages");
+    GameObject& b =
+        tile_button(*p.canvas, tiles[i].name, tr(world, tiles[i].key), {0, 0}, tile, m,
+                    tiles[i].method, tiles[i].icon, tiles[i].color, kRightEdge, "pages");
     pin(b, kRightEdge, {1.0f, 0.5f}, {x, y});
   }
 
-  // The player's castle stands on the ground in the middle, the statistics of the two quick
-  // battle kinds below it; both keep to the bottom edge, where the ground is, at every shape.
+  // The selected castle stands on the ground in the middle. The backdrop's ground scales with
+  // the window's height, so the castle keeps to a share of it at every shape; the statistics of
+  // the two quick battle kinds sit in the free corner at the bottom right.
   int castle = 1;
   if (auto* d = DatosSobreJuego::find_by_name(world))
     if (d->numerocastillo >= 1 && d->numerocastillo <= 8) castle = d->numerocastillo;
-  GameObject& pic = make_image(*p.canvas, "MiCastillo",
-                               "menu_castle_cannon_" + std::to_string(castle), {0, 0}, {460, 368});
-  pin(pic, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 352});
+  const std::string layout = "cannon_" + std::to_string(castle);
+  std::string picture = castle_picture_sprite(world, layout, 460, 300);
+  if (picture.empty()) picture = "menu_castle_" + layout;
+  GameObject& pic = make_image(*p.canvas, "MiCastillo", picture, {0, 0}, {460, 300});
+  pin(pic, {0.5f, kGroundShare}, {0.5f, 0.0f}, {0, -kPictureGround});
   GameObject& stats = make_panel(*p.canvas, "Estadisticas", {0, 0}, {460, 180});
-  pin(stats, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 130});
+  pin(stats, {0.96f, 0.04f}, {1.0f, 0.0f}, {0, 0});
   auto row = [&](const char* name, const char* key, float y) {
     Text& t = label(stats, name, tr(world, key), {18, y}, {196, 56}, 30, {0.0f, 0.5f});
     t.align_x = 0;
@@ -208,8 +228,9 @@ void build_main_menu(World& world) {
   locks.pierde1 = number("Pierde1", lost_x, -50, Color::hex(0xFF8A80));
 
   // Back on the main menu asks whether to leave.
-  GameObject& quit = button(*p.canvas, "BotonSalida", tr(world, "menu.quit"), {0, 0}, {260, 104}, m,
-                            "ponercansalida", "menu_power", ui_style::kButtonDanger);
+  GameObject& quit =
+      button(*p.canvas, "BotonSalida", tr(world, "menu.quit"), {0, 0}, {260, 104}, m,
+             method_name<&CM::ponercansalida>(), "menu_power", ui_style::kButtonDanger);
   pin(quit, {0.04f, 0.04f}, {0.0f, 0.0f}, {0, 0});
   set_back_button(*p.canvas, quit);
 
@@ -219,9 +240,9 @@ void build_main_menu(World& world) {
   label(qp, "Pregunta", tr(world, "quit.question"), {0, 90}, {820, 100}, 54, {0.5f, 0.5f},
         ui_style::kText, true);
   GameObject& yes = button(qp, "BotonSalir", tr(world, "quit.yes"), {-215, -90}, {400, 130}, m,
-                           "BotonSalir", "menu_power", ui_style::kButtonDanger);
+                           method_name<&CM::BotonSalir>(), "menu_power", ui_style::kButtonDanger);
   GameObject& no = button(qp, "BotonQuedarse", tr(world, "quit.no"), {215, -90}, {400, 130}, m,
-                          "quitarcansalida", {}, kGreen);
+                          method_name<&CM::quitarcansalida>(), {}, kGreen);
   for (GameObject* b : {&yes, &no}) b->find_child("Label")->get<Text>()->font_size = 44;
   set_fit_group(yes, "quit");
   set_fit_group(no, "quit");
@@ -238,7 +259,7 @@ void build_main_menu(World& world) {
   notice.panel = &dmg;
   notice.texto = &dt;
   set_back_button(dmg, button(dp, "BotonEntendido", tr(world, "common.ok"), {0, -170}, {360, 120},
-                              notice, "cerrar", {}, kGreen));
+                              notice, method_name<&AvisoPartidaDanada::cerrar>(), {}, kGreen));
 }
 
 }  // namespace kb

@@ -25,7 +25,7 @@ void stretch(GameObject& o) {
 }
 }  // namespace
 
-Page begin_page(World& world, const std::string& title_key, const std::string& back_method,
+Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
                 int league) {
   aplicar_volumen_guardado(world);
   // A world handed no string table reads one, once, from the assets folder the drawing uses.
@@ -90,7 +90,7 @@ void pin(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position) {
 }
 
 GameObject& tile_button(GameObject& parent, const std::string& name, const std::string& text,
-                        Vec2 pos, Vec2 size, Component& target, const std::string& method,
+                        Vec2 pos, Vec2 size, Component& target, std::string_view method,
                         const std::string& icon, Color color, Vec2 anchor,
                         const std::string& group) {
   GameObject& b = make_ui_object(parent, name, pos, size, anchor);
@@ -136,7 +136,7 @@ void set_back_button(GameObject& canvas, GameObject& button) {
 }
 
 GameObject& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
-                   Vec2 size, Component& target, const std::string& method, const std::string& icon,
+                   Vec2 size, Component& target, std::string_view method, const std::string& icon,
                    Color color, Vec2 anchor) {
   GameObject& b = make_button(parent, name, text, pos, size, icon, color, anchor);
   auto* btn = b.get<Button>();
@@ -211,26 +211,30 @@ void coming_soon(Page& page, const std::string& what_key, bool league_battle, in
   ControladorMenu& m = *page.menu;
   // Back leads where the player most likely came from: a league map to the league selection,
   // a league battle to the campaign, the quick battles to the main menu.
-  auto row_button = [&](const char* name, const char* key, float x, float w, const char* method,
-                        Color color) -> GameObject& {
+  using CM = ControladorMenu;
+  auto row_button = [&](const char* name, const char* key, float x, float w,
+                        std::string_view method, Color color) -> GameObject& {
     GameObject& b = button(panel, name, tr(world, key), {x, -200}, {w, 120}, m, method, {}, color);
     b.find_child("Label")->get<Text>()->font_size = 40;
     return b;
   };
   if (league_map) {
-    row_button("BotonTiendas", "menu.shops", -380, 360, "BotonEscena2", kGoldButton);
-    set_back_button(*page.canvas, row_button("BotonLigas", "menu.leagues", 0, 360, "BotonMENUligas",
-                                             ui_style::kButton));
-    row_button("BotonMenu", "common.main_menu", 380, 360, "BotonSceneMenuPrincipal",
-               ui_style::kButtonNeutral);
+    row_button("BotonTiendas", "menu.shops", -380, 360, method_name<&CM::BotonEscena2>(),
+               kGoldButton);
+    set_back_button(*page.canvas,
+                    row_button("BotonLigas", "menu.leagues", 0, 360,
+                               method_name<&CM::BotonMENUligas>(), ui_style::kButton));
+    row_button("BotonMenu", "common.main_menu", 380, 360,
+               method_name<&CM::BotonSceneMenuPrincipal>(), ui_style::kButtonNeutral);
   } else if (league_battle) {
     set_back_button(*page.canvas, row_button("BotonCampanna", "menu.campaign", -230, 420,
-                                             "BotonMIDIO", ui_style::kButton));
-    row_button("BotonMenu", "common.main_menu", 230, 420, "BotonSceneMenuPrincipal",
-               ui_style::kButtonNeutral);
+                                             method_name<&CM::BotonMIDIO>(), ui_style::kButton));
+    row_button("BotonMenu", "common.main_menu", 230, 420,
+               method_name<&CM::BotonSceneMenuPrincipal>(), ui_style::kButtonNeutral);
   } else {
     set_back_button(*page.canvas, row_button("BotonMenu", "common.main_menu", 0, 460,
-                                             "BotonSceneMenuPrincipal", ui_style::kButtonNeutral));
+                                             method_name<&CM::BotonSceneMenuPrincipal>(),
+                                             ui_style::kButtonNeutral));
   }
   // The row of buttons at the bottom of the panel shrinks alike.
   for (GameObject* c : panel.transform().children())

@@ -4,6 +4,7 @@
 // badges and "coming soon" panels. Every page is laid out on the 1920x1080 reference with
 // anchors, so wide screens spread the corners and keep the centre.
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -32,7 +33,7 @@ struct Page {
 // Background, main canvas, the ControladorMenu object ("MenuControl", with its click source and
 // loading overlay) and the top bar with the title. `back_method` (a ControladorMenu method) adds
 // the back button "BotonVolver" at the left of the bar; empty: none.
-Page begin_page(World& world, const std::string& title_key, const std::string& back_method,
+Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
                 int league = 0);
 
 // Anchors `o` at one point of its parent and places its own `pivot` there, moved by `position`.
@@ -40,7 +41,7 @@ void pin(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position);
 // A square-ish button with its icon above its label (rows of page buttons); the labels of one
 // `group` shrink alike if one must.
 GameObject& tile_button(GameObject& parent, const std::string& name, const std::string& label,
-                        Vec2 pos, Vec2 size, Component& target, const std::string& method,
+                        Vec2 pos, Vec2 size, Component& target, std::string_view method,
                         const std::string& icon, Color color, Vec2 anchor,
                         const std::string& group);
 // Puts a button's label into a fit group (a row of buttons shrinks its labels alike).
@@ -55,7 +56,7 @@ void set_back_button(GameObject& canvas, GameObject& button);
 // A button calling `method` of `target` (the button itself stays silent: the component plays
 // its own click, as the game wants).
 GameObject& button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
-                   Vec2 size, Component& target, const std::string& method,
+                   Vec2 size, Component& target, std::string_view method,
                    const std::string& icon = {}, Color color = ui_style::kButton,
                    Vec2 anchor = {0.5f, 0.5f});
 // Text from the string table.

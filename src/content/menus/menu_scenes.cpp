@@ -5,6 +5,7 @@
 #include "data/vocabulary.h"
 
 #include "content/menus/menu_kit.h"
+#include "content/menus/menu_scenery.h"
 #include "data/activarpanelloading.h"
 #include "data/datos_sobre_juego.h"
 #include "economy/comprarlosmuniciones.h"
@@ -48,12 +49,16 @@ GameObject& veil_canvas(World& world, const std::string& name, int order) {
 }
 
 void build_league_selection(World& world) {
-  Page p = begin_page(world, "leagues.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "leagues.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   ControladorMenu& m = *p.menu;
   GameObject& lobj = world.create_object("Desbloqueadorligas");
   auto& d = lobj.add<Desbloqueadorligas>();
-  const char* methods[5] = {"Botonmenuliga1", "Botonmenuliga22", "Botonmenuliga333",
-                            "Botonmenuliga444", "Botonmenuliga555"};
+  using CM = ControladorMenu;
+  const std::string_view methods[5] = {
+      method_name<&CM::Botonmenuliga1>(), method_name<&CM::Botonmenuliga22>(),
+      method_name<&CM::Botonmenuliga333>(), method_name<&CM::Botonmenuliga444>(),
+      method_name<&CM::Botonmenuliga555>()};
   const char* icons[5] = {"menu_castle_cannon_1", "menu_castle_cannon_4", "menu_castle_cannon_7",
                           "menu_castle_laser_3", "menu_castle_missile_3"};
   Ref<Text>* wins[5] = {&d.gana1, &d.gana2, &d.gana3, &d.gana4, &d.gana5};
@@ -87,8 +92,8 @@ void build_league_selection(World& world) {
                       {0.5f, 0.5f}, Color::hex(0x8FE07A), true);
     *losses[i] = &label(c, "pierde" + std::to_string(i + 1), "0", {75, -52}, {140, 60}, 48,
                         {0.5f, 0.5f}, Color::hex(0xFF8A80), true);
-    GameObject& map = button(c, methods[i], tr(world, "leagues.map"), {0, -236}, {290, 116}, m,
-                             methods[i], "menu_map", kGreen);
+    GameObject& map = button(c, std::string(methods[i]), tr(world, "leagues.map"), {0, -236},
+                             {290, 116}, m, methods[i], "menu_map", kGreen);
     set_fit_group(map, "maps");
     if (open_map[i]) refused.add(map, open_map[i], nullptr, nullptr, true);
     if (i >= 1) {
@@ -102,16 +107,20 @@ void build_league_selection(World& world) {
       *texts[i - 1] = t;
     }
   }
-  button(*p.bar, "BotonMIDIO", tr(world, "menu.campaign"), {-200, 0}, {330, 104}, m, "BotonMIDIO",
-         "menu_map", ui_style::kButton, {1.0f, 0.5f});
+  button(*p.bar, "BotonMIDIO", tr(world, "menu.campaign"), {-200, 0}, {330, 104}, m,
+         method_name<&ControladorMenu::BotonMIDIO>(), "menu_map", ui_style::kButton, {1.0f, 0.5f});
 }
 
 void build_campaign(World& world) {
-  Page p = begin_page(world, "campaign.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "campaign.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   ControladorMenu& m = *p.menu;
   auto& progress = p.menu_object->add<PaginaCampanna>();
-  const char* quick[5] = {"BotonDESGASTE", "Botonbatallaligas2", "Botonbatallasligas3",
-                          "Botonbatallasligas4", "BotonSINOBSTACULOS"};
+  using CM = ControladorMenu;
+  const std::string_view quick[5] = {
+      method_name<&CM::BotonDESGASTE>(), method_name<&CM::Botonbatallaligas2>(),
+      method_name<&CM::Botonbatallasligas3>(), method_name<&CM::Botonbatallasligas4>(),
+      method_name<&CM::BotonSINOBSTACULOS>()};
   GameObject& list = make_panel(*p.canvas, "Ligas", {-285, -60}, {1100, 760});
   for (int i = 0; i < 5; ++i) {
     const float y = 290.0f - static_cast<float>(i) * 145.0f;
@@ -122,8 +131,8 @@ void build_campaign(World& world) {
         &label(list, "Niveles" + std::to_string(i + 1), "", {25, y + 20}, {330, 44}, 28);
     progress.estrellas[i] = &label(list, "Estrellas" + std::to_string(i + 1), "", {25, y - 24},
                                    {330, 44}, 28, {0.5f, 0.5f}, ui_style::kGold);
-    set_fit_group(button(list, quick[i], tr(world, "campaign.quick_battle"), {370, y}, {300, 110},
-                         m, quick[i], "menu_swords", kGreen),
+    set_fit_group(button(list, std::string(quick[i]), tr(world, "campaign.quick_battle"), {370, y},
+                         {300, 110}, m, quick[i], "menu_swords", kGreen),
                   "quick");
   }
   GameObject& side = make_panel(*p.canvas, "Seleccion", {565, -60}, {500, 760});
@@ -131,7 +140,7 @@ void build_campaign(World& world) {
   Text& t = label(side, "Texto", tr(world, "campaign.explain"), {0, 15}, {440, 190}, 32);
   t.wrap = true;
   GameObject& leagues = button(side, "BotonMENUligas", tr(world, "menu.leagues"), {0, -250},
-                               {440, 130}, m, "BotonMENUligas", "menu_trophy");
+                               {440, 130}, m, method_name<&CM::BotonMENUligas>(), "menu_trophy");
   Text& why = label(side, "Requisito", tr(world, "lock.need_win"), {0, -140}, {440, 50}, 26,
                     {0.5f, 0.5f}, ui_style::kGold);
   p.menu_object->add<RefusedButtons>().add(leagues, ControladorMenu::leagues_open, nullptr,
@@ -139,7 +148,8 @@ void build_campaign(World& world) {
 }
 
 void build_how_to_play(World& world) {
-  Page p = begin_page(world, "howto.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "howto.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   const char* icons[4] = {"menu_swords", "menu_ammo_big", "icon_coin", "menu_trophy"};
   for (int i = 0; i < 4; ++i) {
     const float x = (static_cast<float>(i % 2) - 0.5f) * 860.0f;
@@ -159,7 +169,8 @@ void build_how_to_play(World& world) {
 }
 
 void build_settings(World& world) {
-  Page p = begin_page(world, "settings.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "settings.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   GameObject& panel = make_panel(*p.canvas, "Ajustes", {0, -60}, {1200, 700});
   auto& page = p.menu_object->add<PaginaAjustes>();
   make_image(panel, "IconoSonido", "icon_sound", {-480, 200}, {110, 110});
@@ -170,7 +181,7 @@ void build_settings(World& world) {
   s.get<Slider>()->whole_numbers = true;
   s.get<Slider>()->wheel_step = 5;
   s.get<Slider>()->target = Ref<Component>(&page);
-  s.get<Slider>()->on_value_changed = "cambiarvolumen";
+  s.get<Slider>()->on_value_changed = method_name<&PaginaAjustes::cambiarvolumen>();
   page.volumen = s.get<Slider>();
   page.textovolumen = &label(panel, "TextoVolumen", "80 %", {440, 200}, {200, 70}, 44, {0.5f, 0.5f},
                              ui_style::kGold, true);
@@ -179,9 +190,9 @@ void build_settings(World& world) {
         ui_style::kText, true)
       .align_x = 0;
   GameObject& en = button(panel, "BotonIngles", "English", {-200, -230}, {380, 120}, page,
-                          "idiomaingles", {}, ui_style::kButton);
+                          method_name<&PaginaAjustes::idiomaingles>(), {}, ui_style::kButton);
   GameObject& es = button(panel, "BotonEspanol", "Espa\xC3\xB1ol", {200, -230}, {380, 120}, page,
-                          "idiomaespanol", {}, ui_style::kButton);
+                          method_name<&PaginaAjustes::idiomaespanol>(), {}, ui_style::kButton);
   set_fit_group(en, "languages");
   set_fit_group(es, "languages");
   auto tick = [](GameObject& b) -> GameObject& {
@@ -198,7 +209,8 @@ void build_settings(World& world) {
 }
 
 void build_stats_credits(World& world) {
-  Page p = begin_page(world, "stats.title", "BotonSceneMenuPrincipal");
+  Page p =
+      begin_page(world, "stats.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
   auto& stats = p.menu_object->add<PaginaEstadisticas>();
   GameObject& table = make_panel(*p.canvas, "Tabla", {-290, -60}, {1000, 760});
   label(table, "CabeceraGana", tr(world, "stats.won"), {200, 320}, {200, 50}, 32, {0.5f, 0.5f},
@@ -250,7 +262,10 @@ void coming_soon_scene(const char* scene, const char* what_key, bool league_batt
 void register_menu_scenes() {
   register_loading_overlay();
   auto& reg = SceneRegistry::instance();
-  reg.add(e::kMenuPrincipal, build_main_menu);
+  reg.add(e::kMenuPrincipal, [](World& w) {
+    build_main_menu(w);
+    add_main_menu_scenery(w);
+  });
   reg.add(e::kEscena0, build_how_to_play);
   reg.add(e::kEscena3, build_settings);
   reg.add(e::kEscena4, build_stats_credits);

@@ -2,6 +2,7 @@
 // that leads to them.
 #include <string>
 
+#include "content/castles/castle_picture.h"
 #include "content/menus/menu_kit.h"
 #include "data/activarpanelloading.h"
 #include "data/datos_sobre_juego.h"
@@ -42,6 +43,25 @@ struct CastleFamily {
   bool needs_previous;                           // castles 3.. need the one before them
 };
 
+// The buy method of each castle of a shop, in castle order.
+template <class Shop>
+std::vector<std::string_view> buy_methods() {
+  if constexpr (std::is_same_v<Shop, MovercosasParacomprar>) {
+    return {method_name<&Shop::comprarparacastillo1>(), method_name<&Shop::comprarparacastillo2>(),
+            method_name<&Shop::comprarparacastillo3>(), method_name<&Shop::comprarparacastillo4>(),
+            method_name<&Shop::comprarparacastillo5>(), method_name<&Shop::comprarparacastillo6>(),
+            method_name<&Shop::comprarparacastillo7>(), method_name<&Shop::comprarparacastillo8>()};
+  } else if constexpr (std::is_same_v<Shop, MoverCosascomprarlaser>) {
+    return {method_name<&Shop::comprarparacastillo9>(), method_name<&Shop::comprarparacastillo10>(),
+            method_name<&Shop::comprarparacastillo11>(),
+            method_name<&Shop::comprarparacastillo12>()};
+  } else {
+    return {
+        method_name<&Shop::comprarparacastillo13>(), method_name<&Shop::comprarparacastillo14>(),
+        method_name<&Shop::comprarparacastillo15>(), method_name<&Shop::comprarparacastillo16>()};
+  }
+}
+
 // The dialog that asks before a castle purchase of thousands of gold.
 PurchaseConfirmation& purchase_dialog(World& world, GameObject& menu_object) {
   GameObject& dialog = dialog_canvas(world, "DialogoCompra", 60);
@@ -53,11 +73,13 @@ PurchaseConfirmation& purchase_dialog(World& world, GameObject& menu_object) {
   auto& confirm = menu_object.add<PurchaseConfirmation>();
   confirm.panel = &dialog;
   confirm.question = &q;
-  GameObject& yes = button(panel, "BotonConfirmarCompra", tr(world, "shop.confirm_yes"),
-                           {-230, -130}, {400, 130}, confirm, "confirm", "icon_coin", kGreen);
+  GameObject& yes =
+      button(panel, "BotonConfirmarCompra", tr(world, "shop.confirm_yes"), {-230, -130}, {400, 130},
+             confirm, method_name<&PurchaseConfirmation::confirm>(), "icon_coin", kGreen);
   GameObject& no = make_button(panel, "BotonCancelarCompra", tr(world, "common.cancel"),
                                {230, -130}, {400, 130}, {}, ui_style::kButtonNeutral);
-  no.get<Button>()->bind(confirm, "cancel");  // the shop is not asked: its click stays silent
+  no.get<Button>()->bind<&PurchaseConfirmation::cancel>(
+      confirm);  // the shop is not asked: its click stays silent
   set_fit_group(yes, "confirm");
   set_fit_group(no, "confirm");
   set_back_button(dialog, no);
@@ -68,7 +90,7 @@ PurchaseConfirmation& purchase_dialog(World& world, GameObject& menu_object) {
 template <class Shop>
 void build_castle_shop(World& world, const std::string& title, const CastleFamily& fam,
                        EtiquetasTiendaCastillos::Familia etiquetas_familia) {
-  Page p = begin_page(world, title, "botonsalidadecompra");
+  Page p = begin_page(world, title, method_name<&ControladorMenu::botonsalidadecompra>());
   Text& gold = gold_chip(*p.bar, {-200, 0}, {1.0f, 0.5f});
 
   GameObject& view = world.create_object("VistaTienda");
@@ -82,9 +104,7 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
   auto& labels = view.add<EtiquetasTiendaCastillos>();
   labels.familia = etiquetas_familia;
   std::array<GameObject*, 8> buy_buttons{};
-  const int first_method = std::string(fam.key) == "cannon"  ? 1
-                           : std::string(fam.key) == "laser" ? 9
-                                                             : 13;
+  const std::vector<std::string_view> buy = buy_methods<Shop>();
   for (int k = 1; k <= fam.count; ++k) {
     GameObject& page =
         make_panel(*p.canvas, "menucastillo" + std::to_string(k), {0, -60}, {1240, 760});
@@ -100,8 +120,12 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     pbg.color = Color::hex(0xDDF2FC, 0.9f);
     pbg.corner_radius = 16;
     pbg.raycast_target = false;
-    make_image(frame, "Castillo", std::string("menu_castle_") + fam.key + "_" + std::to_string(k),
-               {0, -8}, {680, 370});
+    // The castle as its layout builds it (a family without layouts yet keeps its drawing), with
+    // a margin inside the frame on every side.
+    const std::string layout = std::string(fam.key) + "_" + std::to_string(k);
+    std::string picture = castle_picture_sprite(world, layout, 680, 370);
+    if (picture.empty()) picture = "menu_castle_" + layout;
+    make_image(frame, "Castillo", picture, {0, -8}, {680, 370});
     GameObject& badge = make_ui_object(frame, "Seleccionado", {-16, -16}, {240, 60}, {1.0f, 1.0f});
     auto& bimg = badge.add<Image>();
     bimg.color = Color::hex(0x4C9A3A);
@@ -123,14 +147,14 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
                           {0.5f, 0.5f}, ui_style::kGold, true);
       tags[k - 1] = &tag;
     }
-    GameObject& buy =
-        make_button(page, "comprarparacastillo" + std::to_string(first_method + k - 1),
-                    tr(world, "shop.buy"), {250, -272}, {460, 130}, "", kGreen);
-    buy.get<Button>()->click_sound.clear();
-    buy_buttons[k - 1] = &buy;
-    labels.etiquetas[k - 1] = buy.find_child("Label")->get<Text>();
-    auto& asks = buy.add<CastleBuyButton>();
-    asks.method = "comprarparacastillo" + std::to_string(first_method + k - 1);
+    const std::string_view method = buy[static_cast<std::size_t>(k - 1)];
+    GameObject& buy_button = make_button(page, std::string(method), tr(world, "shop.buy"),
+                                         {250, -272}, {460, 130}, "", kGreen);
+    buy_button.get<Button>()->click_sound.clear();
+    buy_buttons[k - 1] = &buy_button;
+    labels.etiquetas[k - 1] = buy_button.find_child("Label")->get<Text>();
+    auto& asks = buy_button.add<CastleBuyButton>();
+    asks.method = std::string(method);
     asks.castle_name = name;
     asks.price = fam.prices[k - 1];
     asks.owned = fam.owned[k - 1];
@@ -148,7 +172,7 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
       veil.color = Color::hex(0x0E141B, 0.55f);
       veil.corner_radius = 16;
       veil.raycast_target = false;
-      lock_badge(lock, "Nota", {0, 0}, {600, 130},
+      lock_badge(lock, "Nota", {0, 0}, {680, 130},
                  tr(world, "lock.previous_castle", {std::to_string(k - 1)}))
           .get<Image>()
           ->color = kDialog;
@@ -159,7 +183,8 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
   shop.textooro126 = &gold;
   for (int k = 1; k <= fam.count; ++k) {
     buy_buttons[k - 1]->get<CastleBuyButton>()->shop = Ref<Component>(&shop);
-    buy_buttons[k - 1]->get<Button>()->bind(*buy_buttons[k - 1]->get<CastleBuyButton>(), "pedir");
+    buy_buttons[k - 1]->get<Button>()->bind<&CastleBuyButton::pedir>(
+        *buy_buttons[k - 1]->get<CastleBuyButton>());
   }
   if constexpr (std::is_same_v<Shop, MovercosasParacomprar>) {
     Ref<GameObject>* pg[] = {&shop.menucastillo1, &shop.menucastillo2, &shop.menucastillo3,
@@ -190,10 +215,10 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     }
   }
   GameObject& prev = button(*p.canvas, "BotonRestar", "\xE2\x97\x80", {0, 0}, {150, 220}, shop,
-                            "restar", {}, ui_style::kButtonNeutral);
+                            method_name<&Shop::restar, Shop>(), {}, ui_style::kButtonNeutral);
   pin(prev, {0.04f, 0.5f}, {0.0f, 0.5f}, {0, -60});
   GameObject& next = button(*p.canvas, "BotonSumar", "\xE2\x96\xB6", {0, 0}, {150, 220}, shop,
-                            "sumar", {}, ui_style::kButtonNeutral);
+                            method_name<&Shop::sumar, Shop>(), {}, ui_style::kButtonNeutral);
   pin(next, {0.96f, 0.5f}, {1.0f, 0.5f}, {0, -60});
 }
 
@@ -219,7 +244,7 @@ const CastleFamily kMissile{"missile",
                             false};
 
 void build_ammo_shop(World& world) {
-  Page p = begin_page(world, "ammo.title", "botonsalidadecompra");
+  Page p = begin_page(world, "ammo.title", method_name<&ControladorMenu::botonsalidadecompra>());
   Text& gold = gold_chip(*p.bar, {-200, 0}, {1.0f, 0.5f});
   GameObject& shop_obj = world.create_object("TiendaMuniciones");
   auto& sound = shop_obj.add<AudioSource>();
@@ -227,30 +252,31 @@ void build_ammo_shop(World& world) {
   struct Offer {
     const char* key;
     const char* icon;
-    const char* method;
+    std::string_view method;  // also the button's name
     int price;
     Ref<Text> comprarlosmuniciones::*count;
     Ref<GameObject> comprarlosmuniciones::*lock;
   };
   using C = comprarlosmuniciones;
   const Offer offers[9] = {
-      {"ammo.big", "menu_ammo_big", "comprarbombagrande", C::kPrecioGrande, &C::bomgran, nullptr},
-      {"ammo.time", "menu_ammo_time", "comprarbombatiempo", C::kPrecioTiempo, &C::bomtie,
-       &C::paneltiempo},
-      {"ammo.triple", "menu_ammo_triple", "comprarbombatriple", C::kPrecioTriple, &C::bomtri,
-       nullptr},
-      {"ammo.quintuple", "menu_ammo_quintuple", "comprarbombaquintuple", C::kPrecioQuintuple,
-       &C::bomquintuple, &C::panelQUINTUPLE},
-      {"ammo.combo", "menu_ammo_combo", "comprarbombacombo", C::kPrecioCombo, &C::bomcombo,
-       &C::panelcombo},
-      {"ammo.demolition", "menu_ammo_demolition", "comprarbombademolition", C::kPrecioDemolition,
-       &C::bomdemolition, &C::paneldemolition},
-      {"ammo.penetrating", "menu_ammo_penetrating", "comprarbombapenetrante", C::kPrecioPenetrante,
-       &C::bompenetrante, &C::panelpenetrante},
-      {"ammo.nuclear", "menu_ammo_nuclear", "comprarbombanuclear", C::kPrecioNuclear,
-       &C::bomnuclear, &C::panelnuclear},
-      {"ammo.missile", "menu_ammo_missile", "comprarmisilautomatic", C::kPrecioMisil, &C::misilauto,
-       &C::panelMISIL},
+      {"ammo.big", "menu_ammo_big", method_name<&C::comprarbombagrande>(), C::kPrecioGrande,
+       &C::bomgran, nullptr},
+      {"ammo.time", "menu_ammo_time", method_name<&C::comprarbombatiempo>(), C::kPrecioTiempo,
+       &C::bomtie, &C::paneltiempo},
+      {"ammo.triple", "menu_ammo_triple", method_name<&C::comprarbombatriple>(), C::kPrecioTriple,
+       &C::bomtri, nullptr},
+      {"ammo.quintuple", "menu_ammo_quintuple", method_name<&C::comprarbombaquintuple>(),
+       C::kPrecioQuintuple, &C::bomquintuple, &C::panelQUINTUPLE},
+      {"ammo.combo", "menu_ammo_combo", method_name<&C::comprarbombacombo>(), C::kPrecioCombo,
+       &C::bomcombo, &C::panelcombo},
+      {"ammo.demolition", "menu_ammo_demolition", method_name<&C::comprarbombademolition>(),
+       C::kPrecioDemolition, &C::bomdemolition, &C::paneldemolition},
+      {"ammo.penetrating", "menu_ammo_penetrating", method_name<&C::comprarbombapenetrante>(),
+       C::kPrecioPenetrante, &C::bompenetrante, &C::panelpenetrante},
+      {"ammo.nuclear", "menu_ammo_nuclear", method_name<&C::comprarbombanuclear>(),
+       C::kPrecioNuclear, &C::bomnuclear, &C::panelnuclear},
+      {"ammo.missile", "menu_ammo_missile", method_name<&C::comprarmisilautomatic>(),
+       C::kPrecioMisil, &C::misilauto, &C::panelMISIL},
   };
   std::array<Text*, 9> counts{};
   std::array<GameObject*, 9> locks{};
@@ -260,7 +286,7 @@ void build_ammo_shop(World& world) {
   for (int i = 0; i < 9; ++i) {
     const float x = static_cast<float>(i % 3 - 1) * 600.0f;
     const float y = 150.0f - static_cast<float>(i / 3) * 250.0f;
-    GameObject& c = make_panel(*p.canvas, std::string("Oferta_") + offers[i].method, {x, y}, card);
+    GameObject& c = make_panel(*p.canvas, "Oferta_" + std::string(offers[i].method), {x, y}, card);
     // The picture on the left with its count under it; the name and the price button right.
     make_image(c, "Icono", offers[i].icon, {-190, 14}, {136, 136});
     label(c, "Por", "\xC3\x97", {-214, -84}, {30, 40}, 30, {0.5f, 0.5f}, kMuted);
@@ -270,8 +296,8 @@ void build_ammo_shop(World& world) {
     Text& name = label(c, "Nombre", tr(world, offers[i].key), {70, 72}, {390, 52}, 34, {0.5f, 0.5f},
                        ui_style::kText, true);
     name.fit_group = "ammo_names";
-    GameObject& b = make_button(c, offers[i].method, texto_oro(offers[i].price), {70, -38},
-                                {300, 100}, "icon_coin", kGreen);
+    GameObject& b = make_button(c, std::string(offers[i].method), texto_oro(offers[i].price),
+                                {70, -38}, {300, 100}, "icon_coin", kGreen);
     b.get<Button>()->click_sound.clear();
     buttons[i] = &b;
     const std::int32_t price = offers[i].price;
@@ -301,20 +327,26 @@ void build_ammo_shop(World& world) {
 }
 
 void build_shops_hub(World& world) {
-  Page p = begin_page(world, "shops.title", "botonsalidadecompra");
+  Page p = begin_page(world, "shops.title", method_name<&ControladorMenu::botonsalidadecompra>());
   p.menu_object->add<IndicadorOro>().texto = &gold_chip(*p.bar, {-200, 0}, {1.0f, 0.5f});
   ControladorMenu& m = *p.menu;
   struct Card {
     const char* name;
     const char* key;
     const char* icon;
-    const char* method;
+    std::string_view method;
+    const char* layout;  // drawn from this castle layout when there is one
   };
+  using CM = ControladorMenu;
   const Card cards[4] = {
-      {"Botonconstru", "shops.cannon", "menu_castle_cannon_2", "Botonconstru"},
-      {"BotonCOMPRALASER", "shops.laser", "menu_castle_laser_2", "BotonCOMPRALASER"},
-      {"BotonCOMPRAMISIL", "shops.missile", "menu_castle_missile_2", "BotonCOMPRAMISIL"},
-      {"BotonMENURESOURCES", "shops.ammo", "menu_ammo_nuclear", "BotonMENURESOURCES"},
+      {"Botonconstru", "shops.cannon", "menu_castle_cannon_2", method_name<&CM::Botonconstru>(),
+       "cannon_2"},
+      {"BotonCOMPRALASER", "shops.laser", "menu_castle_laser_2",
+       method_name<&CM::BotonCOMPRALASER>(), "laser_2"},
+      {"BotonCOMPRAMISIL", "shops.missile", "menu_castle_missile_2",
+       method_name<&CM::BotonCOMPRAMISIL>(), "missile_2"},
+      {"BotonMENURESOURCES", "shops.ammo", "menu_ammo_nuclear",
+       method_name<&CM::BotonMENURESOURCES>(), ""},
   };
   auto& locks = p.menu_object->add<Desbloquearcastilloscompra>();
   auto& refused = p.menu_object->add<RefusedButtons>();
@@ -330,7 +362,8 @@ void build_shops_hub(World& world) {
     fimg.color = Color::hex(0xDDF2FC, 0.9f);
     fimg.corner_radius = 16;
     fimg.raycast_target = false;
-    make_image(frame, "Imagen", cards[i].icon, {0, 0}, {320, 210});
+    const std::string picture = castle_picture_sprite(world, cards[i].layout, 320, 210);
+    make_image(frame, "Imagen", picture.empty() ? cards[i].icon : picture, {0, 0}, {320, 210});
     label(c, "Nombre", tr(world, cards[i].key), {0, 26}, {370, 56}, 40, {0.5f, 0.5f},
           ui_style::kGold, true)
         .fit_group = "shop_names";

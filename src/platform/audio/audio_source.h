@@ -1,6 +1,8 @@
 #pragma once
 // A sound emitter on an object: its clip (looping or not), volume and priority, plus one-shots
-// of any clip that follow the source's volume. "Is playing" counts one-shots too.
+// of any clip that follow the source's volume. "Is playing" counts one-shots too. Everything it
+// plays stops when its object is deactivated or destroyed (a bomb that removes itself right away
+// cuts its own explosion: effects that must ring out keep their object a while).
 //   auto& a = obj.add<AudioSource>(); a.clip = "laser_beam"; a.loop = true; a.play();
 //   a.play_one_shot("explosion_big", 0.8f);
 #include <string>
@@ -24,7 +26,7 @@ class AudioSource : public Component {
   bool is_playing() const;
 
   void on_start() override;
-  void on_destroy() override;
+  void on_disable() override;
 };
 
 }  // namespace kb

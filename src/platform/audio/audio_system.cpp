@@ -23,23 +23,23 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
   if (!backend) return;
   backend_ = std::move(backend);
   voices_.assign(static_cast<std::size_t>(std::min(kVoices, backend_->voices())), Voice{});
-  for (std::size_t i = 0; i < clips_.size(); ++i)
-    backend_->add_clip(static_cast<int>(i), clips_[i].data);
+  if (clips_)
+    for (std::size_t i = 0; i < clips_->size(); ++i)
+      backend_->add_clip(static_cast<int>(i), (*clips_)[i].data);
   if (paused_) backend_->pause_all();
 }
 
 void AudioSystem::start_making_clips() {
   if (clips_made_ || making_.valid()) return;
-  making_ = std::async(std::launch::async,
-                       [] { return synthesise_clips(ClipRegistry::instance().recipes()); });
+  making_ = std::async(std::launch::async, [] { return ClipRegistry::instance().clips(); });
 }
 
 void AudioSystem::ensure_clips() {
   if (clips_made_) return;
   clips_made_ = true;
   auto t0 = std::chrono::steady_clock::now();
-  clips_ = making_.valid() ? making_.get() : synthesise_clips(ClipRegistry::instance().recipes());
-  const auto& clips = clips_;
+  clips_ = making_.valid() ? making_.get() : ClipRegistry::instance().clips();
+  const auto& clips = *clips_;
   clip_names_.clear();
   clip_seconds_.clear();
   clip_ids_.clear();
@@ -198,18 +198,6 @@ bool AudioSystem::is_playing(const AudioSource& source) const {
   return false;
 }
 
-void AudioSystem::source_gone(const AudioSource& source) {
-  // A destroyed source's loop stops; its one-shots ring out (an explosion outlives its bomb).
-  for (std::size_t i = 0; i < voices_.size(); ++i) {
-    Voice& v = voices_[i];
-    if (!v.used || !v.has_source || v.source.get() != &source) continue;
-    if (v.loop)
-      backend_->stop(static_cast<int>(i)), v.used = false;
-    else
-      v.has_source = false, v.source.reset(), v.priority = std::max(v.priority, 128);
-  }
-}
-
 void AudioSystem::end_frame() {
   if (!paused_) backend_->advance(world_.time().unscaled_delta);
   for (std::size_t i = 0; i < voices_.size(); ++i) {
@@ -221,11 +209,9 @@ void AudioSystem::end_frame() {
     }
     if (!v.has_source) continue;
     AudioSource* s = v.source.get();
-    if (!s) {
-      if (v.loop)
-        backend_->stop(static_cast<int>(i)), v.used = false;
-      else
-        v.has_source = false;
+    if (!s) {  // its source is gone: so are its sounds
+      backend_->stop(static_cast<int>(i));
+      v.used = false;
       continue;
     }
     float vol = std::isfinite(s->volume) ? clamp_value(s->volume, 0.0f, 1.0f) : 1.0f;
@@ -238,11 +224,13 @@ void AudioSystem::end_frame() {
 
 // --- the component
 
+// An inactive source plays nothing, as it would fall silent at once.
 void AudioSource::play() {
-  world().system<AudioSystem>().play(*this, clip, 1.0f, false);
+  if (game_object().active()) world().system<AudioSystem>().play(*this, clip, 1.0f, false);
 }
 void AudioSource::play_one_shot(std::string_view clip_name, float volume_scale) {
-  world().system<AudioSystem>().play(*this, clip_name, volume_scale, true);
+  if (game_object().active())
+    world().system<AudioSystem>().play(*this, clip_name, volume_scale, true);
 }
 void AudioSource::stop() {
   if (auto* a = world().find_system<AudioSystem>()) a->stop(*this);
@@ -254,8 +242,10 @@ bool AudioSource::is_playing() const {
 void AudioSource::on_start() {
   if (play_on_start) play();
 }
-void AudioSource::on_destroy() {
-  if (auto* a = world().find_system<AudioSystem>()) a->source_gone(*this);
+// A source going inactive or away falls silent, its one-shots too (on destruction this runs
+// first, while the object is still whole).
+void AudioSource::on_disable() {
+  stop();
 }
 
 }  // namespace kb

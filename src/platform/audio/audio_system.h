@@ -2,7 +2,8 @@
 // Sound: the clips (synthesised at start-up), a fixed number of voices shared by every source,
 // priorities deciding who gets a voice when all are busy, and pause/resume of everything.
 //
-// Voice rules: a source's main clip and its one-shots each take a voice. When every voice is
+// Voice rules: a source's main clip and its one-shots each take a voice, and all of them stop when
+// the source's object is deactivated or destroyed. When every voice is
 // busy, a new sound takes the voice of the least important one playing (higher priority number;
 // among equals the oldest), unless that one is more important than the new sound, which is then
 // dropped. The same clip started again in the same frame by the same source is dropped, and at
@@ -35,7 +36,8 @@ class AudioSystem : public WorldSystem {
   // Installs the device (silent by default). Clips are added to it as they are made.
   void set_backend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }
-  // Starts making the built-in clips on another thread, so start-up does not wait for them.
+  // Starts making the registered clips on another thread, so start-up does not wait for them
+  // (they are made once per process and shared by every world).
   void start_making_clips();
   // Makes the built-in clips, or waits for those being made (done on first use if not before).
   void ensure_clips();
@@ -57,7 +59,6 @@ class AudioSystem : public WorldSystem {
   bool play(AudioSource& source, std::string_view clip, float volume_scale, bool one_shot);
   void stop(const AudioSource& source);
   bool is_playing(const AudioSource& source) const;
-  void source_gone(const AudioSource& source);
   int voices_in_use() const;
 
   void end_frame() override;
@@ -84,8 +85,8 @@ class AudioSystem : public WorldSystem {
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
-  std::vector<SynthClip> clips_;  // kept for a device installed later
-  std::future<std::vector<SynthClip>> making_;
+  std::shared_ptr<const std::vector<SynthClip>> clips_;  // kept for a device installed later
+  std::future<std::shared_ptr<const std::vector<SynthClip>>> making_;
   std::vector<std::string> clip_names_;
   std::vector<double> clip_seconds_;
   std::unordered_map<std::string, int> clip_ids_;

@@ -14,12 +14,23 @@ ClipRegistry& ClipRegistry::instance() {
 }
 
 void ClipRegistry::add(std::string name, std::function<ClipData()> make) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++version_;
   for (auto& r : recipes_)
     if (r.name == name) {
       r.make = std::move(make);
       return;
     }
   recipes_.push_back({std::move(name), std::move(make)});
+}
+
+std::shared_ptr<const std::vector<SynthClip>> ClipRegistry::clips() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!made_ || made_version_ != version_) {
+    made_ = std::make_shared<const std::vector<SynthClip>>(synthesise_clips(recipes_));
+    made_version_ = version_;
+  }
+  return made_;
 }
 
 std::vector<std::string> ClipRegistry::names() const {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,9 +34,15 @@ class ClipRegistry {
   void add(std::string name, std::function<ClipData()> make);
   const std::vector<ClipRecipe>& recipes() const { return recipes_; }
   std::vector<std::string> names() const;
+  // Every recipe made into a clip, once per process and shared by every world (clips never change
+  // after they are made); safe to call from several threads.
+  std::shared_ptr<const std::vector<SynthClip>> clips();
 
  private:
   std::vector<ClipRecipe> recipes_;
+  std::mutex mutex_;
+  std::shared_ptr<const std::vector<SynthClip>> made_;
+  std::size_t made_version_ = 0, version_ = 0;
 };
 
 // Makes every recipe, side by side on a few threads; the result is in the recipes' order.

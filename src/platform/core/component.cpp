@@ -1,7 +1,5 @@
 #include "platform/core/component.h"
 
-#include <stdexcept>
-
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -17,30 +15,29 @@ World& Component::world() const {
   return owner_->world();
 }
 
-int Component::method_index_or_fail(std::string_view method) const {
+int Component::method_index(std::string_view method) const {
   const MethodTable* table = method_table();
   const int index = table ? table->find(method) : -1;
-  if (index < 0) {
-    // A misspelt method name is a programming error: fail loudly, never skip silently.
-    std::string msg = cat("unknown method \"", method, "\" on component ",
+  if (index < 0)
+    report_unknown_method(owner_ ? &owner_->world() : nullptr,
                           table ? table->class_name() : std::string_view("(no method table)"),
-                          " of object \"", owner_ ? owner_->name() : std::string(), "\"");
-    log_error(msg);
-    throw std::logic_error(msg);
-  }
+                          method, owner_ ? std::string_view(owner_->name()) : std::string_view());
   return index;
 }
 
 void Component::invoke(std::string_view method, double seconds) {
-  world().schedule(*this, method_index_or_fail(method), seconds, 0.0);
+  const int index = method_index(method);
+  if (index >= 0) world().schedule(*this, index, seconds, 0.0);
 }
 
 void Component::invoke_repeating(std::string_view method, double delay, double period) {
-  world().schedule(*this, method_index_or_fail(method), delay, period);
+  const int index = method_index(method);
+  if (index >= 0) world().schedule(*this, index, delay, period);
 }
 
 void Component::cancel_invoke(std::string_view method) {
-  world().cancel(*this, method_index_or_fail(method));
+  const int index = method_index(method);
+  if (index >= 0) world().cancel(*this, index);
 }
 
 void Component::cancel_invoke() {
@@ -48,17 +45,41 @@ void Component::cancel_invoke() {
 }
 
 bool Component::is_invoking(std::string_view method) const {
-  return world().is_scheduled(*this, method_index_or_fail(method));
+  const int index = method_index(method);
+  return index >= 0 && world().is_scheduled(*this, index);
 }
 
 void Component::call_method(std::string_view method) {
-  const int index = method_index_or_fail(method);
-  method_table()->call(index, *this);
+  const int index = method_index(method);
+  if (index >= 0) method_table()->call(index, *this);
 }
 
 bool Component::has_method(std::string_view method) const {
   const MethodTable* table = method_table();
   return table && table->find(method) >= 0;
+}
+
+// --- names unknown at run time
+
+namespace {
+UnknownMethodHook& hook() {
+  static UnknownMethodHook h = nullptr;
+  return h;
+}
+}  // namespace
+
+void set_unknown_method_hook(UnknownMethodHook h) {
+  hook() = h;
+}
+
+void report_unknown_method(World* world, std::string_view class_name, std::string_view method,
+                           std::string_view object) {
+  // A misspelt name on a rare path must not end a battle: the call is skipped, and logged once
+  // per world and name so a per-frame call does not flood the log.
+  std::string msg = cat("unknown method \"", method, "\" on component ", class_name,
+                        " of object \"", object, "\"; the call is skipped");
+  if (!world || world->note_unknown_method(cat(class_name, "::", method))) log_error(msg);
+  if (UnknownMethodHook h = hook()) h(msg);
 }
 
 }  // namespace kb

@@ -1,12 +1,12 @@
 #pragma once
 // Components are the game's behaviour: plain classes with public fields (the scene-editor values)
 // and callbacks named for when the engine runs them.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/core/method_table.h"
 
 namespace kb {
 
@@ -15,54 +15,6 @@ class Transform;
 class World;
 class Collider;
 struct Collision;
-
-// Named methods of one component class, shared by timed calls and button bindings.
-class MethodTable {
- public:
-  virtual ~MethodTable() = default;
-  virtual std::string_view class_name() const = 0;
-  // Index of the method with that name, or -1.
-  virtual int find(std::string_view name) const = 0;
-  virtual std::string_view name_at(int index) const = 0;
-  virtual void call(int index, Component& target) const = 0;
-};
-
-template <class C>
-struct MethodRow {
-  std::string_view name;
-  void (C::*method)();
-};
-
-template <class C>
-class MethodTableOf final : public MethodTable {
- public:
-  MethodTableOf(std::string_view cls, std::initializer_list<MethodRow<C>> rows)
-      : class_name_(cls), rows_(rows) {}
-  std::string_view class_name() const override { return class_name_; }
-  int find(std::string_view name) const override {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-      if (rows_[i].name == name) return static_cast<int>(i);
-    return -1;
-  }
-  std::string_view name_at(int index) const override {
-    return rows_[static_cast<std::size_t>(index)].name;
-  }
-  void call(int index, Component& target) const override {
-    (static_cast<C&>(target).*rows_[static_cast<std::size_t>(index)].method)();
-  }
-
- private:
-  std::string_view class_name_;
-  std::vector<MethodRow<C>> rows_;
-};
-
-// Declares the callable methods of a component class, inside the class body:
-//   KB_METHODS(Esperacargardatos, {"cargarmenu", &Esperacargardatos::cargarmenu})
-#define KB_METHODS(Class, ...)                                            \
-  const ::kb::MethodTable* method_table() const override {                \
-    static const ::kb::MethodTableOf<Class> table(#Class, {__VA_ARGS__}); \
-    return &table;                                                        \
-  }
 
 class Component {
  public:
@@ -80,15 +32,34 @@ class Component {
   // A disabled component gets no frame or step callbacks; it still receives timed calls.
   bool enabled = true;
 
-  // Calls this component's own method `method` after `seconds` of game time. The name must be in
-  // the class's method table: an unknown name is a programming error and fails at once.
+  // Calls this component's own method after `seconds` of game time. Code names the method by its
+  // member pointer (checked by the compiler, see method_table.h):
+  //   invoke<&Esperacargardatos::cargadeescenamenu>(2.0);
+  // The forms taking a name are for names read from data: a name missing from the class's table
+  // is a programming error, logged once and skipped (and a failure in the tests).
+  template <auto Method>
+  void invoke(double seconds) {
+    invoke(method_name<Method>(), seconds);
+  }
+  template <auto Method>
+  void invoke_repeating(double delay, double period) {
+    invoke_repeating(method_name<Method>(), delay, period);
+  }
+  template <auto Method>
+  void cancel_invoke() {
+    cancel_invoke(method_name<Method>());
+  }
+  template <auto Method>
+  bool is_invoking() const {
+    return is_invoking(method_name<Method>());
+  }
   void invoke(std::string_view method, double seconds);
   // Calls `method` after `delay` seconds and then every `period` seconds.
   void invoke_repeating(std::string_view method, double delay, double period);
   void cancel_invoke(std::string_view method);
   void cancel_invoke();
   bool is_invoking(std::string_view method) const;
-  // Calls a method of the table now (buttons). Unknown names fail like invoke.
+  // Calls a method of the table now (buttons). Unknown names are skipped like invoke's.
   void call_method(std::string_view method);
   bool has_method(std::string_view method) const;
 
@@ -117,7 +88,8 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
-  int method_index_or_fail(std::string_view method) const;
+  // The method's index in the table; -1 (reported) when the name is not there.
+  int method_index(std::string_view method) const;
 
   GameObject* owner_ = nullptr;  // the owning object outlives its components
   HandleId handle_{};
@@ -129,5 +101,12 @@ class Component {
   bool enabled_notified_ = false;  // on_enable was sent and on_disable not yet
   bool pending_build_ = false;     // made inside a spawn or scene build that has not finished
 };
+
+// A name that is not in its class's table at run time is logged once per world and skipped. The
+// hook, when set, hears every such call: the test programs set one that fails the running test.
+using UnknownMethodHook = void (*)(std::string_view message);
+void set_unknown_method_hook(UnknownMethodHook hook);
+void report_unknown_method(World* world, std::string_view class_name, std::string_view method,
+                           std::string_view object);
 
 }  // namespace kb

@@ -144,6 +144,9 @@ class GameObject {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added, destroyed or freed (caches of "what is on this
+  // object" compare it).
+  std::uint64_t component_serial() const { return component_serial_; }
   // Child by name (direct children only), nullptr if none.
   GameObject* find_child(std::string_view name) const;
 
@@ -167,6 +170,7 @@ class GameObject {
   double destroy_deadline_ = -1.0;  // pending delayed destroy, earliest wins
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t component_serial_ = 0;
 };
 
 }  // namespace kb

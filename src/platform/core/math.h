@@ -78,6 +78,36 @@ inline float lerp(float a, float b, float t) {
   return a + (b - a) * t;
 }
 
+// --- angles, in degrees
+
+// The angle of the vector (x, y), counter-clockwise from +x, in (-180, 180].
+inline float atan2_deg(float y, float x) {
+  return std::atan2(y, x) * kRadToDeg;
+}
+// The shortest signed turn from `from` to `to`, in (-180, 180].
+float delta_angle(float from, float to);
+// Turns from `a` towards `b` the short way round by the fraction t, clamped to [0, 1] (a
+// rotation about z interpolated spherically).
+float lerp_angle(float a, float b, float t);
+// The z rotation of the look rotation whose forward axis points from `from` to `to` with world
+// up as its up axis, keeping only its turn about z: the angle of the line through the two points,
+// in (-90, 90] (a point to the left gives the angle of the line, not of the direction; straight
+// up or down gives 90 or -90; the same point gives 0).
+float look_rotation_z(Vec2 from, Vec2 to);
+
+// --- spherical interpolation of vectors
+
+struct Vec3 {
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+  constexpr bool operator==(const Vec3&) const = default;
+};
+// Turns the direction of `a` towards `b` and interpolates the length, by the fraction t clamped to
+// [0, 1]. Vectors of (almost) the same direction, or a zero one, are interpolated linearly;
+// opposite ones turn about an axis at right angles to `a`.
+Vec3 slerp(Vec3 a, Vec3 b, float t);
+// The same in the plane (z = 0).
+Vec2 slerp(Vec2 a, Vec2 b, float t);
+
 struct Color {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
   constexpr bool operator==(const Color&) const = default;

@@ -116,24 +116,26 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   return o;
 }
 
-GameObject& World::spawn(const Template& t, Vec2 position, float rotation_deg, GameObject* parent) {
+GameObject& World::spawn(const Template& t, Vec2 position, float rotation_deg, GameObject* parent,
+                         const Configure& configure) {
   open_build_scope();
   GameObject& root = create_object(t.name, parent);
   root.transform_.set_position(position);
   root.transform_.set_rotation(rotation_deg);
   if (t.build) t.build(root);
+  if (configure && !root.destroyed_) configure(root);
   close_build_scope();
   return root;
 }
 
 GameObject* World::spawn(std::string_view template_name, Vec2 position, float rotation_deg,
-                         GameObject* parent) {
+                         GameObject* parent, const Configure& configure) {
   const Template* t = TemplateRegistry::instance().find(template_name);
   if (!t) {
     log_error("no object template named \"", template_name, "\"");
     return nullptr;
   }
-  return &spawn(*t, position, rotation_deg, parent);
+  return &spawn(*t, position, rotation_deg, parent, configure);
 }
 
 void World::open_build_scope() {
@@ -155,6 +157,7 @@ void World::attach_component(GameObject& o, std::unique_ptr<Component> owned) {
   c.handle_ = handles_.acquire(static_cast<Component*>(&c));
   c.handles_ = &handles_;
   o.components_.push_back(std::move(owned));
+  ++o.component_serial_;
   if (o.destroyed_) {
     destroy_component_now(c);
     return;
@@ -312,6 +315,7 @@ void World::destroy_component_now(Component& c) {
     c.on_disable();
   }
   c.destroyed_ = true;
+  ++c.owner_->component_serial_;
   handles_.invalidate(c.handle_);
   dead_components_.push_back(&c);
 }
@@ -327,11 +331,13 @@ void World::free_graveyard() {
     dead_components_.clear();
     for (Component* c : dead) c->on_destroy();
     for (Component* c : dead) {
-      auto& list = c->owner_->components_;
+      GameObject& owner = *c->owner_;
+      auto& list = owner.components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
       if (it != list.end()) {
         handles_.release(c->handle_);
         list.erase(it);
+        ++owner.component_serial_;
       }
     }
   }

@@ -82,11 +82,14 @@ class World {
 
   // --- objects
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  // Per-instance values for a spawn (a castle's layout, a bomb's power): runs on the finished
+  // tree inside the build, after the template's own build and before any on_create.
+  using Configure = std::function<void(GameObject& root)>;
   GameObject& spawn(const Template& t, Vec2 position = {}, float rotation_deg = 0.0f,
-                    GameObject* parent = nullptr);
+                    GameObject* parent = nullptr, const Configure& configure = {});
   // Spawns the template registered under that name; nullptr (and a log line) if there is none.
   GameObject* spawn(std::string_view template_name, Vec2 position = {}, float rotation_deg = 0.0f,
-                    GameObject* parent = nullptr);
+                    GameObject* parent = nullptr, const Configure& configure = {});
   // Removes the object and its children: at once (references read empty, out of physics before
   // the next step) or at the end of the frame in which `delay` seconds of game time have run out.
   void destroy(GameObject& object, double delay = 0.0);
@@ -174,6 +177,9 @@ class World {
   // Runs the start of every component waiting for it (also done by the frame loop).
   void run_pending_starts();
 
+  // True the first time a key is noted (unknown method names are logged once per world).
+  bool note_unknown_method(const std::string& key) { return unknown_methods_.insert(key).second; }
+
  private:
   friend class GameObject;
   friend class Transform;
@@ -245,6 +251,7 @@ class World {
   Random random_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> system_slots_;
+  std::set<std::string> unknown_methods_;
   bool in_frame_ = false;
   bool quit_requested_ = false;
 };

@@ -232,11 +232,15 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     }
   }
 
-  stop_haptics();
-  audio.set_backend(make_silent_audio(AudioSystem::kVoices));
+  // The window goes first, so the game is gone from the screen at once; nothing after this waits
+  // for a device.
   render.set_target(nullptr);
   SDL_DestroyWindow(win.window);
-  SDL_Quit();
+  audio.set_backend(make_silent_audio(AudioSystem::kVoices));
+  if (stop_haptics())
+    SDL_Quit();
+  else
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
   return status;
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
@@ -42,6 +42,12 @@ double number(const json& e, const char* key, std::size_t index, double lo, doub
   return v;
 }
 
+const json& object(const json& e, const char* key, std::size_t index) {
+  const json& v = e[key];
+  if (!v.is_object()) throw Failure{cat("event ", index, ": \"", key, "\" must be an object")};
+  return v;
+}
+
 }  // namespace
 
 std::unique_ptr<InputScript> InputScript::load_file(const std::string& path, std::string* error) {
@@ -50,126 +56,196 @@ std::unique_ptr<InputScript> InputScript::load_file(const std::string& path, std
     if (error) *error = cat("input script ", path, " cannot be read");
     return nullptr;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  // Read at most one byte more than a script may have.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) {
+    if (error) *error = cat("input script ", path, " cannot be read");
+    return nullptr;
+  }
   std::string why;
-  auto script = parse(ss.str(), &why);
+  auto script = parse(text, &why);
   if (!script && error) *error = cat("input script ", path, ": ", why);
   return script;
 }
 
 std::unique_ptr<InputScript> InputScript::parse(const std::string& text, std::string* error) {
-  auto script = std::make_unique<InputScript>();
   try {
+    if (text.size() > kMaxFileBytes)
+      throw Failure{cat("larger than ", kMaxFileBytes, " bytes, more than a script may be")};
+    auto script = std::make_unique<InputScript>();
     json doc = json::parse(text);
     const json& list =
         doc.is_array() ? doc : (doc.is_object() && doc.contains("events") ? doc["events"] : json());
     if (!list.is_array()) throw Failure{"expected an \"events\" array"};
+    if (list.size() > kMaxEntries)
+      throw Failure{cat(list.size(), " events, more than the ", kMaxEntries, " a script may have")};
     long long finger = 1000;
-    auto& out = script->events_;
+    auto& out = script->entries_;
+    out.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
       const json& e = list[i];
       if (!e.is_object()) throw Failure{cat("event ", i, ": expected an object")};
-      const long long f = static_cast<long long>(number(e, "frame", i, 0, kMaxFrame));
-      auto add = [&](long long frame, Kind kind, long long id, Vec2 pos, float amount = 0,
-                     std::string name = {}) {
-        out.push_back({frame, kind, id, pos, amount, std::move(name)});
-      };
+      Entry en{};
+      en.first = static_cast<long long>(number(e, "frame", i, 0, kMaxFrame));
+      en.span = 0;
+      long long events = 1;
       if (e.contains("tap")) {
-        Vec2 p = point(e, "tap", i);
-        add(f, Kind::Down, finger, p);
-        add(f + 1, Kind::Up, finger++, p);
+        en.kind = Kind::Tap;
+        en.a = point(e, "tap", i);
+        en.span = 1;
+        en.finger = finger++;
+        events = 2;
       } else if (e.contains("hold")) {
-        const json& h = e["hold"];
-        if (!h.is_object()) throw Failure{cat("event ", i, ": \"hold\" must be an object")};
-        Vec2 p = point(h, "at", i);
-        long long n = static_cast<long long>(number(h, "frames", i, 1, kMaxSpan));
-        add(f, Kind::Down, finger, p);
-        add(f + n, Kind::Up, finger++, p);
+        const json& h = object(e, "hold", i);
+        en.kind = Kind::Hold;
+        en.a = point(h, "at", i);
+        en.span = static_cast<long long>(number(h, "frames", i, 1, kMaxSpan));
+        en.finger = finger++;
+        events = 2;
       } else if (e.contains("drag")) {
-        const json& d = e["drag"];
-        if (!d.is_object()) throw Failure{cat("event ", i, ": \"drag\" must be an object")};
-        Vec2 a = point(d, "from", i), b = point(d, "to", i);
-        long long n = static_cast<long long>(number(d, "frames", i, 1, kMaxSpan));
-        add(f, Kind::Down, finger, a);
-        for (long long k = 1; k <= n; ++k)
-          add(f + k, Kind::Move, finger, a + (b - a) * (static_cast<float>(k) / n));
-        add(f + n + 1, Kind::Up, finger++, b);
+        const json& d = object(e, "drag", i);
+        en.kind = Kind::Drag;
+        en.a = point(d, "from", i);
+        en.b = point(d, "to", i);
+        const long long n = static_cast<long long>(number(d, "frames", i, 1, kMaxSpan));
+        en.span = n + 1;  // the moves, then the finger lifts
+        en.finger = finger++;
+        events = n + 2;
       } else if (e.contains("pinch")) {
-        const json& p = e["pinch"];
-        if (!p.is_object()) throw Failure{cat("event ", i, ": \"pinch\" must be an object")};
-        Vec2 c = point(p, "center", i);
-        float from = static_cast<float>(number(p, "from", i, 1, 100000));
-        float to = static_cast<float>(number(p, "to", i, 1, 100000));
-        long long n = static_cast<long long>(number(p, "frames", i, 1, kMaxSpan));
-        long long a = finger++, b = finger++;
-        add(f, Kind::Down, a, c - Vec2{from * 0.5f, 0});
-        add(f, Kind::Down, b, c + Vec2{from * 0.5f, 0});
-        for (long long k = 1; k <= n; ++k) {
-          float span = lerp(from, to, static_cast<float>(k) / n);
-          add(f + k, Kind::Move, a, c - Vec2{span * 0.5f, 0});
-          add(f + k, Kind::Move, b, c + Vec2{span * 0.5f, 0});
-        }
-        add(f + n + 1, Kind::Up, a, c - Vec2{to * 0.5f, 0});
-        add(f + n + 1, Kind::Up, b, c + Vec2{to * 0.5f, 0});
+        const json& p = object(e, "pinch", i);
+        en.kind = Kind::Pinch;
+        en.a = point(p, "center", i);
+        en.from = static_cast<float>(number(p, "from", i, 1, 100000));
+        en.to = static_cast<float>(number(p, "to", i, 1, 100000));
+        const long long n = static_cast<long long>(number(p, "frames", i, 1, kMaxSpan));
+        en.span = n + 1;
+        en.finger = finger;
+        finger += 2;
+        events = 2 * n + 4;
       } else if (e.contains("wheel")) {
-        const json& w = e["wheel"];
-        if (!w.is_object()) throw Failure{cat("event ", i, ": \"wheel\" must be an object")};
-        add(f, Kind::Wheel, 0, point(w, "at", i),
-            static_cast<float>(number(w, "steps", i, -20, 20)));
+        const json& w = object(e, "wheel", i);
+        en.kind = Kind::Wheel;
+        en.a = point(w, "at", i);
+        en.from = static_cast<float>(number(w, "steps", i, -20, 20));
       } else if (e.contains("button")) {
         if (!e["button"].is_string() || e["button"].get<std::string>().empty())
           throw Failure{cat("event ", i, ": \"button\" must be an object name")};
-        add(f, Kind::Button, 0, {}, 0, e["button"].get<std::string>());
+        en.kind = Kind::Button;
+        en.name = e["button"].get<std::string>();
       } else if (e.contains("key")) {
         if (e["key"] != "back") throw Failure{cat("event ", i, ": the only key is \"back\"")};
-        add(f, Kind::Back, 0, {});
+        en.kind = Kind::Back;
       } else {
         throw Failure{cat("event ", i, ": expected tap, hold, drag, pinch, wheel, button or key")};
       }
+      en.last = en.first + en.span;
+      script->event_count_ += events;
+      if (script->event_count_ > kMaxEvents)
+        throw Failure{cat("event ", i, ": the script makes more than ", kMaxEvents,
+                          " input events, more than a script may")};
+      script->last_frame_ = std::max(script->last_frame_, en.last);
+      out.push_back(std::move(en));
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    script->due_.reserve(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i) script->due_.emplace_back(out[i].first, i);
+    std::make_heap(script->due_.begin(), script->due_.end(), std::greater<>());
+    return script;
   } catch (const json::exception& e) {
     if (error) *error = cat("not valid JSON: ", e.what());
-    return nullptr;
   } catch (const Failure& f) {
     if (error) *error = f.what;
-    return nullptr;
+  } catch (const std::bad_alloc&) {
+    if (error) *error = "too large to read into memory";
+  } catch (const std::exception& e) {
+    if (error) *error = cat("cannot be read: ", e.what());
   }
-  return script;
+  return nullptr;
 }
 
 bool InputScript::finished(long long frame) const {
-  return next_ >= events_.size() || events_.back().frame < frame;
+  return due_.empty() || last_frame_ < frame;
+}
+
+long long InputScript::next_event(const Entry& e, long long from) {
+  if (from <= e.first) return e.first;
+  if (from > e.last) return -1;
+  switch (e.kind) {
+    case Kind::Drag:
+    case Kind::Pinch:
+      return from;  // an event every frame
+    case Kind::Tap:
+    case Kind::Hold:
+      return e.last;  // the finger lifts
+    default:
+      return -1;
+  }
+}
+
+void InputScript::post(const Entry& e, long long frame, InputSystem& input, float kx,
+                       float ky) const {
+  auto px = [&](Vec2 p) { return Vec2{p.x * kx, p.y * ky}; };
+  const long long k = frame - e.first;  // 0 at the entry's first frame
+  switch (e.kind) {
+    case Kind::Tap:
+    case Kind::Hold:
+      if (k == 0) input.post_finger_down(e.finger, px(e.a));
+      if (k == e.span) input.post_finger_up(e.finger, px(e.a));
+      break;
+    case Kind::Drag: {
+      const long long n = e.span - 1;
+      if (k == 0) {
+        input.post_finger_down(e.finger, px(e.a));
+      } else if (k <= n) {
+        input.post_finger_move(e.finger, px(e.a + (e.b - e.a) * (static_cast<float>(k) / n)));
+      } else {
+        input.post_finger_up(e.finger, px(e.b));
+      }
+      break;
+    }
+    case Kind::Pinch: {
+      const long long n = e.span - 1;
+      auto at = [&](float span, float side) { return px(e.a + Vec2{side * span * 0.5f, 0}); };
+      if (k == 0) {
+        input.post_finger_down(e.finger, at(e.from, -1));
+        input.post_finger_down(e.finger + 1, at(e.from, 1));
+      } else if (k <= n) {
+        const float span = lerp(e.from, e.to, static_cast<float>(k) / n);
+        input.post_finger_move(e.finger, at(span, -1));
+        input.post_finger_move(e.finger + 1, at(span, 1));
+      } else {
+        input.post_finger_up(e.finger, at(e.to, -1));
+        input.post_finger_up(e.finger + 1, at(e.to, 1));
+      }
+      break;
+    }
+    case Kind::Wheel:
+      input.post_wheel(e.from, px(e.a));
+      break;
+    case Kind::Button:
+      input.post_button_press(e.name);
+      break;
+    case Kind::Back:
+      input.post_back();
+      break;
+  }
 }
 
 void InputScript::feed(long long frame, InputSystem& input, int w, int h) {
   const float kx = w / 1920.0f, ky = h / 1080.0f;
-  while (next_ < events_.size() && events_[next_].frame <= frame) {
-    const Event& e = events_[next_++];
-    if (e.frame < frame) continue;  // the run started after it
-    Vec2 p{e.pos.x * kx, e.pos.y * ky};
-    switch (e.kind) {
-      case Kind::Down:
-        input.post_finger_down(e.finger, p);
-        break;
-      case Kind::Move:
-        input.post_finger_move(e.finger, p);
-        break;
-      case Kind::Up:
-        input.post_finger_up(e.finger, p);
-        break;
-      case Kind::Wheel:
-        input.post_wheel(e.amount, p);
-        break;
-      case Kind::Button:
-        input.post_button_press(e.name);
-        break;
-      case Kind::Back:
-        input.post_back();
-        break;
-    }
+  const auto later = std::greater<>();
+  while (!due_.empty() && due_.front().first <= frame) {
+    std::pop_heap(due_.begin(), due_.end(), later);
+    const auto [at, i] = due_.back();
+    due_.pop_back();
+    const Entry& e = entries_[i];
+    if (at == frame) post(e, frame, input, kx, ky);
+    // An event of a frame that was skipped is dropped; the entry goes on from this frame.
+    const long long next = next_event(e, at == frame ? frame + 1 : frame);
+    if (next < 0) continue;
+    due_.emplace_back(next, i);
+    std::push_heap(due_.begin(), due_.end(), later);
   }
 }
 

@@ -10,6 +10,10 @@
 //     {"frame": 210, "key": "back"}]}
 // Frames count from 1 (the first frame of the run), like --at-frame. Coordinates are reference
 // interface coordinates (1920x1080, origin bottom-left), mapped onto the screen's pixels.
+//
+// A script is kept as its entries; the touch events of a drag or pinch are made frame by frame
+// as the run reaches them. What one script may ask for is bounded (file size, entries, events
+// in all), and a script beyond a bound is refused like any other bad script.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,28 +26,42 @@ class InputSystem;
 
 class InputScript {
  public:
-  enum class Kind { Down, Move, Up, Wheel, Button, Back };
-  struct Event {
-    long long frame;
-    Kind kind;
-    long long finger;
-    Vec2 pos;      // reference coordinates
-    float amount;  // wheel steps
-    std::string name;
-  };
+  static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+  static constexpr std::size_t kMaxEntries = 100000;
+  static constexpr long long kMaxEvents = 10000000;  // touch, wheel, button and key events in all
 
   // nullptr and a message naming the file and the entry on a bad file.
   static std::unique_ptr<InputScript> load_file(const std::string& path, std::string* error);
   static std::unique_ptr<InputScript> parse(const std::string& json_text, std::string* error);
 
-  // Posts the events of `frame` into the input system, mapped onto a screen of that size.
+  // Posts the events of `frame` into the input system, mapped onto a screen of that size. Frames
+  // are fed in increasing order; events of frames that were skipped are dropped.
   void feed(long long frame, InputSystem& input, int screen_w, int screen_h);
-  const std::vector<Event>& events() const { return events_; }
   bool finished(long long frame) const;
+  // How many events the whole script makes.
+  long long event_count() const { return event_count_; }
 
  private:
-  std::vector<Event> events_;  // sorted by frame, stable
-  std::size_t next_ = 0;
+  enum class Kind { Tap, Hold, Drag, Pinch, Wheel, Button, Back };
+  struct Entry {
+    Kind kind;
+    long long first, last;   // frames of its first and last event
+    long long span;          // frames of a hold, drag or pinch
+    long long finger;        // the first finger it uses
+    Vec2 a, b;               // tap, hold, wheel: a; drag: from a to b; pinch: the centre a
+    float from = 0, to = 0;  // pinch: the fingers' distance; wheel: steps in `from`
+    std::string name;        // button
+  };
+  void post(const Entry& e, long long frame, InputSystem& input, float kx, float ky) const;
+  // The first frame from `from` on at which the entry has an event, or -1.
+  static long long next_event(const Entry& e, long long from);
+
+  std::vector<Entry> entries_;  // in script order
+  // Each entry with events still to come, by (frame of its next event, place in the script): a
+  // frame's events go out in the order the script lists their entries.
+  std::vector<std::pair<long long, std::size_t>> due_;
+  long long last_frame_ = -1;
+  long long event_count_ = 0;
 };
 
 }  // namespace kb

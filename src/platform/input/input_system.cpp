@@ -112,8 +112,17 @@ void InputSystem::update_wheel_pinch() {
       pinch_idle_ = 0;
       return;
     }
-    pinch_span_ =
-        clamp_value(pinch_span_ * std::pow(kWheelStepFactor, wheel_steps_), 8.0f, 8.0f * h);
+    const float next = pinch_span_ * std::pow(kWheelStepFactor, wheel_steps_);
+    if (next < kWheelMinSpan * h) {
+      // The fingers would nearly touch: they lift, and the steps left start a fresh pinch, so
+      // turning the wheel on and on keeps pinching (zooming out never stalls).
+      Vec2 half{pinch_span_ * 0.5f, 0};
+      queue_.push_back({Kind::Up, kPinchFingerA, pinch_centre_ - half});
+      queue_.push_back({Kind::Up, kPinchFingerB, pinch_centre_ + half});
+      pinch_active_ = false;
+      return;
+    }
+    pinch_span_ = std::min(next, 8.0f * h);
     wheel_steps_ = 0;
     pinch_idle_ = 0;
     Vec2 half{pinch_span_ * 0.5f, 0};

@@ -77,6 +77,7 @@ class InputSystem : public WorldSystem {
 
   // Finger spacing of a wheel pinch at rest, and its change per wheel step.
   static constexpr float kWheelPinchSpan = 0.25f;  // of the screen height
+  static constexpr float kWheelMinSpan = 0.08f;    // closer than this, the fingers lift
   static constexpr float kWheelStepFactor = 1.15f;
   static constexpr int kWheelIdleFrames = 6;
 

@@ -26,24 +26,29 @@ class SdlHaptic final : public VibrationDevice {
 
 std::thread probe_thread;
 std::atomic<bool> started{false};
+std::atomic<bool> probing{false};       // the probe is still opening devices
+std::atomic<bool> abandoned{false};     // the game closed meanwhile: the probe keeps to itself
 std::shared_ptr<Vibration> probed_for;  // the service the probe fills in
 
 void probe(std::shared_ptr<Vibration> vibration) {
+  struct Done {
+    ~Done() { probing = false; }
+  } done;
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-    vibration->set_absent();
+    if (!abandoned) vibration->set_absent();
     return;
   }
-  for (int i = 0; i < SDL_NumHaptics(); ++i) {
+  for (int i = 0; i < SDL_NumHaptics() && !abandoned; ++i) {
     SDL_Haptic* h = SDL_HapticOpen(i);
     if (!h) continue;
-    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) {
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0 && !abandoned) {
       log_info("vibration: ", SDL_HapticName(i));
       vibration->set_device(std::make_unique<SdlHaptic>(h));
       return;
     }
     SDL_HapticClose(h);
   }
-  vibration->set_absent();
+  if (!abandoned) vibration->set_absent();
 }
 
 }  // namespace
@@ -51,14 +56,26 @@ void probe(std::shared_ptr<Vibration> vibration) {
 void start_haptic_probe(std::shared_ptr<Vibration> vibration) {
   if (!vibration || started.exchange(true) || vibration->probed()) return;
   probed_for = vibration;
+  probing = true;
+  abandoned = false;
   probe_thread = std::thread(probe, std::move(vibration));
 }
 
-void stop_haptics() {
-  if (probe_thread.joinable()) probe_thread.join();
+bool stop_haptics() {
+  if (probe_thread.joinable()) {
+    if (probing) {
+      // Opening haptic devices can stall for seconds: a game being closed does not wait for it.
+      abandoned = true;
+      probe_thread.detach();
+      probed_for.reset();
+      return false;
+    }
+    probe_thread.join();
+  }
   if (probed_for && probed_for->available()) probed_for->set_absent();
   probed_for.reset();
   started = false;
+  return true;
 }
 
 }  // namespace kb

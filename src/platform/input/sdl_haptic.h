@@ -8,7 +8,8 @@ namespace kb {
 class Vibration;
 
 void start_haptic_probe(std::shared_ptr<Vibration> vibration);
-// Waits for the probe and closes the device (before SDL_Quit).
-void stop_haptics();
+// Closes the device (before SDL_Quit). A probe still at work is left to finish on its own; then
+// the haptic subsystem must not be shut down under it, and this returns false.
+bool stop_haptics();
 
 }  // namespace kb

@@ -14,9 +14,12 @@ struct Collision {
   Ref<GameObject> game_object;  // the object owning the other collider
   Ref<Rigidbody> rigidbody;     // the other body; empty for a plain static collider
   Ref<Collider> own_collider;   // ours
-  // The other body's velocity minus ours. For a begin report it is taken before the step that
-  // made the contact solved anything, so a hard landing reads as hard.
+  // The other body's velocity minus ours, and each side's own velocity (zero for a plain static
+  // collider). For a begin report they are taken before the step that made the contact solved
+  // anything, so a hard landing reads as hard.
   Vec2 relative_velocity{};
+  Vec2 own_velocity{};
+  Vec2 other_velocity{};
   Vec2 normal{};  // from the other collider towards ours
   Vec2 points[2]{};
   int point_count = 0;

@@ -14,7 +14,7 @@
 #include "platform/physics/rigidbody.h"
 
 namespace kb {
-class SpringJoint;
+class Joint;
 }
 
 namespace kb::detail {
@@ -106,9 +106,9 @@ struct ColliderRec {
   std::uint64_t moved_checked = ~std::uint64_t{0};  // the step `moved` was worked out for
   bool moved = true;
   // Whether the object has a component that could handle a report (not only physics parts),
-  // as of when it had `components_seen` components.
+  // as of the object's component serial `components_seen`.
   bool listens = true;
-  std::size_t components_seen = ~std::size_t{0};  // trigger pairs it takes part in
+  std::uint64_t components_seen = ~std::uint64_t{0};
 };
 
 enum class ReportKind { Begin, Stay, End };
@@ -159,8 +159,8 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void remove_rigidbody(Rigidbody& rb);
   void add_collider(Collider& c);
   void remove_collider(Collider& c);
-  void add_joint(SpringJoint& j);
-  void remove_joint(SpringJoint& j);
+  void add_joint(Joint& j);
+  void remove_joint(Joint& j);
 
   // physics_world.cpp: matching components and Box2D before a step, poses after it.
   void sync();
@@ -235,7 +235,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   bool delivering_contacts = false;
   std::vector<ContactReport>* delivering_contact_list = nullptr;
   std::vector<const b2Contact*> ended;  // contacts ended while reports were being delivered
-  std::vector<SpringJoint*> joints;
+  std::vector<Joint*> joints;
   std::uint64_t body_seq = 0;
   std::uint64_t steps = 0;
   bool in_step = false;

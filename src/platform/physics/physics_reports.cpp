@@ -3,9 +3,9 @@
 
 #include "platform/core/log.h"
 #include "platform/physics/area_effector.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/physics_internal.h"
 #include "platform/physics/point_effector.h"
-#include "platform/physics/spring_joint.h"
 #include "platform/physics/tap_shape.h"
 
 namespace kb::detail {
@@ -45,13 +45,14 @@ std::uint64_t PhysicsImpl::pair_key(int a, int b) {
 
 bool PhysicsImpl::listens(ColliderRec& c) {
   const auto& list = c.object->components();
-  if (list.size() != c.components_seen) {
-    c.components_seen = list.size();
+  if (c.object->component_serial() != c.components_seen) {
+    c.components_seen = c.object->component_serial();
     c.listens = false;
     for (const auto& comp : list) {
       const Component* p = comp.get();
+      if (p->destroyed()) continue;
       if (!dynamic_cast<const Collider*>(p) && !dynamic_cast<const Rigidbody*>(p) &&
-          !dynamic_cast<const SpringJoint*>(p) && !dynamic_cast<const AreaEffector*>(p) &&
+          !dynamic_cast<const Joint*>(p) && !dynamic_cast<const AreaEffector*>(p) &&
           !dynamic_cast<const PointEffector*>(p) && !dynamic_cast<const TapShape*>(p)) {
         c.listens = true;
         break;
@@ -136,7 +137,7 @@ bool PhysicsImpl::multi_pair_changes(const ColliderRec& a, const ColliderRec& b,
 }
 
 void PhysicsImpl::SayGoodbye(b2Joint* joint) {
-  for (SpringJoint* j : joints)
+  for (Joint* j : joints)
     if (j->joint_ == joint) j->joint_ = nullptr;
 }
 
@@ -343,6 +344,8 @@ void PhysicsImpl::deliver_contact(ContactReport& r, bool to_a) {
   c.own_collider = to_a ? r.a : r.b;
   const b2Vec2 rel = to_a ? r.velocity_b - r.velocity_a : r.velocity_a - r.velocity_b;
   c.relative_velocity = from_b2(rel);
+  c.own_velocity = from_b2(to_a ? r.velocity_a : r.velocity_b);
+  c.other_velocity = from_b2(to_a ? r.velocity_b : r.velocity_a);
   c.normal = from_b2(to_a ? -r.normal : r.normal);
   c.point_count = r.point_count;
   for (int k = 0; k < r.point_count; ++k) c.points[k] = from_b2(r.points[k]);

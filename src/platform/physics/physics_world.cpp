@@ -207,7 +207,7 @@ void PhysicsImpl::apply_type(BodyRec& b) {
     b.body->SetBullet(rb.continuous);
     b.bullet = rb.continuous;
   }
-  if (rb.mass != b.mass || rb.use_auto_mass != b.auto_mass) b.mass_dirty = true;
+  if (!same(rb.mass, b.mass) || rb.use_auto_mass != b.auto_mass) b.mass_dirty = true;
   any_mass_dirty = true;
 }
 

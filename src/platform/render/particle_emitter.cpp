@@ -11,8 +11,10 @@ namespace kb {
 
 void ParticleEmitter::on_create() {
   // Particles draw from their own generator so that effects never shift the game's random
-  // sequence; seeded from the object so a run is still reproducible.
-  random_.reseed(0x9E3779B97F4A7C15ull ^ (game_object().creation_index() * 0x2545F4914F6CDD1Dull));
+  // sequence; seeded from the run's seed and the object, so a run is reproducible and another
+  // seed changes the effects too.
+  random_.reseed(world().seed() * 0xD1B54A32D192ED03ull ^ 0x9E3779B97F4A7C15ull ^
+                 (game_object().creation_index() * 0x2545F4914F6CDD1Dull));
 }
 
 void ParticleEmitter::on_start() {

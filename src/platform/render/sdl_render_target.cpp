@@ -17,6 +17,7 @@
 #include "platform/render/batch.h"
 #include "platform/render/render_target.h"
 #include "platform/render/sprite_atlas.h"
+#include "platform/services/atomic_file.h"
 
 namespace kb {
 
@@ -249,6 +250,41 @@ void RenderTarget::present() {
   if (impl_->window) SDL_RenderPresent(impl_->renderer);
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a byte vector, so that the PNG is made in memory
+// and then written with every error checked.
+SDL_RWops* memory_writer(std::vector<std::uint8_t>* out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = out;
+  rw->size = [](SDL_RWops* c) -> Sint64 {
+    return static_cast<Sint64>(
+        static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+    // Only asking where the end is makes sense for an append-only stream.
+    auto size = static_cast<Sint64>(
+        static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size());
+    return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? size : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+    auto* v = static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
+    const auto* b = static_cast<const std::uint8_t*>(p);
+    v->insert(v->end(), b, b + size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* c) -> int {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
 bool RenderTarget::save_png(const std::string& path, std::string* error) {
   Impl& m = *impl_;
   SDL_Surface* shot = m.surface;
@@ -265,11 +301,21 @@ bool RenderTarget::save_png(const std::string& path, std::string* error) {
   }
   // PNG screenshots are opaque: the alpha the renderer leaves behind means nothing here.
   SDL_Surface* opaque = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
-  bool ok = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
-  if (!ok && error) *error = cat("cannot write ", path, ": ", IMG_GetError());
+  std::vector<std::uint8_t> png;
+  SDL_RWops* rw = opaque ? memory_writer(&png) : nullptr;
+  bool ok = rw && IMG_SavePNG_RW(opaque, rw, 1) == 0;
+  if (!ok && error) *error = cat("cannot make the screenshot ", path, ": ", IMG_GetError());
   if (opaque) SDL_FreeSurface(opaque);
   if (owned) SDL_FreeSurface(owned);
-  return ok;
+  if (!ok) return false;
+  // A full disk or any other write error fails the screenshot (and the run); the file is either
+  // the whole picture or not there at all.
+  std::string why;
+  if (!write_file_atomic(path, png, why)) {
+    if (error) *error = cat("cannot write the screenshot: ", why);
+    return false;
+  }
+  return true;
 }
 
 bool RenderTarget::read_pixels(std::vector<std::uint8_t>& rgb, int* w, int* h) {

@@ -111,7 +111,9 @@ bool keep_backup(const std::string& path, bool durable, std::string& error) {
   const std::string bak = backup_path(path);
   struct stat bst {};
   if (::lstat(bak.c_str(), &bst) == 0 && !S_ISREG(bst.st_mode) && !S_ISLNK(bst.st_mode)) {
-    log_warn("the backup ", bak, " is not a regular file; it is left alone and not renewed");
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+      log_warn("the backup ", bak, " is not a regular file; it is left alone and not renewed");
     return true;
   }
   std::string tmp;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -11,15 +10,16 @@
 
 namespace kb {
 
-void Button::bind(Component& target_component, std::string click_method) {
+void Button::bind(Component& target_component, std::string_view click_method) {
   if (!target_component.has_method(click_method)) {
-    std::string msg = cat("button \"", game_object().name(), "\": no method \"", click_method,
-                          "\" to bind on object \"", target_component.game_object().name(), "\"");
-    log_error(msg);
-    throw std::logic_error(msg);
+    // Reported like any unknown name; the button keeps what it had.
+    const MethodTable* t = target_component.method_table();
+    report_unknown_method(&world(), t ? t->class_name() : std::string_view("(no method table)"),
+                          click_method, target_component.game_object().name());
+    return;
   }
   target = Ref<Component>(&target_component);
-  on_click = std::move(click_method);
+  on_click = std::string(click_method);
 }
 
 void Button::call(const std::string& method) {

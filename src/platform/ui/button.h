@@ -3,8 +3,8 @@
 // component by name (its KB_METHODS table), so scenes wire buttons like a scene editor would:
 //
 //   GameObject& b = make_button(panel, "BotonJugar", "Play", {0, -120}, {420, 130});
-//   b.get<Button>()->bind(*menu_component, "jugar");      // on_click -> menu->jugar()
-//   b.get<Button>()->on_press = "mostrarayuda";          // optional
+//   b.get<Button>()->bind<&Menu::jugar>(*menu_component);            // on_click -> menu->jugar()
+//   b.get<Button>()->on_press = method_name<&Menu::mostrarayuda>();  // optional
 //
 // A click is a release over the button that was pressed. Buttons work at time scale 0, play
 // the click sound, darken and shrink slightly while held, and look greyed out when not
@@ -14,6 +14,7 @@
 // refused press, a click sound for example, stays the game's), and shakes when tapped.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -37,8 +38,13 @@ class Button : public Component {
   float pressed_scale = 0.95f;
   std::string click_sound = "click";
 
-  // Sets the target and its click method; an unknown method name fails at once.
-  void bind(Component& target_component, std::string click_method);
+  // Sets the target and its click method, checked by the compiler in the target's class table.
+  template <auto Method, class T>
+  void bind(T& target_component) {
+    bind(target_component, method_name<Method, T>());
+  }
+  // The same by name (names from data); an unknown name is reported and nothing is bound.
+  void bind(Component& target_component, std::string_view click_method);
 
   bool held() const { return held_; }                // a finger that pressed it is down
   bool pressed() const { return held_ && inside_; }  // ...and over it: the pressed look

@@ -2,7 +2,7 @@
 // A horizontal slider on its object's UiRect: a track, a gold fill and (when draggable) a round
 // handle. The value is clamped to [min_value, max_value] on every set.
 //   auto& s = obj.add<Slider>(); s.min_value = 10; s.max_value = 80; s.set_value(45);
-//   s.target = power_panel; s.on_value_changed = "cambiarfuerza";
+//   s.target = power_panel; s.on_value_changed = method_name<&Panel::cambiarfuerza>();
 #include <functional>
 #include <string>
 

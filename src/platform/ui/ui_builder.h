@@ -7,7 +7,7 @@
 //   make_text(panel, "Titulo", "Shop", {0, 250}, {800, 90}, 64).get<Text>()->bold = true;
 //   GameObject& buy = make_button(panel, "BotonComprar", "Buy", {0, -220}, {420, 130},
 //                                 "icon_coin");
-//   buy.get<Button>()->bind(*shop, "comprar");
+//   buy.get<Button>()->bind<&Tienda::comprar>(*shop);
 #include <string>
 
 #include "platform/core/game_object.h"

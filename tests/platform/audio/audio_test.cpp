@@ -143,7 +143,7 @@ TEST(Sources, PauseHoldsTimeAndNewSoundsStartPaused) {
   EXPECT_FALSE(late.is_playing());
 }
 
-TEST(Sources, DestroyedSourceStopsItsLoopButOneShotsRingOut) {
+TEST(Sources, DeactivatedOrDestroyedSourcesFallSilentOneShotsToo) {
   Fixture f;
   auto& looped = f.source(128, "looped");
   looped.clip = "hum";
@@ -151,13 +151,27 @@ TEST(Sources, DestroyedSourceStopsItsLoopButOneShotsRingOut) {
   looped.play();
   auto& bomb = f.source(128, "bomb");
   bomb.play_one_shot(clip(3));
-  EXPECT_EQ(f.audio.voices_in_use(), 2);
+  auto& panel = f.source(128, "panel");
+  panel.clip = "hum";
+  panel.loop = true;
+  panel.play();
+  panel.play_one_shot(clip(2));
+  EXPECT_EQ(f.audio.voices_in_use(), 4);
   f.world.destroy(looped.game_object());
-  f.world.destroy(bomb.game_object());
+  f.world.destroy(bomb.game_object(), 0.5);  // a bomb removing itself a little later
+  panel.game_object().set_active(false);
+  EXPECT_FALSE(panel.is_playing());
+  panel.play_one_shot(clip(1));  // an inactive source plays nothing
+  EXPECT_FALSE(panel.is_playing());
   f.frames(2);
-  EXPECT_EQ(f.audio.voices_in_use(), 1);  // the explosion outlives its bomb
-  f.frames(static_cast<int>(f.audio.clip_seconds(clip(3)) * 60) + 2);
+  EXPECT_EQ(f.audio.voices_in_use(), 1);  // the bomb's explosion, until the bomb goes
+  f.frames(30);
   EXPECT_EQ(f.audio.voices_in_use(), 0);
+  panel.game_object().set_active(true);  // back on: silent until told to play
+  f.frames(1);
+  EXPECT_FALSE(panel.is_playing());
+  panel.play();
+  EXPECT_TRUE(panel.is_playing());
 }
 
 // A device double that records what the system asks of it.

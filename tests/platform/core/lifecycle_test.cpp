@@ -56,6 +56,41 @@ TEST(Lifecycle, CreateRunsInsideSpawnStartBeforeFirstStepAndFrame) {
                                              "child.step", "a.step"}));
 }
 
+TEST(Lifecycle, SpawnConfigureRunsAfterTheBuildAndBeforeAnyCreate) {
+  g_log.clear();
+  World w;
+  static const Template t{"castle", [](GameObject& root) {
+                            g_log.push_back("build");
+                            root.add<Probe>().id = "template";
+                            root.world().create_object("tower", &root).add<Probe>().id = "tower";
+                          }};
+  GameObject& root = w.spawn(t, {3, 4}, 0.0f, nullptr, [](GameObject& r) {
+    g_log.push_back("configure");
+    // Per-instance values reach the components before they wake up, children included, and
+    // what the configure step adds is created with the rest.
+    r.get<Probe>()->id = "configured";
+    r.find_child("tower")->get<Probe>()->id = "tower2";
+    r.add<Probe>().id = "added";
+    EXPECT_FALSE(r.get<Probe>()->created());
+  });
+  EXPECT_EQ(g_log, (std::vector<std::string>{"build", "configure", "configured.create",
+                                             "tower2.create", "added.create"}));
+  EXPECT_EQ(root.transform().position(), (Vec2{3, 4}));
+  g_log.clear();
+  w.frame(kFrame);
+  EXPECT_EQ((std::vector<std::string>(g_log.begin(), g_log.begin() + 3)),
+            (std::vector<std::string>{"configured.start", "tower2.start", "added.start"}));
+  // By name too; an unknown name configures nothing and spawns nothing.
+  TemplateRegistry::instance().add("configured_probe", [](GameObject& r) { r.add<Probe>(); });
+  g_log.clear();
+  bool ran = false;
+  w.spawn("configured_probe", {}, 0.0f, nullptr, [](GameObject& r) { r.get<Probe>()->id = "n"; });
+  EXPECT_EQ(w.spawn("no such template", {}, 0.0f, nullptr, [&](GameObject&) { ran = true; }),
+            nullptr);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"n.create"}));
+}
+
 TEST(Lifecycle, SceneLoadCreatesEverythingBeforeAnyStart) {
   g_log.clear();
   SceneRegistry::instance().add("test_order", [](World& w) {
@@ -154,6 +189,19 @@ TEST(Lifecycle, ReferencesReadEmptyAtOnceAfterDestroyAndChildrenDie) {
   GameObject& fresh = w.create_object("fresh");
   EXPECT_FALSE(rc);
   EXPECT_EQ(Ref<GameObject>(fresh).get(), &fresh);
+}
+
+// get() on an empty reference is the way to ask; reaching through one is a programming error that
+// stops the program with a message, in the game and in the tests.
+TEST(LifecycleDeathTest, UsingAnEmptyReferenceStopsWithAMessage) {
+  World w;
+  auto& probe = w.create_object("o").add<Probe>();
+  Ref<Probe> r(probe);
+  w.destroy(probe.game_object());
+  EXPECT_EQ(r.get(), nullptr);
+  EXPECT_EQ(Ref<Probe>().get(), nullptr);
+  EXPECT_DEATH(r->id = "x", "empty reference");
+  EXPECT_DEATH(Ref<GameObject>()->set_active(false), "empty reference");
 }
 
 TEST(Lifecycle, DetachingSavesAChildAndKeepsItsWorldPose) {

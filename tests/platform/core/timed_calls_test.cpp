@@ -1,10 +1,11 @@
 // Timed calls by method name: time scale, order, deactivated and destroyed targets.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace kb {
@@ -88,14 +89,34 @@ TEST(TimedCalls, DueCallsRunInDeadlineOrderTiesInSchedulingOrder) {
   EXPECT_EQ(f.caller.calls.size(), 4u);
 }
 
-TEST(TimedCalls, UnknownNamesFailLoudlyAndCancelWorks) {
+TEST(TimedCalls, UnknownNamesAreSkippedLoggedOnceAndFailTheTest) {
   Fixture f;
-  EXPECT_THROW(f.caller.invoke("tres", 1.0), std::logic_error);
-  EXPECT_THROW(f.caller.call_method("tres"), std::logic_error);
-  f.caller.invoke("uno", 0.1);
-  f.caller.invoke("dos", 0.1);
-  EXPECT_TRUE(f.caller.is_invoking("uno"));
-  f.caller.cancel_invoke("uno");
+  std::vector<std::string> logs;
+  set_log_sink([&](LogLevel, std::string_view line) { logs.emplace_back(line); });
+  // The test programs fail a test that meets an unknown name; the game logs it and goes on.
+  EXPECT_NONFATAL_FAILURE(f.caller.invoke("tres", 1.0), "unknown method \"tres\"");
+  EXPECT_NONFATAL_FAILURE(f.caller.call_method("tres"), "Caller");
+  set_unknown_method_hook(nullptr);
+  f.caller.invoke_repeating("tres", 0.0, 0.1);
+  f.caller.cancel_invoke("tres");
+  EXPECT_FALSE(f.caller.is_invoking("tres"));
+  set_log_sink(nullptr);
+  EXPECT_EQ(logs.size(), 1u);  // once per world and name
+  EXPECT_EQ(f.world.pending_call_count(), 0u);
+  for (int i = 0; i < 10; ++i) f.world.frame(kFrame);
+  EXPECT_TRUE(f.caller.calls.empty());
+  World other;  // another world logs it again
+  other.create_object("o").add<Caller>().invoke("tres", 1.0);
+  set_unknown_method_hook([](std::string_view m) { ADD_FAILURE() << m; });
+}
+
+TEST(TimedCalls, NamedByMemberPointerAndCancelled) {
+  Fixture f;
+  static_assert(method_name<&Caller::encadenar>() == "encadenar");
+  f.caller.invoke<&Caller::uno>(0.1);
+  f.caller.invoke<&Caller::dos>(0.1);
+  EXPECT_TRUE(f.caller.is_invoking<&Caller::uno>());
+  f.caller.cancel_invoke<&Caller::uno>();
   EXPECT_FALSE(f.caller.is_invoking("uno"));
   for (int i = 0; i < 10; ++i) f.world.frame(kFrame);
   EXPECT_EQ(f.caller.calls, (std::vector<std::string>{"dos"}));

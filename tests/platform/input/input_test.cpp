@@ -1,6 +1,10 @@
 // Touch phases, the pointer, the wheel pinch and input scripts, through the frame loop.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "platform/core/world.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
@@ -173,6 +177,63 @@ TEST(Scripts, BadFilesAreRefusedWithTheEntryNamed) {
   std::string err;
   EXPECT_FALSE(InputScript::load_file("/nonexistent/input.json", &err));
   EXPECT_NE(err.find("/nonexistent/input.json"), std::string::npos);
+}
+
+std::string drags(int count, int frames) {
+  std::string s = "[";
+  for (int i = 0; i < count; ++i)
+    s += std::string(i ? "," : "") + R"({"frame": 1, "drag": {"from": [0, 0], "to": [1920, 0], )" +
+         "\"frames\": " + std::to_string(frames) + "}}";
+  return s + "]";
+}
+
+TEST(Scripts, WhatAScriptMayAskForIsBoundedAndRefusedClearly) {
+  struct Case {
+    const char* what;
+    std::string json;
+    const char* says;
+  };
+  // (The count is checked before the entries themselves.)
+  std::string many = "[0";
+  for (std::size_t i = 0; i < InputScript::kMaxEntries; ++i) many += ",0";
+  many += "]";
+  const Case cases[] = {
+      // An 8 KB script of long drags once expanded to gigabytes of events.
+      {"more events than a script may make", drags(101, 100000), "more than 10000000"},
+      {"more entries than a script may have", many, "more than the 100000"},
+      {"larger than a script may be", std::string(InputScript::kMaxFileBytes + 1, ' '),
+       "larger than"},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    EXPECT_FALSE(InputScript::parse(c.json, &err)) << c.what;
+    EXPECT_NE(err.find(c.says), std::string::npos) << c.what << " -> " << err;
+  }
+  // A file beyond the size is refused without being read whole.
+  const std::string path = testing::TempDir() + "kb_big_script.json";
+  std::ofstream(path) << std::string(InputScript::kMaxFileBytes + 100, ' ');
+  std::string err;
+  EXPECT_FALSE(InputScript::load_file(path, &err));
+  EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+  std::remove(path.c_str());
+}
+
+TEST(Scripts, LongGesturesAreMadeFrameByFrame) {
+  // Just within the bound: ten million events, made only as their frames come.
+  std::string err;
+  auto script = InputScript::parse(drags(99, 100000), &err);
+  ASSERT_TRUE(script) << err;
+  EXPECT_EQ(script->event_count(), 99LL * 100002);
+  Fixture f;
+  f.in.set_script(std::move(script));
+  f.frame();  // frame 1: 99 fingers down at the start
+  ASSERT_EQ(f.in.touch_count(), 99);
+  EXPECT_EQ(f.in.touch(98).position, (Vec2{0, 0}));
+  f.frame();  // frame 2: each moved 1/100000 of the way
+  EXPECT_NEAR(f.in.touch(0).position.x, 1920.0f / 100000, 1e-4f);
+  EXPECT_EQ(f.in.touch(0).phase, TouchPhase::Moved);
+  EXPECT_FALSE(f.in.script()->finished(3));
+  EXPECT_TRUE(f.in.script()->finished(100003));
 }
 
 }  // namespace

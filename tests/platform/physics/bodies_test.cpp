@@ -190,6 +190,18 @@ TEST_F(Bodies, NonFiniteBodyIsTakenOutAndNeverReachesItsTransform) {
   EXPECT_TRUE(other.transform().position().finite());
 }
 
+TEST_F(Bodies, NanMassIsReplacedAndLoggedOnce) {
+  std::vector<std::string> lines;
+  LogSink old = set_log_sink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+  GameObject& o =
+      box("crate", {0, 2}, {1, 1}, BodyType::Dynamic, std::numeric_limits<float>::quiet_NaN());
+  steps(50);
+  set_log_sink(old);
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_NEAR(o.get<Rigidbody>()->native_body()->GetMass(), 1.0f, 1e-5f);
+  EXPECT_LT(o.transform().position().y, 2.0f);  // falls like a body of mass 1
+}
+
 TEST_F(Bodies, LayerMatrixBlocksAPair) {
   physics.set_layer_collision(8, 9, false);
   GameObject& floor = wall("floor", {0, -0.5f}, {20, 1});

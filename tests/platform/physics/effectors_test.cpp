@@ -1,6 +1,7 @@
 // Area and point effectors, and the spring joint.
 #include "physics_fixture.h"
 #include "platform/physics/area_effector.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/point_effector.h"
 #include "platform/physics/spring_joint.h"
 
@@ -71,6 +72,58 @@ TEST_F(Effectors, SpringJointPullsTowardsItsRestLength) {
   world.destroy(anchor);
   steps(1);
   EXPECT_FALSE(spring.joined());
+}
+
+TEST_F(Effectors, SpringReleasedAndAttachedAgainKeepsItsRestLength) {
+  physics.set_gravity({0, 0});
+  GameObject& anchor = box("anchor", {0, 0}, {0.5f, 0.5f}, BodyType::Static);
+  GameObject& weight = box("weight", {2, 0}, {0.5f, 0.5f}, BodyType::Dynamic);
+  auto& spring = weight.add<SpringJoint>();
+  spring.connected_body = anchor.get<Rigidbody>();
+  spring.frequency = 3.0f;
+  spring.damping_ratio = 1.0f;
+  steps(1);
+  ASSERT_TRUE(spring.joined());
+  spring.enabled = false;  // released: the weight flies off freely
+  weight.get<Rigidbody>()->set_velocity({5, 0});
+  steps(25);
+  EXPECT_FALSE(spring.joined());
+  EXPECT_NEAR(weight.transform().position().x, 2.0f + 5.0f * 0.5f, 0.05f);
+  spring.enabled = true;  // caught again: pulled back to its old rest length, not the new gap
+  steps(200);
+  EXPECT_TRUE(spring.joined());
+  EXPECT_NEAR(spring.distance, 2.0f, 1e-4f);
+  EXPECT_NEAR(weight.transform().position().x, 2.0f, 0.05f);
+}
+
+// An arm hinged to a fixed shoulder falls until its limit, swings back into range after a push
+// past it, and hangs free once the hinge is released.
+TEST_F(Effectors, HingeTurnsAboutItsAnchorWithinItsLimits) {
+  GameObject& torso = box("torso", {0, 0}, {1, 2}, BodyType::Static);
+  GameObject& arm = box("arm", {1.5f, 1}, {2, 0.3f}, BodyType::Dynamic);
+  auto& hinge = arm.add<HingeJoint>();
+  hinge.connected_body = torso.get<Rigidbody>();
+  hinge.anchor = {-1, 0};  // the arm's inner end, at the shoulder (0.5, 1)
+  hinge.use_limits = true;
+  hinge.lower_angle = -45;
+  hinge.upper_angle = 30;
+  steps(1);
+  ASSERT_TRUE(hinge.joined());
+  EXPECT_NEAR(hinge.connected_anchor.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(hinge.connected_anchor.y, 1.0f, 1e-4f);
+  steps(150);  // gravity swings it down to the lower limit
+  EXPECT_NEAR(hinge.angle(), -45.0f, 1.5f);
+  EXPECT_NEAR(arm.transform().rotation(), -45.0f, 1.5f);
+  const Vec2 shoulder = arm.transform().transform_point({-1, 0});
+  EXPECT_NEAR(shoulder.x, 0.5f, 0.02f);
+  EXPECT_NEAR(shoulder.y, 1.0f, 0.02f);
+  hinge.lower_angle = -90;  // limits change in place
+  steps(150);
+  EXPECT_NEAR(hinge.angle(), -90.0f, 1.5f);
+  hinge.enabled = false;
+  steps(60);
+  EXPECT_FALSE(hinge.joined());
+  EXPECT_LT(arm.transform().position().y, -3.0f);  // fell away
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ TEST_F(Reports, BallStrikingTheGroundReportsItsSpeedBeforeTheSolverOnBothSides) 
   const Collision& hit = rec.begins[0];
   EXPECT_NEAR(hit.relative_velocity.y, 30.0f, 0.5f);  // ground's velocity minus the ball's
   EXPECT_NEAR(hit.relative_velocity.x, 0.0f, 1e-4f);
-  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);  // from the ground towards the ball
+  EXPECT_NEAR(hit.own_velocity.y, -30.0f, 0.5f);  // the ball's own speed, before the solver
+  EXPECT_EQ(hit.other_velocity, Vec2{});          // the ground does not move
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);         // from the ground towards the ball
   EXPECT_EQ(hit.game_object.get(), &ground);
   EXPECT_EQ(hit.collider.get(), ground.get<BoxCollider>());
   EXPECT_EQ(hit.rigidbody.get(), nullptr);  // plain static collider
@@ -31,9 +33,33 @@ TEST_F(Reports, BallStrikingTheGroundReportsItsSpeedBeforeTheSolverOnBothSides) 
   EXPECT_NEAR(hit.point().y, 0.0f, 0.05f);
   const Collision& seen = ground_rec.begins[0];
   EXPECT_NEAR(seen.relative_velocity.y, -30.0f, 0.5f);
+  EXPECT_EQ(seen.own_velocity, Vec2{});
+  EXPECT_NEAR(seen.other_velocity.y, -30.0f, 0.5f);
   EXPECT_NEAR(seen.normal.y, -1.0f, 1e-4f);
   EXPECT_EQ(seen.rigidbody.get(), b.get<Rigidbody>());
   EXPECT_GT(rec.stays, 0);
+}
+
+// A stone's own speed decides its damage, whatever the target was doing.
+TEST_F(Reports, EachSideHearsItsOwnVelocityBesideTheRelativeOne) {
+  physics.set_gravity({0, 0});
+  GameObject& stone = ball("stone", {-2, 0}, 0.25f, BodyType::Dynamic);
+  GameObject& crate = box("crate", {1, 0}, {1, 1}, BodyType::Dynamic);
+  auto& hit = stone.add<Recorder>();
+  auto& struck = crate.add<Recorder>();
+  stone.get<Rigidbody>()->set_velocity({10, 0});
+  crate.get<Rigidbody>()->set_velocity({-4, 0});
+  steps(20);
+  ASSERT_EQ(hit.begins.size(), 1u);
+  ASSERT_EQ(struck.begins.size(), 1u);
+  const Collision& s = hit.begins[0];
+  const Collision& c = struck.begins[0];
+  EXPECT_NEAR(s.own_velocity.x, 10.0f, 1e-3f);
+  EXPECT_NEAR(s.other_velocity.x, -4.0f, 1e-3f);
+  EXPECT_NEAR(s.relative_velocity.x, -14.0f, 1e-3f);
+  EXPECT_NEAR(c.own_velocity.x, -4.0f, 1e-3f);
+  EXPECT_NEAR(c.other_velocity.x, 10.0f, 1e-3f);
+  EXPECT_NEAR(c.relative_velocity.x, 14.0f, 1e-3f);
 }
 
 TEST_F(Reports, FastShotCaughtByContinuousCollisionStillReportsItsSpeed) {
@@ -118,6 +144,21 @@ TEST_F(Reports, ListenerAddedLaterHearsTheContactFromThen) {
   crate.get<Rigidbody>()->set_velocity({0, 8});
   steps(10);
   EXPECT_EQ(rec.events, std::vector<std::string>{"end:ground"});
+}
+
+// The object's set of components changed back to the same count (a physics part went, a listener
+// came): the listener still hears what happens from then on.
+TEST_F(Reports, ListenerAddedAfterAPhysicsPartWasRemovedHearsCollisions) {
+  wall("ground", {0, -0.5f}, {20, 1});
+  GameObject& crate = box("crate", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+  crate.add<CircleCollider>().radius = 0.3f;
+  steps(5);  // landed with nobody to hear it
+  world.destroy(*crate.get<CircleCollider>());
+  steps(1);
+  auto& rec = crate.add<Recorder>();
+  ball("ball", {0, 3}, 0.3f, BodyType::Dynamic);
+  steps(60);
+  EXPECT_EQ(rec.count("begin:ball"), 1);
 }
 
 // Notes its landing, then destroys the other ball.

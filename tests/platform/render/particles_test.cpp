@@ -46,6 +46,32 @@ TEST(Particles, StopEndsEmissionButLetsParticlesFinish) {
   EXPECT_FALSE(obj);  // nothing left to show: the effect removed itself
 }
 
+// Effects draw from their own generators: the game's draws are the same with or without them,
+// and the run's seed shapes the effects as it shapes the game.
+TEST(Particles, OffTheGamesDrawsButSeededFromTheRun) {
+  auto first_particle = [](std::uint64_t seed, bool with_effect, std::uint64_t* draw) {
+    World w{WorldOptions(seed)};
+    Vec2 at{};
+    if (with_effect) {
+      auto& e = make(w, 20, 10, 0, 1.0f);
+      e.speed_min = 1, e.speed_max = 5;
+      run(w, 2);
+      at = e.particles()[0].pos;
+    } else {
+      w.create_object("Fx");
+      run(w, 2);
+    }
+    *draw = w.random().next_u64();
+    return at;
+  };
+  std::uint64_t plain = 0, with = 0, other = 0;
+  const Vec2 a = first_particle(1, true, &with);
+  first_particle(1, false, &plain);
+  EXPECT_EQ(with, plain);
+  EXPECT_EQ(first_particle(1, true, &with), a);  // a seed means the same effect
+  EXPECT_NE(first_particle(2, true, &other), a);
+}
+
 TEST(Particles, FrozenAtTimeScaleZero) {
   World w;
   auto& e = make(w, 50, 10, 0, 0.5f);

@@ -1,5 +1,6 @@
 // The interface driven the way a player drives it: scripted touches and button presses through
 // the headless engine.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,15 +76,15 @@ struct ButtonScene {
     GameObject& canvas = make_canvas(world, "Canvas");
     ok = make_button(canvas, "Ok", "OK", {600, 540}, {300, 150}, {}, ui_style::kButton, {0, 0})
              .get<Button>();
-    ok->bind(*counter, "click");
-    ok->on_press = "press";
-    ok->on_release = "release";
+    ok->bind<&Counter::click>(*counter);
+    ok->on_press = method_name<&Counter::press>();
+    ok->on_release = method_name<&Counter::release>();
     locked = make_button(canvas, "Locked", "Locked", {1300, 540}, {300, 150}, {}, ui_style::kButton,
                          {0, 0})
                  .get<Button>();
-    locked->bind(*counter, "click");
+    locked->bind<&Counter::click>(*counter);
     locked->interactable = false;
-    locked->on_disabled_click = "refused";
+    locked->on_disabled_click = method_name<&Counter::refused>();
   }
 };
 
@@ -149,9 +150,15 @@ TEST(Buttons, HiddenCanvasTakesNoTouches) {
   EXPECT_EQ(s.counter->clicks, 0);
 }
 
-TEST(Buttons, BindingAnUnknownMethodFailsAtOnce) {
-  ButtonScene s("");
-  EXPECT_THROW(s.ok->bind(*s.counter, "clik"), std::logic_error);
+TEST(Buttons, BindingAnUnknownNameIsReportedAndBindsNothing) {
+  ButtonScene s(R"([{"frame": 2, "button": "Ok"}])");
+  EXPECT_NONFATAL_FAILURE(s.ok->bind(*s.counter, "clik"), "unknown method \"clik\"");
+  run(s.world, 3);
+  EXPECT_EQ(s.counter->clicks, 1);  // still bound to "click"
+  s.ok->bind<&Counter::refused>(*s.counter);
+  s.ok->click();
+  EXPECT_EQ(s.counter->clicks, 1);
+  EXPECT_EQ(s.counter->refusals, 1);
 }
 
 TEST(Buttons, TouchesOnThePanelAreMarkedAsInterface) {

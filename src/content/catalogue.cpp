@@ -1,0 +1,182 @@
+#include "content/catalogue.h"
+
+#include <filesystem>
+#include <set>
+
+#include "content/castles/castle_builder.h"
+#include "content/data/json_reader.h"
+#include "content/landscapes/landscape_builder.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace kb {
+
+namespace {
+
+ContentCatalogue& catalogue() {
+  static ContentCatalogue c;
+  return c;
+}
+
+std::set<std::string, std::less<>>& sprite_names() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
+void list_sprites(const std::string& dir) {
+  namespace fs = std::filesystem;
+  auto& names = sprite_names();
+  names = {"white", "ui_round"};
+  std::error_code ec;
+  for (const char* sub : {"/sprites", "/sprites/ui"})
+    for (const auto& e : fs::directory_iterator(dir + sub, ec))
+      if (e.path().extension() == ".svg") names.insert(e.path().stem().string());
+}
+
+bool template_exists(std::string_view name) {
+  return TemplateRegistry::instance().find(name) != nullptr;
+}
+
+template <class Read>
+bool read_file(ContentCatalogue& c, const std::string& path, Read read) {
+  std::string text, error;
+  if (!read_text_file(path, text, &error)) {
+    c.errors.push_back(error);
+    return false;
+  }
+  DataReader reader(path);
+  if (!read(reader, text)) {
+    c.errors.push_back(reader.error());
+    return false;
+  }
+  return true;
+}
+
+LayoutNames layout_names(const ContentCatalogue& c) {
+  LayoutNames n;
+  n.template_exists = template_exists;
+  n.sprite_exists = [&c](std::string_view s) { return c.sprite_exists(s); };
+  n.landscape_exists = [&c](std::string_view l) { return c.landscape(l) != nullptr; };
+  return n;
+}
+
+}  // namespace
+
+const CastleLayout* ContentCatalogue::castle(std::string_view name) const {
+  auto it = castles.find(name);
+  return it == castles.end() ? nullptr : &it->second;
+}
+
+const Landscape* ContentCatalogue::landscape(std::string_view name) const {
+  auto it = landscapes.find(name);
+  return it == landscapes.end() ? nullptr : &it->second;
+}
+
+bool ContentCatalogue::sprite_exists(std::string_view name) const {
+  return sprite_names().count(name) > 0;
+}
+
+const ContentCatalogue& content() {
+  return catalogue();
+}
+
+bool load_content(const std::string& assets_dir) {
+  ContentCatalogue& c = catalogue();
+  if (!c.assets_dir.empty() && c.assets_dir == assets_dir) return c.errors.empty();
+  c = ContentCatalogue{};
+  c.assets_dir = assets_dir;
+  list_sprites(assets_dir);
+
+  const std::string tuning = assets_dir + "/tuning/";
+  read_file(c, tuning + "materials.json",
+            [&](DataReader& r, const std::string& t) { return read_materials(r, t, c.tuning); });
+  read_file(c, tuning + "ammunition.json",
+            [&](DataReader& r, const std::string& t) { return read_ammunition(r, t, c.tuning); });
+  read_file(c, tuning + "blasts.json",
+            [&](DataReader& r, const std::string& t) { return read_blasts(r, t, c.tuning); });
+  for (const auto& kind : c.tuning.ammunition)
+    if (!template_exists(kind.template_name))
+      c.errors.push_back(tuning + "ammunition.json: kind " + kind.kind + " names no template \"" +
+                         kind.template_name + "\"");
+  for (const auto& [name, m] : c.tuning.materials)
+    if (!template_exists(m.template_name))
+      c.errors.push_back(tuning + "materials.json: material " + name + " names no template \"" +
+                         m.template_name + "\"");
+
+  LandscapeNames lnames;
+  lnames.template_exists = template_exists;
+  lnames.sprite_exists = [&c](std::string_view s) { return c.sprite_exists(s); };
+  for (const std::string& stem : json_stems(assets_dir + "/landscapes")) {
+    Landscape l;
+    const std::string path = assets_dir + "/landscapes/" + stem + ".json";
+    if (!is_content_name(stem)) {
+      c.errors.push_back(path + ": the file name is not a content name");
+      continue;
+    }
+    if (read_file(c, path, [&](DataReader& r, const std::string& t) {
+          return read_landscape(r, t, lnames, l);
+        })) {
+      l.name = stem;
+      c.landscapes.emplace(stem, std::move(l));
+    }
+  }
+  if (!c.tuning.materials.empty()) {
+    const LayoutNames names = layout_names(c);
+    for (const std::string& stem : json_stems(assets_dir + "/castles")) {
+      CastleLayout layout;
+      const std::string path = assets_dir + "/castles/" + stem + ".json";
+      if (!is_content_name(stem)) {
+        c.errors.push_back(path + ": the file name is not a content name");
+        continue;
+      }
+      if (read_file(c, path, [&](DataReader& r, const std::string& t) {
+            return read_castle_layout(r, t, c.tuning, names, layout);
+          })) {
+        layout.name = stem;
+        c.castles.emplace(stem, std::move(layout));
+      }
+    }
+  }
+  for (const std::string& stem : json_stems(assets_dir + "/leagues")) {
+    LeagueTable t;
+    const std::string path = assets_dir + "/leagues/" + stem + ".json";
+    if (read_file(c, path, [&](DataReader& r, const std::string& s) {
+          return read_league_table(r, s, t);
+        })) {
+      if (c.leagues.count(t.league))
+        c.errors.push_back(path + ": league " + std::to_string(t.league) + " is given twice");
+      else
+        c.leagues.emplace(t.league, std::move(t));
+    }
+  }
+
+  auto& reg = TemplateRegistry::instance();
+  // The templates look their data up when they build, so a reload keeps them.
+  for (const auto& [name, layout] : c.castles)
+    if (!reg.find(castle_template(name)))
+      reg.add(castle_template(name), [name = name](GameObject& root) {
+        if (const CastleLayout* l = content().castle(name))
+          build_castle(root, *l, content().tuning);
+      });
+  for (const auto& [name, landscape] : c.landscapes)
+    if (!reg.find(landscape_template(name)))
+      reg.add(landscape_template(name), [name = name](GameObject& root) {
+        if (const Landscape* l = content().landscape(name)) build_landscape(root, *l);
+      });
+  for (const std::string& e : c.errors) log_error(e);
+  return c.errors.empty();
+}
+
+bool read_castle_file(const std::string& path, CastleLayout& out, std::string* error) {
+  std::string text;
+  if (!read_text_file(path, text, error)) return false;
+  DataReader reader(path);
+  if (!read_castle_layout(reader, text, content().tuning, layout_names(content()), out)) {
+    if (error) *error = reader.error();
+    return false;
+  }
+  out.name = std::filesystem::path(path).stem().string();
+  return true;
+}
+
+}  // namespace kb

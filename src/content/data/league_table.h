@@ -1,0 +1,46 @@
+#pragma once
+// League level tables (assets/leagues/leagueN.json): which scenes and store arrays a league uses,
+// how its reload times move as the player progresses, and its levels (rounds and clock).
+//
+//   { "league": 4, "battle_scene": "batallalaser", "map_scene": "menuligalaser",
+//     "open_flags": "recorrer4", "stars": "puntos4",
+//     "progress_steps": [ { "level": 60, "add": { "tiemporecargaponer": -1 },
+//                           "set": { "tiempomirecargaponer": -5 } } ],
+//     "random_rows": [ { "tiemporecargaponer": [3, 6] } ],
+//     "levels": [ { "rounds": 1 }, { "rounds": 2, "timed": true } ] }
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace kb {
+
+class DataReader;
+
+struct LeagueStep {
+  int level = 0;  // applies when this level of the league is open
+  std::map<std::string, float> add;
+  std::map<std::string, float> set;
+};
+
+struct LeagueLevel {
+  int rounds = 1;
+  bool timed = false;
+};
+
+struct LeagueTable {
+  int league = 0;
+  std::string battle_scene, map_scene, open_flags, stars;
+  std::vector<LeagueStep> progress_steps;
+  std::vector<std::map<std::string, Vec2>> random_rows;  // amounts drawn from [x, y], subtracted
+  std::vector<LeagueLevel> levels;
+};
+
+constexpr int kLeagueLevels = 84;
+constexpr int kMaxRounds = 8;
+
+bool read_league_table(DataReader& reader, std::string_view text, LeagueTable& out);
+
+}  // namespace kb

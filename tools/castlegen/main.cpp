@@ -1,0 +1,154 @@
+// castlegen: writes castle layouts and checks them.
+//   castlegen owned DIR              the eight owned cannon castles (cannon_1 .. cannon_8)
+//   castlegen samples DIR            a handful of sample enemy castles (enemy_sample_1 ..)
+//   castlegen enemy DIR NAME SEED [key=value ...]
+//                                    one castle; keys: side (enemy|player), x0, width, height,
+//                                    towers, soldiers, weapons, tnt, spawners, wood, stone, iron
+//   castlegen check NAME ...         builds the named layouts (from assets/castles) and checks
+//                                    them, letting every piece loose for three seconds
+// Layouts are written, never generated at start-up; review each by its preview picture:
+//   keepbreaker --headless --castle NAME --screenshot NAME.png
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/assets.h"
+#include "castlegen/generator.h"
+#include "castlegen/owned.h"
+#include "content/castles/castle_checks.h"
+#include "content/catalogue.h"
+#include "content/data/castle_layout.h"
+#include "content/register.h"
+#include "platform/core/log.h"
+
+namespace {
+
+using namespace kb;
+using namespace kb::castlegen;
+
+bool write(const std::string& dir, const CastleLayout& layout) {
+  const std::string path = dir + "/" + layout.name + ".json";
+  std::ofstream out(path, std::ios::binary);
+  out << write_castle_layout(layout);
+  if (!out) {
+    std::fprintf(stderr, "castlegen: cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s: %zu pieces, %zu soldiers, %zu weapons, %zu TNT\n", path.c_str(),
+              layout.pieces.size(), layout.soldiers.size(), layout.weapons.size(),
+              layout.tnt.size());
+  return true;
+}
+
+std::vector<GeneratorParams> samples() {
+  std::vector<GeneratorParams> s(5);
+  // From a small outpost to a fortress of several hundred pieces.
+  s[0] = {"enemy_sample_1", 101, true, 14, 12, 10, 1, 3, 2, 1, 0, 1.5f, 2, 0};
+  s[1] = {"enemy_sample_2", 202, true, 14, 20, 14, 2, 5, 3, 1, 0, 1, 2, 0.4f};
+  s[2] = {"enemy_sample_3", 303, true, 16, 30, 20, 3, 7, 4, 2, 0, 1, 2, 0.8f};
+  s[3] = {"enemy_sample_4", 404, true, 12, 46, 26, 4, 9, 5, 2, 0, 0.8f, 2, 1.2f};
+  s[4] = {"enemy_sample_5", 505, true, 12, 80, 30, 6, 12, 7, 3, 0, 1, 2, 1.5f};
+  return s;
+}
+
+bool set_param(GeneratorParams& p, const std::string& kv) {
+  const auto eq = kv.find('=');
+  if (eq == std::string::npos) return false;
+  const std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+  char* end = nullptr;
+  const float v = std::strtof(value.c_str(), &end);
+  const bool number = end && *end == '\0' && !value.empty();
+  if (key == "side") {
+    p.enemy = value != "player";
+    return value == "player" || value == "enemy";
+  }
+  if (!number) return false;
+  if (key == "x0")
+    p.x0 = v;
+  else if (key == "width")
+    p.width = v;
+  else if (key == "height")
+    p.height_rows = static_cast<int>(v);
+  else if (key == "towers")
+    p.towers = static_cast<int>(v);
+  else if (key == "soldiers")
+    p.soldiers = static_cast<int>(v);
+  else if (key == "weapons")
+    p.weapons = static_cast<int>(v);
+  else if (key == "tnt")
+    p.tnt = static_cast<int>(v);
+  else if (key == "spawners")
+    p.spawners = static_cast<int>(v);
+  else if (key == "wood")
+    p.wood = v;
+  else if (key == "stone")
+    p.stone = v;
+  else if (key == "iron")
+    p.iron = v;
+  else
+    return false;
+  return true;
+}
+
+int usage() {
+  std::fputs(
+      "usage: castlegen owned DIR | samples DIR | enemy DIR NAME SEED [key=value ...] | "
+      "check NAME ...\n",
+      stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return usage();
+  set_log_quiet(true);
+  register_all_content();
+  load_content(assets_dir());
+  const std::string& cmd = args[0];
+  if ((cmd == "owned" || cmd == "samples") && args.size() == 2) {
+    bool ok = true;
+    if (cmd == "owned")
+      for (const auto& c : owned_cannon_castles()) ok &= write(args[1], c);
+    else
+      for (const auto& p : samples()) ok &= write(args[1], generate_castle(p));
+    return ok ? 0 : 1;
+  }
+  if (cmd == "enemy" && args.size() >= 4) {
+    GeneratorParams p;
+    p.name = args[2];
+    p.seed = std::strtoull(args[3].c_str(), nullptr, 10);
+    for (std::size_t i = 4; i < args.size(); ++i)
+      if (!set_param(p, args[i])) {
+        std::fprintf(stderr, "castlegen: bad parameter %s\n", args[i].c_str());
+        return 2;
+      }
+    return write(args[1], generate_castle(p)) ? 0 : 1;
+  }
+  if (cmd == "check" && args.size() >= 2) {
+    int bad = 0;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      const CastleLayout* layout = content().castle(args[i]);
+      if (!layout) {
+        std::fprintf(stderr, "castlegen: no layout %s\n", args[i].c_str());
+        ++bad;
+        continue;
+      }
+      const CastleCheck c = check_castle(*layout, 3.0f);
+      std::printf(
+          "%s: %d pieces, %d soldiers, %d weapons, %d TNT, x %.1f..%.1f, top %.1f; "
+          "loose for 3 s: moved %.3f, turned %.2f deg\n",
+          args[i].c_str(), c.pieces, c.soldiers, c.weapons, c.tnt, c.min_x, c.max_x, c.max_y,
+          c.settle_move, c.settle_turn);
+      if (c.settle_move > 0.05f) std::printf("  furthest: %s\n", c.worst_mover.c_str());
+      for (const auto& p : c.problems) std::printf("  %s\n", p.c_str());
+      bad += c.problems.empty() ? 0 : 1;
+    }
+    for (const auto& e : content().errors) std::printf("  %s\n", e.c_str());
+    return bad == 0 && content().errors.empty() ? 0 : 1;
+  }
+  return usage();
+}
