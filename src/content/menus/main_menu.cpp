@@ -214,7 +214,7 @@ void build_main_menu(World& world) {
   };
   row("Individual", "menu.stats_individual", 22);
   row("Tiempo", "menu.stats_time", -50);
-  const float won_x = 70, lost_x = 175;
+  const float won_x = 55, lost_x = 172;
   for (auto [name, key, x] : {std::tuple{"CabeceraGana", "stats.won", won_x},
                               std::tuple{"CabeceraPierde", "stats.lost", lost_x}})
     label(stats, name, tr(world, key), {x, 66}, {104, 30}, 22, {0.5f, 0.5f}, kMuted).fit_group =

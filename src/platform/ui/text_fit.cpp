@@ -100,10 +100,28 @@ TextFit layout_text(TextRasteriser& r, std::string_view text, int px, bool bold,
   TextFit f;
   f.px = px;
   bool words_fit = true;
-  if (wrap)
-    words_fit = wrap_words(r, text, px, bold, std::max(1, static_cast<int>(box_w)), &f.lines);
-  else
+  if (wrap) {
+    const int width = std::max(1, static_cast<int>(box_w));
+    words_fit = wrap_words(r, text, px, bold, width, &f.lines);
+    // Balanced lines: the narrowest width that needs no more lines, so a paragraph does not end
+    // on one lonely word.
+    const auto count = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
+    const auto lines = count(f.lines);
+    if (words_fit && lines > 0) {
+      int lo = width / 2, hi = width;
+      while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        std::string trial;
+        if (wrap_words(r, text, px, bold, mid, &trial) && count(trial) == lines)
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      if (hi < width) wrap_words(r, text, px, bold, hi, &f.lines);
+    }
+  } else {
     f.lines = std::string(text);
+  }
   int count = 0;
   std::size_t start = 0;
   while (start <= f.lines.size()) {
