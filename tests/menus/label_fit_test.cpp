@@ -22,30 +22,6 @@ namespace {
 // label: the layout has to give it room instead.
 constexpr float kSmallestShare = 0.8f;
 
-const char* const kScenes[] = {"Scenemenudespuesdecarga",
-                               "Scene0",
-                               "Scene1",
-                               "Scene2",
-                               "Scene3",
-                               "Scene4",
-                               "construir",
-                               "COMPRACASTILASER",
-                               "COMPRACASTIEPISODEMISIL",
-                               "Scene1campanna",
-                               "Scenemision5",
-                               "SceneFACIL",
-                               "SceneDIFICIL",
-                               "Scenemision1",
-                               "Scenemision6",
-                               "Scenemision7",
-                               "batallalaser",
-                               "Scenemision2",
-                               "menuliga1",
-                               "menuliga22",
-                               "menuligades33",
-                               "menuligalaser",
-                               "menuligamisil"};
-
 struct Label {
   std::string where;  // scene / object path
   Text* text;
@@ -102,7 +78,7 @@ class LabelFit : public MenuTest {
   // Runs `check` on every label of every page; returns the texts seen.
   std::vector<std::string> measure_all_pages(std::vector<std::string>& failures) {
     std::vector<std::string> seen;
-    for (const char* scene : kScenes) {
+    for (const char* scene : kSceneNames) {
       start(scene);
       // The loading overlay, spawned by the buttons that open slow pages.
       world_->spawn(menu_kit::kLoadingOverlay, {0, 0}, 0);

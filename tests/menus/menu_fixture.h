@@ -57,6 +57,31 @@ class RecordingAudio : public AudioBackend {
   std::unique_ptr<AudioBackend> inner_;
 };
 
+// Every scene the game loads by name, in the order of the scene table.
+inline constexpr const char* kSceneNames[] = {"Scenemenudespuesdecarga",
+                                              "SceneFACIL",
+                                              "SceneDIFICIL",
+                                              "Scenemision1",
+                                              "Scenemision6",
+                                              "Scenemision7",
+                                              "batallalaser",
+                                              "Scenemision2",
+                                              "menuliga1",
+                                              "menuliga22",
+                                              "menuligades33",
+                                              "menuligalaser",
+                                              "menuligamisil",
+                                              "Scenemision5",
+                                              "Scene1campanna",
+                                              "COMPRACASTILASER",
+                                              "COMPRACASTIEPISODEMISIL",
+                                              "Scene0",
+                                              "Scene1",
+                                              "Scene2",
+                                              "Scene3",
+                                              "Scene4",
+                                              "construir"};
+
 inline DateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   DateTime t;
   EXPECT_TRUE(DateTime::from_civil(y, mo, d, h, mi, s, 0, &t));

@@ -15,29 +15,7 @@ namespace {
 using Walk = MenuTest;
 
 TEST_F(Walk, EverySceneNameIsRegistered) {
-  for (const char* name : {"Scenemenudespuesdecarga",
-                           "SceneFACIL",
-                           "SceneDIFICIL",
-                           "Scenemision1",
-                           "Scenemision6",
-                           "Scenemision7",
-                           "batallalaser",
-                           "Scenemision2",
-                           "menuliga1",
-                           "menuliga22",
-                           "menuligades33",
-                           "menuligalaser",
-                           "menuligamisil",
-                           "Scenemision5",
-                           "Scene1campanna",
-                           "COMPRACASTILASER",
-                           "COMPRACASTIEPISODEMISIL",
-                           "Scene0",
-                           "Scene1",
-                           "Scene2",
-                           "Scene3",
-                           "Scene4",
-                           "construir"})
+  for (const char* name : kSceneNames)
     EXPECT_NE(SceneRegistry::instance().find(name), nullptr) << name;
 }
 
