@@ -35,10 +35,10 @@ void BM_FrameWithPendingCalls(benchmark::State& state) {
   fill(w, static_cast<int>(state.range(0)));
   GameObject& o = w.create_object("caller");
   auto& idle = o.add<Idle>();
-  for (int i = 0; i < 10000; ++i) idle.invoke("tick", 1e6 + i);
+  for (int i = 0; i < 10000; ++i) idle.invoke<&Idle::tick>(1e6 + i);
   w.frame(0.0);
   for (auto _ : state) {
-    for (int i = 0; i < 10; ++i) idle.invoke("tick", 0.0);
+    for (int i = 0; i < 10; ++i) idle.invoke<&Idle::tick>(0.0);
     w.frame(1.0 / 60.0);
   }
   state.counters["pending"] = static_cast<double>(w.pending_call_count());

@@ -156,6 +156,19 @@ TEST_F(Store, SubirnivelOpensOnlyLevelsThatExist) {
   EXPECT_FALSE(std::filesystem::exists(save_path())) << "subirnivel leaves saving to its caller";
 }
 
+TEST_F(Store, ALevelPickRecordsItsLeagueForTheBattleEnd) {
+  DatosSobreJuego& d = boot();
+  for (int liga = 0; liga <= 6; ++liga) EXPECT_FALSE(d.level_pick_is_for(liga)) << "no pick yet";
+  d.seleccionarnivelahora(40, 41, 2);
+  EXPECT_TRUE(d.level_pick_is_for(2));
+  // A league 1 battle opened by its direct button after this pick must not rate level 40.
+  EXPECT_FALSE(d.level_pick_is_for(1));
+  d.seleccionarnivelahora(3, 4, 9);  // not a league
+  EXPECT_FALSE(d.level_pick_is_for(9));
+  d.Guardar();
+  EXPECT_EQ(restart().picked_level_league, 0) << "handed to one battle, not saved";
+}
+
 TEST_F(Store, RestartKeepsWhatWasSavedAndClearsWhatWasNot) {
   DatosSobreJuego& d = boot();
   d.oro = 123456;

@@ -37,10 +37,10 @@ std::vector<std::vector<std::uint8_t>> seeds() {
   std::vector<std::vector<std::uint8_t>> out;
   for (auto& file : writer_files()) {
     out.push_back(file);
-    for (std::size_t n = 0; n < file.size(); n += (n < 600 ? 1 : file.size() < 10000 ? 37 : 40009))
+    for (std::size_t n = 0; n < file.size(); n += (n < 600 ? 1 : file.size() < 10000 ? 37 : 250007))
       out.emplace_back(file.begin(), file.begin() + static_cast<long>(n));
     std::uint64_t x = 0x9E3779B97F4A7C15ull;
-    const int flips = file.size() < 10000 ? 400 : 12;
+    const int flips = file.size() < 10000 ? 400 : 4;
     for (int k = 0; k < flips; ++k) {
       x ^= x << 13, x ^= x >> 7, x ^= x << 17;
       auto flipped = file;

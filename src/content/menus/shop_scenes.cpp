@@ -115,7 +115,7 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     label(page, "Pagina", std::to_string(k) + " / " + std::to_string(fam.count), {0, 270},
           {300, 36}, 28, {0.5f, 0.5f}, kMuted);
     // The picture keeps a margin inside its frame on every side.
-    GameObject& frame = make_ui_object(page, "Marco", {0, 30}, {760, 430});
+    GameObject& frame = make_ui_object(page, "Marco", {0, 30}, {760, 440});
     auto& pbg = frame.add<Image>();
     pbg.color = Color::hex(0xDDF2FC, 0.9f);
     pbg.corner_radius = 16;
@@ -123,9 +123,11 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     // The castle as its layout builds it (a family without layouts yet keeps its drawing), with
     // a margin inside the frame on every side.
     const std::string layout = std::string(fam.key) + "_" + std::to_string(k);
-    std::string picture = castle_picture_sprite(world, layout, 680, 370);
+    // (the picture keeps a margin of its own around the castle).
+    std::string picture =
+        castle_picture_sprite(world, layout, kShopPictureSize.x, kShopPictureSize.y);
     if (picture.empty()) picture = "menu_castle_" + layout;
-    make_image(frame, "Castillo", picture, {0, -8}, {680, 370});
+    make_image(frame, "Castillo", picture, {0, 0}, kShopPictureSize);
     GameObject& badge = make_ui_object(frame, "Seleccionado", {-16, -16}, {240, 60}, {1.0f, 1.0f});
     auto& bimg = badge.add<Image>();
     bimg.color = Color::hex(0x4C9A3A);
@@ -362,8 +364,10 @@ void build_shops_hub(World& world) {
     fimg.color = Color::hex(0xDDF2FC, 0.9f);
     fimg.corner_radius = 16;
     fimg.raycast_target = false;
-    const std::string picture = castle_picture_sprite(world, cards[i].layout, 320, 210);
-    make_image(frame, "Imagen", picture.empty() ? cards[i].icon : picture, {0, 0}, {320, 210});
+    // Made at the hub's size with the shop's art, shown a little smaller to keep its margin.
+    const std::string picture =
+        castle_picture_sprite(world, cards[i].layout, kHubPictureSize.x, kHubPictureSize.y);
+    make_image(frame, "Imagen", picture.empty() ? cards[i].icon : picture, {0, 0}, {320, 220});
     label(c, "Nombre", tr(world, cards[i].key), {0, 26}, {370, 56}, 40, {0.5f, 0.5f},
           ui_style::kGold, true)
         .fit_group = "shop_names";

@@ -94,13 +94,39 @@ constexpr int find_row(const std::array<MethodRow<C>, N>& rows, void (C::*m)()) 
 
 // The name under which `Method` is listed in the table of class C (by default the class that
 // declares the method; name the derived class for a method it inherits into its own table).
+#if defined(KB_RUNTIME_METHOD_NAMES)
+// GCC cannot compare member pointers in constant expressions under -fsanitize=null, so the
+// sanitizer build looks the name up once at run time (a method missing from its table then gets
+// a name no table has, reported like any unknown name); the ordinary build checks it at compile
+// time.
+template <auto Method, class C = typename detail::MethodOwner<decltype(Method)>::type>
+std::string_view method_name() {
+  static const std::string_view name = [] {
+    const auto rows = C::kb_method_rows();
+    const int index = detail::find_row(rows, static_cast<void (C::*)()>(Method));
+    return index >= 0 ? rows[static_cast<std::size_t>(index)].name
+                      : std::string_view("(a method missing from its KB_METHODS table)");
+  }();
+  return name;
+}
+#else
 template <auto Method, class C = typename detail::MethodOwner<decltype(Method)>::type>
 constexpr std::string_view method_name() {
+#ifdef KB_SANITIZED_BUILD
+  // GCC does not take a comparison of member pointers as a constant expression once the null
+  // sanitizer instruments it, so the sanitizer build finds the row at run time; the ordinary
+  // build, which CI also compiles, checks the same at compile time.
+  const auto rows = C::kb_method_rows();  // names point into string literals
+  const int index = detail::find_row(rows, static_cast<void (C::*)()>(Method));
+  return index >= 0 ? rows[static_cast<std::size_t>(index)].name : std::string_view{};
+#else
   constexpr auto rows = C::kb_method_rows();
   constexpr int index = detail::find_row(rows, static_cast<void (C::*)()>(Method));
   static_assert(index >= 0, "this method is not in its class's KB_METHODS table");
   return rows[static_cast<std::size_t>(index)].name;
+#endif
 }
+#endif
 
 }  // namespace kb
 

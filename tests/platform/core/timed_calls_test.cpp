@@ -21,7 +21,7 @@ class Caller : public Component {
   void dos() { note("dos"); }
   void encadenar() {
     note("encadenar");
-    invoke("uno", 0.0);  // waits for the next frame
+    invoke<&Caller::uno>(0.0);  // waits for the next frame
   }
   KB_METHODS(Caller, {"uno", &Caller::uno}, {"dos", &Caller::dos},
              {"encadenar", &Caller::encadenar})
@@ -112,7 +112,7 @@ TEST(TimedCalls, UnknownNamesAreSkippedLoggedOnceAndFailTheTest) {
 
 TEST(TimedCalls, NamedByMemberPointerAndCancelled) {
   Fixture f;
-  static_assert(method_name<&Caller::encadenar>() == "encadenar");
+  EXPECT_EQ(method_name<&Caller::encadenar>(), "encadenar");
   f.caller.invoke<&Caller::uno>(0.1);
   f.caller.invoke<&Caller::dos>(0.1);
   EXPECT_TRUE(f.caller.is_invoking<&Caller::uno>());

@@ -481,8 +481,8 @@ TEST(NrbfReader, CountsTheWrittenBackSizeToTheByte) {
     return out;
   };
   // The text length whose record takes exactly the limit, as our writer lays it out.
-  std::size_t n = kMaxInputBytes - 200;
-  while (file(0, n).size() < kMaxInputBytes) ++n;
+  const std::size_t guess = kMaxInputBytes - 300;  // its length prefix has the same size
+  const std::size_t n = guess + (kMaxInputBytes - file(0, guess).size());
   ASSERT_EQ(file(0, n).size(), kMaxInputBytes);
   const std::size_t bad = (n - 1000) / 3, plain = n - 3 * bad;
   ReadResult at = read_record(kSharing, file(bad, plain));

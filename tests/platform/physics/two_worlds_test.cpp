@@ -33,7 +33,7 @@ class Rain : public Component {
  public:
   int layer = 0;
   std::vector<Ref<Bump>> balls;
-  void on_start() override { invoke_repeating("drop", 0.0, 0.1); }
+  void on_start() override { invoke_repeating<&Rain::drop>(0.0, 0.1); }
   void drop() {
     Random& r = world().random();
     GameObject& o = world().create_object("ball");
