@@ -299,6 +299,10 @@ void World::destroy_now(GameObject& o) {
     handles_.invalidate(c->handle_);
   }
   handles_.invalidate(o.handle_);
+  if (o.written_slot_ >= 0) {
+    written_[static_cast<std::size_t>(o.written_slot_)] = nullptr;
+    o.written_slot_ = -1;
+  }
   graveyard_.push_back(&o);
   const std::vector<GameObject*> kids = o.transform_.children_;
   for (GameObject* child : kids) destroy_now(*child);
@@ -322,8 +326,8 @@ void World::destroy_component_now(Component& c) {
 
 void World::free_graveyard() {
   if (!dead_components_.empty() || !graveyard_.empty()) {
-    // Destroyed components leave the frame list before any memory goes.
-    std::erase_if(running_, [](Component* c) { return c->destroyed_; });
+    // Destroyed components leave the frame lists before any memory goes.
+    drop_destroyed_from_lists();
   }
   // Components destroyed on their own go first, while their objects still exist.
   while (!dead_components_.empty()) {
@@ -351,7 +355,7 @@ void World::free_graveyard() {
       for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->on_destroy();
     dead.insert(dead.end(), batch.begin(), batch.end());
   }
-  std::erase_if(running_, [](Component* c) { return c->destroyed_; });
+  drop_destroyed_from_lists();
   for (GameObject* o : dead) {
     for (auto& c : o->components_) handles_.release(c->handle_);
     handles_.release(o->handle_);
@@ -359,9 +363,38 @@ void World::free_graveyard() {
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
+void World::drop_destroyed_from_lists() {
+  auto gone = [](Component* c) { return c->destroyed_; };
+  std::erase_if(frame_list_, gone);
+  std::erase_if(step_list_, gone);
+}
+
 void World::keep_across_loads(GameObject& o) {
   if (o.transform_.parent_) o.transform_.set_parent(nullptr);
   o.keep_across_loads_ = true;
+}
+
+// --- written transforms
+
+void World::note_written(GameObject& o) {
+  if (!watch_writes_ || o.destroyed_) return;
+  if (written_.size() >= 64 && written_.size() >= 2 * objects_.size()) {
+    // Nobody has taken the list for a while and destroyed objects left holes in it.
+    std::erase(written_, nullptr);
+    for (std::size_t i = 0; i < written_.size(); ++i)
+      written_[i]->written_slot_ = static_cast<std::int32_t>(i);
+  }
+  o.written_slot_ = static_cast<std::int32_t>(written_.size());
+  written_.push_back(&o);
+}
+
+void World::take_written_transforms(std::vector<GameObject*>& out) {
+  for (GameObject* o : written_)
+    if (o) {
+      o->written_slot_ = -1;
+      out.push_back(o);
+    }
+  written_.clear();
 }
 
 // --- scenes
@@ -468,7 +501,8 @@ void World::run_pending_starts() {
       c->start_queued_ = false;
       if (c->started_ || !c->owner_->active_in_hierarchy_) continue;  // re-queued on activation
       c->started_ = true;
-      running_.push_back(c);
+      if (c->callbacks_ & Component::kFrame) frame_list_.push_back(c);
+      if (c->callbacks_ & Component::kPhysicsStep) step_list_.push_back(c);
       c->on_start();
     }
   }
@@ -477,8 +511,8 @@ void World::run_pending_starts() {
 void World::physics_step() {
   time_.in_physics_step = true;
   run_pending_starts();
-  for (std::size_t i = 0; i < running_.size(); ++i) {
-    Component* c = running_[i];
+  for (std::size_t i = 0; i < step_list_.size(); ++i) {
+    Component* c = step_list_[i];
     if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_physics_step();
   }
   for (std::size_t i = 0; i < systems_.size(); ++i)
@@ -507,8 +541,8 @@ void World::frame(double real_seconds) {
   }
   if (step_accumulator_ < 0.0) step_accumulator_ = 0.0;
 
-  for (std::size_t i = 0; i < running_.size(); ++i) {
-    Component* c = running_[i];
+  for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+    Component* c = frame_list_[i];
     if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_frame();
   }
   run_due_calls();

@@ -177,6 +177,12 @@ class World {
   // Runs the start of every component waiting for it (also done by the frame loop).
   void run_pending_starts();
 
+  // For engine systems that mirror poses (physics): once asked for, the world lists every object
+  // whose transform anyone but physics has written since the last take, each once, leaving out
+  // those destroyed since. What moved is then found without walking every object.
+  void watch_transform_writes() { watch_writes_ = true; }
+  void take_written_transforms(std::vector<GameObject*>& out);
+
   // True the first time a key is noted (unknown method names are logged once per world).
   bool note_unknown_method(const std::string& key) { return unknown_methods_.insert(key).second; }
 
@@ -218,8 +224,10 @@ class World {
   void run_due_calls();
   void end_of_frame();
   void free_graveyard();
+  void drop_destroyed_from_lists();
   void do_load(const std::string& name);
   void physics_step();
+  void note_written(GameObject& o);
 
   // First member: every reference into this world stays readable until the last object is gone.
   detail::HandleTable handles_;
@@ -237,8 +245,10 @@ class World {
   Index by_name_;
   std::vector<std::vector<Ref<Component>>> build_scopes_;
   std::vector<Ref<Component>> start_queue_;
-  std::vector<Component*> running_;  // started components in start order; frame and step go here
-  std::vector<TimedCall> calls_;     // min-heap on (deadline, seq)
+  // Started components in start order whose class has a frame (or a step) of its own.
+  std::vector<Component*> frame_list_;
+  std::vector<Component*> step_list_;
+  std::vector<TimedCall> calls_;           // min-heap on (deadline, seq)
   std::vector<TimedCall> deferred_calls_;  // made while the due calls ran: next frame
   std::vector<DelayedDestroy> delayed_;
   std::uint64_t call_seq_ = 0;
@@ -252,6 +262,8 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> system_slots_;
   std::set<std::string> unknown_methods_;
+  std::vector<GameObject*> written_;  // see take_written_transforms; destroyed ones cleared
+  bool watch_writes_ = false;
   bool in_frame_ = false;
   bool quit_requested_ = false;
 };

@@ -19,11 +19,11 @@ const BodyRec* body_rec(const std::vector<BodyRec>& bodies, b2Body* b) {
 // The fields every contact report shares: both colliders, their objects and their bodies.
 ContactReport contact_report(ReportKind kind, const std::vector<BodyRec>& bodies,
                              const ColliderRec& ra, const ColliderRec& rb, b2Fixture* fa,
-                             b2Fixture* fb) {
+                             b2Fixture* fb, bool listen_a, bool listen_b) {
   ContactReport r{};
   r.kind = kind;
-  r.listen_a = ra.listens;
-  r.listen_b = rb.listens;
+  r.listen_a = listen_a;
+  r.listen_b = listen_b;
   r.a = ra.ref;
   r.b = rb.ref;
   r.object_a = ra.object_ref;
@@ -43,32 +43,16 @@ std::uint64_t PhysicsImpl::pair_key(int a, int b) {
   return (lo << 32) | hi;
 }
 
-bool PhysicsImpl::listens(ColliderRec& c) {
-  const auto& list = c.object->components();
+// Reports nobody could hear are not made: an object hears the kinds of report that one of its
+// components has a callback for (physics parts have none).
+std::uint32_t PhysicsImpl::hears(ColliderRec& c) {
   if (c.object->component_serial() != c.components_seen) {
     c.components_seen = c.object->component_serial();
-    c.listens = false;
-    for (const auto& comp : list) {
-      const Component* p = comp.get();
-      if (p->destroyed()) continue;
-      if (!dynamic_cast<const Collider*>(p) && !dynamic_cast<const Rigidbody*>(p) &&
-          !dynamic_cast<const Joint*>(p) && !dynamic_cast<const AreaEffector*>(p) &&
-          !dynamic_cast<const PointEffector*>(p) && !dynamic_cast<const TapShape*>(p)) {
-        c.listens = true;
-        break;
-      }
-    }
+    c.hears = 0;
+    for (const auto& comp : c.object->components())
+      if (!comp->destroyed()) c.hears |= comp->callbacks();
   }
-  return c.listens;
-}
-
-// Reports nobody could hear are not made: objects holding only physics parts ignore them.
-bool PhysicsImpl::any_listens(b2Fixture* a, b2Fixture* b) {
-  ColliderRec* ra = rec_of(a);
-  ColliderRec* rb = rec_of(b);
-  if (!ra || !rb) return false;
-  const bool la = listens(*ra), lb = listens(*rb);  // both refreshed: the flags are used apart
-  return la || lb;
+  return c.hears;
 }
 
 bool PhysicsImpl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -86,10 +70,12 @@ void PhysicsImpl::BeginContact(b2Contact* contact) {
   if (in_step) begun.push_back(contact);
   if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
   if ((ra->multi_fixture || rb->multi_fixture) && !multi_pair_changes(*ra, *rb, +1)) return;
-  if (!any_listens(fa, fb)) return;
+  const bool la = hears(*rec_of(fa)) & Component::kCollisionBegin;
+  const bool lb = hears(*rec_of(fb)) & Component::kCollisionBegin;
+  if (!la && !lb) return;
   const BodyRec* ba = body_rec(bodies, fa->GetBody());
   const BodyRec* bb = body_rec(bodies, fb->GetBody());
-  ContactReport r = contact_report(ReportKind::Begin, bodies, *ra, *rb, fa, fb);
+  ContactReport r = contact_report(ReportKind::Begin, bodies, *ra, *rb, fa, fb, la, lb);
   // Contacts found during continuous collision arrive after the velocity solve: use the
   // velocities from before the step.
   r.velocity_a = ba && ba->rigidbody ? ba->pre_velocity : b2Vec2(0.0f, 0.0f);
@@ -110,12 +96,12 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
   const ColliderRec* rb = rec_of(fb);
   if (!ra || !rb || fa->IsSensor() || fb->IsSensor()) return;
   if ((ra->multi_fixture || rb->multi_fixture) && !multi_pair_changes(*ra, *rb, -1)) return;
-  if (!any_listens(fa, fb)) return;
-  ContactReport r = contact_report(ReportKind::End, bodies, *ra, *rb, fa, fb);
   // A side that is going inactive (the reason the contact ends) hears nothing, even if it is
   // active again by the time the report goes out.
-  r.listen_a = ra->listens && ra->object->active();
-  r.listen_b = rb->listens && rb->object->active();
+  const bool la = (hears(*rec_of(fa)) & Component::kCollisionEnd) && ra->object->active();
+  const bool lb = (hears(*rec_of(fb)) & Component::kCollisionEnd) && rb->object->active();
+  if (!la && !lb) return;
+  ContactReport r = contact_report(ReportKind::End, bodies, *ra, *rb, fa, fb, la, lb);
   r.normal = b2Vec2(0.0f, 0.0f);
   r.point_count = 0;
   contact_reports.push_back(r);
@@ -149,9 +135,12 @@ void PhysicsImpl::add_stays() {
     b2Fixture* fb = c->GetFixtureB();
     if (fa->IsSensor() || fb->IsSensor()) continue;
     if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;  // resting: quiet
-    if (!any_listens(fa, fb)) continue;
-    const ColliderRec* ra = rec_of(fa);
-    const ColliderRec* rb = rec_of(fb);
+    ColliderRec* ra = rec_of(fa);
+    ColliderRec* rb = rec_of(fb);
+    if (!ra || !rb) continue;
+    const bool la = hears(*ra) & Component::kCollisionStay;
+    const bool lb = hears(*rb) & Component::kCollisionStay;
+    if (!la && !lb) continue;
     if (ra->multi_fixture || rb->multi_fixture) {  // once per collider pair
       auto it = multi_contacts.find(pair_key(index_of(*ra), index_of(*rb)));
       if (it == multi_contacts.end() || it->second.begun_in == steps ||
@@ -161,7 +150,7 @@ void PhysicsImpl::add_stays() {
     } else if (std::binary_search(begun.begin(), begun.end(), static_cast<const b2Contact*>(c))) {
       continue;
     }
-    ContactReport r = contact_report(ReportKind::Stay, bodies, *ra, *rb, fa, fb);
+    ContactReport r = contact_report(ReportKind::Stay, bodies, *ra, *rb, fa, fb, la, lb);
     r.contact = c;
     contact_reports.push_back(r);
   }
@@ -235,7 +224,7 @@ bool PhysicsImpl::moved_since_last_step(ColliderRec& c) {
     c.moved_checked = steps;
     const BodyRec* b = c.body >= 0 ? &bodies[static_cast<std::size_t>(c.body)] : nullptr;
     c.moved = c.built_at == steps || matrix_changed_at == steps || !b || b->moved_at == steps ||
-              b->awake_before || (b->body && b->body->IsAwake());
+              b->awake_at == steps || (b->body && b->body->IsAwake());
   }
   return c.moved;
 }
