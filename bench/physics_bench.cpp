@@ -26,11 +26,16 @@ double cpu_seconds() {
   return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-// Stands for a castle piece's game component: it hears every report of its box.
+// Stands for a castle piece's game component: it hears its box's impacts.
 class Listener : public Component {
  public:
   int heard = 0;
   void on_collision_begin(const Collision&) override { ++heard; }
+};
+
+// A component that also hears every step its box keeps touching something.
+class StayListener : public Listener {
+ public:
   void on_collision_stay(const Collision&) override { ++heard; }
 };
 
@@ -57,7 +62,9 @@ Layout castle(int bodies) {
 
 enum class Kind { Dynamic, Kinematic };
 
-void engine_scene(World& w, const Layout& l, Kind kind, bool listeners) {
+enum class Listeners { None, Impacts, Stays };
+
+void engine_scene(World& w, const Layout& l, Kind kind, Listeners listeners) {
   GameObject& ground = w.create_object("ground");
   ground.transform().set_position({0, -0.5f});
   ground.add<BoxCollider>().size = {l.ground_width(), 1};
@@ -68,7 +75,8 @@ void engine_scene(World& w, const Layout& l, Kind kind, bool listeners) {
     rb.mass = 1.0f;
     if (kind == Kind::Kinematic) rb.body_type = BodyType::Kinematic;
     o.add<BoxCollider>();
-    if (listeners) o.add<Listener>();
+    if (listeners == Listeners::Impacts) o.add<Listener>();
+    if (listeners == Listeners::Stays) o.add<StayListener>();
   }
 }
 
@@ -130,11 +138,11 @@ constexpr int kTowerSteps = 600;
 
 // 600 steps of a tower falling and settling, through the engine (frames of 0.02 s with every
 // report delivered and every pose written) against the same scene on Box2D alone. With
-// state.range(1) = 1 every box also carries a component that hears its reports, as castle pieces
-// do, so every begin and stay report is built and delivered.
+// listeners = 1 every box carries a component that hears its impacts, as castle pieces do; with
+// 2 it also hears every step of every contact (stay reports), which nothing in the game needs.
 void BM_TowerEngineOverRaw(benchmark::State& state) {
   const Layout l = tower(static_cast<int>(state.range(0)));
-  const bool listeners = state.range(1) != 0;
+  const auto listeners = static_cast<Listeners>(state.range(1));
   double engine = 0.0, raw = 0.0, engine_sum = 0.0, raw_sum = 0.0;
   for (auto _ : state) {
     {
@@ -166,17 +174,18 @@ BENCHMARK(BM_TowerEngineOverRaw)
     ->Args({500, 1})
     ->Args({2000, 1})
     ->Args({5000, 1})
+    ->Args({500, 2})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 
-// A resting castle of 2,000 pieces whose game components hear their reports: kinematic pieces
+// A resting castle of 2,000 pieces whose game components hear their impacts: kinematic pieces
 // standing still (range 0 = 0), or dynamic pieces that have fallen asleep (range 0 = 1). Frames
 // of one step each through the engine against steps of the same scene on Box2D alone.
 void BM_RestingCastleEngineOverRaw(benchmark::State& state) {
   const Kind kind = state.range(0) == 0 ? Kind::Kinematic : Kind::Dynamic;
   const Layout l = castle(2000);
   World w;
-  engine_scene(w, l, kind, true);
+  engine_scene(w, l, kind, Listeners::Impacts);
   auto raw = raw_scene(l, kind);
   for (int i = 0; i < 400; ++i) {  // everything settles and falls asleep
     w.frame(0.02);
@@ -266,23 +275,55 @@ BENCHMARK(BM_TriggerTracking)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond);
 
-// The tracking alone, on the same scene: 200 areas, 2,000 castle pieces, nothing moving.
+// The tracking alone, on the same scene: 200 areas among 2,000 resting castle pieces, every
+// area moved by hand between two trackings (range 0 = 1) or all of them standing still and
+// tested afresh as if just made (range 0 = 0). The moves are made, and Box2D's broad phase
+// brought up to date, outside the timing.
 void BM_TriggerTrackingOnly(benchmark::State& state) {
+  const bool moving = state.range(0) != 0;
   World w;
   add_resting_castle(w);
+  std::vector<GameObject*> areas;
   for (int i = 0; i < 200; ++i) {
     GameObject& o = w.create_object("blast");
     o.transform().set_position({(i % 20) * 2.7f + 1.0f, (i / 20) * 4.4f + 1.0f});
+    o.add<Rigidbody>().body_type = BodyType::Kinematic;
     auto& c = o.add<CircleCollider>();
     c.is_trigger = true;
     c.radius = 1.5f;
+    areas.push_back(&o);
   }
-  w.frame(0.02);
+  for (int i = 0; i < 50; ++i) w.frame(0.02);
   auto& impl = w.system<PhysicsWorld>().impl();
-  for (auto _ : state) impl.track_triggers();
+  int round = 0;
+  for (auto _ : state) {
+    if (moving) {
+      state.PauseTiming();
+      const float dx = (round++ / 25) % 2 == 0 ? 0.06f : -0.06f;
+      for (GameObject* o : areas)
+        o->transform().set_position(o->transform().position() + Vec2{dx, 0});
+      impl.sync();   // the bodies move and their proxies with them
+      ++impl.steps;  // as a step would: what moved before it counts as moved
+      state.ResumeTiming();
+    } else {
+      for (auto& c : impl.colliders) {  // everything as if just made
+        c.built_at = impl.steps;
+        c.moved_checked = ~std::uint64_t{0};
+      }
+    }
+    impl.track_triggers();
+    if (moving) {
+      state.PauseTiming();
+      impl.deliver();
+      state.ResumeTiming();
+    }
+  }
   state.counters["pairs"] = static_cast<double>(impl.pairs.size());
+  const b2BroadPhase& bp = impl.b2.GetContactManager().m_broadPhase;
+  state.counters["tree_height"] = bp.GetTreeHeight();
+  state.counters["tree_quality"] = bp.GetTreeQuality();
 }
-BENCHMARK(BM_TriggerTrackingOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerTrackingOnly)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A battlefield-wide wind area over a castle of 2,000 resting kinematic pieces and ten shots
 // flying through it: one whole step.

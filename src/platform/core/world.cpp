@@ -158,6 +158,7 @@ void World::attach_component(GameObject& o, std::unique_ptr<Component> owned) {
   c.handles_ = &handles_;
   o.components_.push_back(std::move(owned));
   ++o.component_serial_;
+  ++component_changes_;
   if (o.destroyed_) {
     destroy_component_now(c);
     return;
@@ -296,6 +297,7 @@ void World::destroy_now(GameObject& o) {
   }
   for (auto& c : o.components_) {
     c->destroyed_ = true;
+    pending_.erase(target_key(c->handle_));  // its timed calls are dropped
     handles_.invalidate(c->handle_);
   }
   handles_.invalidate(o.handle_);
@@ -319,7 +321,9 @@ void World::destroy_component_now(Component& c) {
     c.on_disable();
   }
   c.destroyed_ = true;
+  pending_.erase(target_key(c.handle_));  // its timed calls are dropped
   ++c.owner_->component_serial_;
+  ++component_changes_;
   handles_.invalidate(c.handle_);
   dead_components_.push_back(&c);
 }
@@ -342,6 +346,7 @@ void World::free_graveyard() {
         handles_.release(c->handle_);
         list.erase(it);
         ++owner.component_serial_;
+        ++component_changes_;
       }
     }
   }
@@ -440,23 +445,48 @@ void World::do_load(const std::string& name) {
 void World::schedule(Component& target, int method, double delay, double period) {
   if (!(delay > 0.0)) delay = 0.0;
   if (!(period > 0.0)) period = 0.0;
+  auto& methods = pending_[target_key(target.handle())];
+  auto it = std::find_if(methods.begin(), methods.end(),
+                         [method](const PendingMethod& p) { return p.method == method; });
+  if (it == methods.end()) it = methods.insert(methods.end(), {method, 0, ++call_epoch_});
+  ++it->count;
   calls_.push_back(
-      {time_.game_time + delay, call_seq_++, Ref<Component>(&target), method, period, false});
+      {time_.game_time + delay, call_seq_++, Ref<Component>(&target), method, period, it->epoch});
   std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
 }
 
+World::PendingMethod* World::pending_entry(const TimedCall& call) {
+  auto it = pending_.find(target_key(call.target.id()));
+  if (it == pending_.end()) return nullptr;
+  for (PendingMethod& p : it->second)
+    if (p.method == call.method) return p.epoch == call.epoch ? &p : nullptr;
+  return nullptr;
+}
+
+// One live call of the entry has gone (run or dropped).
+void World::forget_pending(PendingMethod& entry, std::uint64_t key) {
+  if (--entry.count > 0) return;
+  auto it = pending_.find(key);
+  std::erase_if(it->second, [&entry](const PendingMethod& p) { return &p == &entry; });
+  if (it->second.empty()) pending_.erase(it);
+}
+
 void World::cancel(const Component& target, int method) {
-  for (auto& c : deferred_calls_)
-    if (c.target.id() == target.handle() && (method < 0 || c.method == method)) c.cancelled = true;
-  for (auto& c : calls_)
-    if (c.target.id() == target.handle() && (method < 0 || c.method == method)) c.cancelled = true;
+  auto it = pending_.find(target_key(target.handle()));
+  if (it == pending_.end()) return;
+  if (method < 0) {
+    pending_.erase(it);
+    return;
+  }
+  std::erase_if(it->second, [method](const PendingMethod& p) { return p.method == method; });
+  if (it->second.empty()) pending_.erase(it);
 }
 
 bool World::is_scheduled(const Component& target, int method) const {
-  for (auto& c : deferred_calls_)
-    if (!c.cancelled && c.target.id() == target.handle() && c.method == method) return true;
-  for (auto& c : calls_)
-    if (!c.cancelled && c.target.id() == target.handle() && c.method == method) return true;
+  auto it = pending_.find(target_key(target.handle()));
+  if (it == pending_.end()) return false;
+  for (const PendingMethod& p : it->second)
+    if (p.method == method) return p.count > 0;
   return false;
 }
 
@@ -472,12 +502,14 @@ void World::run_due_calls() {
       next_frame.push_back(call);
       continue;
     }
-    if (call.cancelled) continue;
+    PendingMethod* entry = pending_entry(call);
+    if (!entry) continue;  // cancelled
     Component* c = call.target.get();
+    if (!c || call.period <= 0.0) forget_pending(*entry, target_key(call.target.id()));
     if (!c) continue;  // destroyed: dropped
     if (call.period > 0.0) {
-      calls_.push_back(
-          {call.deadline + call.period, call_seq_++, call.target, call.method, call.period, false});
+      calls_.push_back({call.deadline + call.period, call_seq_++, call.target, call.method,
+                        call.period, call.epoch});
       std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
     }
     c->method_table()->call(call.method, *c);

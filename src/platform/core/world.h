@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -183,6 +184,10 @@ class World {
   void watch_transform_writes() { watch_writes_ = true; }
   void take_written_transforms(std::vector<GameObject*>& out);
 
+  // Changes whenever a component is added to, destroyed on or freed from any object (caches of
+  // "what is on this object" compare it before they look at the object's own serial).
+  std::uint64_t component_changes() const { return component_changes_; }
+
   // True the first time a key is noted (unknown method names are logged once per world).
   bool note_unknown_method(const std::string& key) { return unknown_methods_.insert(key).second; }
 
@@ -203,8 +208,20 @@ class World {
     Ref<Component> target;
     int method;
     double period;
-    bool cancelled;
+    std::uint64_t epoch;  // the call is live while its target's entry for the method has it
   };
+  // The live calls of one method of one component. Cancelling drops the entry; calls still in
+  // the queue then find no entry with their epoch and are skipped when they come due.
+  struct PendingMethod {
+    int method;
+    int count;
+    std::uint64_t epoch;
+  };
+  static std::uint64_t target_key(HandleId id) {
+    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+  }
+  PendingMethod* pending_entry(const TimedCall& call);
+  void forget_pending(PendingMethod& entry, std::uint64_t key);
   struct DelayedDestroy {
     double deadline;
     std::uint64_t seq;
@@ -240,7 +257,14 @@ class World {
   struct ByCreation {
     bool operator()(const GameObject* a, const GameObject* b) const;
   };
-  using Index = std::map<std::string, std::set<GameObject*, ByCreation>, std::less<>>;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  using Index =
+      std::unordered_map<std::string, std::set<GameObject*, ByCreation>, KeyHash, std::equal_to<>>;
   Index by_tag_;
   Index by_name_;
   std::vector<std::vector<Ref<Component>>> build_scopes_;
@@ -250,10 +274,13 @@ class World {
   std::vector<Component*> step_list_;
   std::vector<TimedCall> calls_;           // min-heap on (deadline, seq)
   std::vector<TimedCall> deferred_calls_;  // made while the due calls ran: next frame
+  std::unordered_map<std::uint64_t, std::vector<PendingMethod>> pending_;  // by target_key
+  std::uint64_t call_epoch_ = 0;
   std::vector<DelayedDestroy> delayed_;
   std::uint64_t call_seq_ = 0;
   std::uint64_t destroy_seq_ = 0;
   std::uint64_t creation_counter_ = 0;
+  std::uint64_t component_changes_ = 0;
   double step_accumulator_ = 0.0;
   std::string scene_name_;
   std::string pending_scene_;

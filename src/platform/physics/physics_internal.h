@@ -119,6 +119,7 @@ struct ColliderRec {
   // object's component serial `components_seen`.
   std::uint32_t hears = Component::kEveryCallback;
   std::uint64_t components_seen = ~std::uint64_t{0};
+  std::uint64_t world_components_seen = ~std::uint64_t{0};  // World::component_changes()
 };
 
 enum class ReportKind { Begin, Stay, End };
@@ -254,7 +255,8 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::vector<int> triggers;  // colliders built as triggers
   bool triggers_dirty = false;
   std::vector<std::uint64_t> pairs;  // trigger pairs overlapping after the last step, sorted
-  std::vector<std::uint64_t> next_pairs;
+  std::vector<std::uint64_t> next_pairs, gone_pairs, come_pairs;  // scratch of each tracking
+  std::vector<int> found_scratch;
   std::uint64_t query_seq = 0;
   std::vector<ContactReport> contact_reports;
   std::vector<TriggerReport> trigger_reports;

@@ -46,6 +46,9 @@ std::uint64_t PhysicsImpl::pair_key(int a, int b) {
 // Reports nobody could hear are not made: an object hears the kinds of report that one of its
 // components has a callback for (physics parts have none).
 std::uint32_t PhysicsImpl::hears(ColliderRec& c) {
+  // Nothing was added or removed anywhere: the answer stands without reading the object.
+  if (c.world_components_seen == world.component_changes()) return c.hears;
+  c.world_components_seen = world.component_changes();
   if (c.object->component_serial() != c.components_seen) {
     c.components_seen = c.object->component_serial();
     c.hears = 0;
@@ -158,8 +161,33 @@ void PhysicsImpl::add_stays() {
 
 namespace {
 
-// Exact overlap of two shapes. Circles against circles and polygons take Box2D's manifold
-// routines, much cheaper than the general distance test.
+// Whether a circle (centre in world space) touches a polygon: the test of Box2D's
+// b2CollidePolygonAndCircle, same arithmetic in the same order, without building the manifold.
+bool circle_touches_polygon(b2Vec2 centre, float circle_radius, const b2PolygonShape& poly,
+                            const b2Transform& xp) {
+  const b2Vec2 c = b2MulT(xp, centre);
+  const float radius = poly.m_radius + circle_radius;
+  int normal_index = 0;
+  float separation = -b2_maxFloat;
+  for (int32 i = 0; i < poly.m_count; ++i) {
+    const float s = b2Dot(poly.m_normals[i], c - poly.m_vertices[i]);
+    if (s > radius) return false;
+    if (s > separation) {
+      separation = s;
+      normal_index = i;
+    }
+  }
+  if (separation < b2_epsilon) return true;
+  const b2Vec2 v1 = poly.m_vertices[normal_index];
+  const b2Vec2 v2 = poly.m_vertices[normal_index + 1 < poly.m_count ? normal_index + 1 : 0];
+  if (b2Dot(c - v1, v2 - v1) <= 0.0f) return b2DistanceSquared(c, v1) <= radius * radius;
+  if (b2Dot(c - v2, v1 - v2) <= 0.0f) return b2DistanceSquared(c, v2) <= radius * radius;
+  const b2Vec2 face_centre = 0.5f * (v1 + v2);
+  return b2Dot(c - face_centre, poly.m_normals[normal_index]) <= radius;
+}
+
+// Exact overlap of two shapes. Circles against circles and polygons get the tests of Box2D's
+// manifold routines (much cheaper than the general distance test), without the manifolds.
 bool shapes_overlap(const b2Shape* a, int ia, const b2Transform& xa, const b2Shape* b, int ib,
                     const b2Transform& xb) {
   const b2Shape::Type ta = a->GetType(), tb = b->GetType();
@@ -169,15 +197,15 @@ bool shapes_overlap(const b2Shape* a, int ia, const b2Transform& xa, const b2Sha
     const auto* circle = static_cast<const b2CircleShape*>(a_circle ? a : b);
     const b2Transform& xc = a_circle ? xa : xb;
     const b2Transform& xo = a_circle ? xb : xa;
-    b2Manifold m;
+    const b2Vec2 centre = b2Mul(xc, circle->m_p);
     if (other->GetType() == b2Shape::e_circle) {
-      b2CollideCircles(&m, static_cast<const b2CircleShape*>(other), xo, circle, xc);
-      return m.pointCount > 0;
+      const b2Vec2 d = centre - b2Mul(xo, static_cast<const b2CircleShape*>(other)->m_p);
+      const float radius = other->m_radius + circle->m_radius;
+      return b2Dot(d, d) <= radius * radius;
     }
-    if (other->GetType() == b2Shape::e_polygon) {
-      b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(other), xo, circle, xc);
-      return m.pointCount > 0;
-    }
+    if (other->GetType() == b2Shape::e_polygon)
+      return circle_touches_polygon(centre, circle->m_radius,
+                                    *static_cast<const b2PolygonShape*>(other), xo);
   }
   return b2TestOverlap(a, ia, b, ib, xa, xb);
 }
@@ -185,8 +213,11 @@ bool shapes_overlap(const b2Shape* a, int ia, const b2Transform& xa, const b2Sha
 struct OverlapQuery {
   PhysicsImpl& p;
   int trigger;
-  b2Fixture* fixture;
+  int trigger_layer;
+  const b2Body* body;
+  const b2Shape* shape;
   int child;
+  const b2Transform& xf;
   const b2BroadPhase& broad_phase;
   std::vector<int>& found;
   bool trigger_moved;
@@ -196,21 +227,24 @@ struct OverlapQuery {
     auto* proxy = static_cast<b2FixtureProxy*>(broad_phase.GetUserData(proxy_id));
     b2Fixture* other = proxy->fixture;
     ColliderRec* o = p.rec_of(other);
-    if (!o || !o->in_world) return true;
+    if (!o || !o->in_world || o->found_by == query) return true;
     const int oi = p.index_of(*o);
-    if (oi == trigger || other->GetBody() == fixture->GetBody()) return true;
+    if (oi == trigger || other->GetBody() == body) return true;
     if (o->trigger && oi < trigger) return true;  // that trigger's own query finds this pair
-    const ColliderRec& t = p.colliders[static_cast<std::size_t>(trigger)];
-    if (!p.matrix.collide(t.layer, o->layer)) return true;
-    if (o->found_by == query) return true;
+    if (!p.matrix.collide(trigger_layer, o->layer)) return true;
     // Neither side has moved or changed since the last step: the answer is the last one.
     if (!trigger_moved && !p.moved_since_last_step(*o)) return true;  // carried over
-    if (shapes_overlap(fixture->GetShape(), child, fixture->GetBody()->GetTransform(),
-                       other->GetShape(), proxy->childIndex, other->GetBody()->GetTransform()))
+    if (shapes_overlap(shape, child, xf, other->GetShape(), proxy->childIndex,
+                       other->GetBody()->GetTransform()))
       p.mark_found(*o, query, found);
     return true;
   }
 };
+
+// Shapes that touch have overlapping boxes; a hair more than the shape's own box covers the
+// rounding of the exact tests. (The proxies' boxes in the tree are fattened for motion: far
+// more than a query needs.)
+constexpr float kQueryMargin = 0.005f;
 
 }  // namespace
 
@@ -229,14 +263,16 @@ bool PhysicsImpl::moved_since_last_step(ColliderRec& c) {
   return c.moved;
 }
 
+void PhysicsImpl::refresh_triggers() {
+  triggers_dirty = false;
+  triggers.clear();
+  for (std::size_t i = 0; i < colliders.size(); ++i)
+    if (colliders[i].alive && colliders[i].in_world && colliders[i].trigger)
+      triggers.push_back(static_cast<int>(i));
+}
+
 void PhysicsImpl::track_triggers() {
-  if (triggers_dirty) {
-    triggers_dirty = false;
-    triggers.clear();
-    for (std::size_t i = 0; i < colliders.size(); ++i)
-      if (colliders[i].alive && colliders[i].in_world && colliders[i].trigger)
-        triggers.push_back(static_cast<int>(i));
-  }
+  if (triggers_dirty) refresh_triggers();
   next_pairs.clear();
   if (triggers.empty() && pairs.empty()) return;
   // Pairs where neither side moved or changed keep their answer; only the others are tested.
@@ -246,29 +282,38 @@ void PhysicsImpl::track_triggers() {
       next_pairs.push_back(key);
   const std::size_t carried = next_pairs.size();
   const b2BroadPhase& bp = b2.GetContactManager().m_broadPhase;
-  std::vector<int> found;
   for (int t : triggers) {
     ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
     if (!tr.alive || !tr.in_world || !tr.trigger) continue;
-    found.clear();
+    found_scratch.clear();
     const bool trigger_moved = moved_since_last_step(tr);
     const std::uint64_t query = ++query_seq;
-    for (b2Fixture* f : tr.fixtures)
-      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        OverlapQuery q{*this, t, f, child, bp, found, trigger_moved, query};
-        bp.Query(&q, f->GetAABB(child));
+    for (b2Fixture* f : tr.fixtures) {
+      const b2Body* body = f->GetBody();
+      const b2Transform& xf = body->GetTransform();
+      const b2Shape* shape = f->GetShape();
+      for (int child = 0; child < shape->GetChildCount(); ++child) {
+        b2AABB box;
+        shape->ComputeAABB(&box, xf, child);
+        box.lowerBound -= b2Vec2(kQueryMargin, kQueryMargin);
+        box.upperBound += b2Vec2(kQueryMargin, kQueryMargin);
+        OverlapQuery q{*this, t,  tr.layer,      body,         shape, child,
+                       xf,    bp, found_scratch, trigger_moved, query};
+        bp.Query(&q, box);
       }
-    for (int o : found) next_pairs.push_back(pair_key(t, o));
+    }
+    for (int o : found_scratch) next_pairs.push_back(pair_key(t, o));
   }
   std::sort(next_pairs.begin() + static_cast<std::ptrdiff_t>(carried), next_pairs.end());
   std::inplace_merge(next_pairs.begin(), next_pairs.begin() + static_cast<std::ptrdiff_t>(carried),
                      next_pairs.end());
   // Differences with the last step: exits first, then entries, each in pair order.
-  std::vector<std::uint64_t> gone, come;
+  gone_pairs.clear();
+  come_pairs.clear();
   std::set_difference(pairs.begin(), pairs.end(), next_pairs.begin(), next_pairs.end(),
-                      std::back_inserter(gone));
+                      std::back_inserter(gone_pairs));
   std::set_difference(next_pairs.begin(), next_pairs.end(), pairs.begin(), pairs.end(),
-                      std::back_inserter(come));
+                      std::back_inserter(come_pairs));
   pairs.swap(next_pairs);
   auto report = [this](std::uint64_t key, bool enter) {
     ColliderRec& a = colliders[static_cast<std::size_t>(key >> 32)];
@@ -279,8 +324,8 @@ void PhysicsImpl::track_triggers() {
     trigger_reports.push_back({enter, a.object_ref, b.collider, key});
     trigger_reports.push_back({enter, b.object_ref, a.collider, key});
   };
-  for (std::uint64_t key : gone) report(key, false);
-  for (std::uint64_t key : come) report(key, true);
+  for (std::uint64_t key : gone_pairs) report(key, false);
+  for (std::uint64_t key : come_pairs) report(key, true);
 }
 
 void PhysicsImpl::drop_pairs_of(int index, bool report_now,
@@ -338,10 +383,13 @@ void PhysicsImpl::deliver_contact(ContactReport& r, bool to_a) {
   c.normal = from_b2(to_a ? -r.normal : r.normal);
   c.point_count = r.point_count;
   for (int k = 0; k < r.point_count; ++k) c.points[k] = from_b2(r.points[k]);
+  const std::uint32_t wanted = r.kind == ReportKind::Begin  ? Component::kCollisionBegin
+                               : r.kind == ReportKind::Stay ? Component::kCollisionStay
+                                                            : Component::kCollisionEnd;
   const Ref<GameObject> guard(o);
   for (std::size_t k = 0; k < o->components().size(); ++k) {
     Component* comp = o->components()[k].get();
-    if (comp->destroyed()) continue;
+    if (comp->destroyed() || !(comp->callbacks() & wanted)) continue;
     switch (r.kind) {
       case ReportKind::Begin:
         comp->on_collision_begin(c);
@@ -364,7 +412,7 @@ void PhysicsImpl::deliver_trigger(TriggerReport& r) {
   const Ref<GameObject> guard(o);
   for (std::size_t k = 0; k < o->components().size(); ++k) {
     Component* comp = o->components()[k].get();
-    if (comp->destroyed()) continue;
+    if (comp->destroyed() || !(comp->callbacks() & Component::kTrigger)) continue;
     if (r.enter)
       comp->on_trigger_enter(*r.other);
     else
