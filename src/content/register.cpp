@@ -2,6 +2,7 @@
 
 #include "content/castles/castle_templates.h"
 #include "content/landscapes/scenery_slots.h"
+#include "content/levels/individual_battle.h"
 #include "content/sounds/game_sounds.h"
 
 namespace kb {
@@ -31,6 +32,7 @@ void register_all_content() {
   register_scenery_content();
   register_camera_scene();
   register_house_adverts();
+  individual_battle::register_scene();
 }
 
 }  // namespace kb
