@@ -71,15 +71,16 @@ void row_title(GameObject& panel, const std::string& name, const std::string& s,
 
 // Your castle: your own (its picture and name) or a random one of a set.
 void castle_row(World& w, GameObject& panel, C& c) {
-  row_title(panel, "TituloCastillo", tr(w, "chooser.your_castle"), 335);
-  const Vec2 size{380, 220};
-  const float y = 190;
+  row_title(panel, "TituloCastillo", tr(w, "chooser.your_castle"), 310);
+  const Vec2 size{380, 210};
+  const float y = 175;
   Card own = card(panel, "BotonMiCastillo", {-615, y}, size, kCard, c,
                   method_name<&C::choose_own_castle>());
   own.button->get<Button>()->on_disabled_click = method_name<&C::refuse_own_castle>();
   GameObject& picture =
       make_image(*own.button, "Dibujo", "menu_castle_cannon_1", {0, 28}, {300, 120});
   Text& name = text(*own.button, "Nombre", "", {0, -72}, {350, 60}, 34, true);
+  name.wrap = false;  // one line, smaller when the name is long
   c.own_button = own.button->get<Button>();
   c.own_picture = picture.get<Image>();
   c.own_name = &name;
@@ -107,7 +108,7 @@ void castle_row(World& w, GameObject& panel, C& c) {
 
 // The enemy: easy, medium or hard, each with a word on what it means.
 void enemy_row(World& w, GameObject& panel, C& c) {
-  row_title(panel, "TituloEnemigo", tr(w, "chooser.enemy"), 40);
+  row_title(panel, "TituloEnemigo", tr(w, "chooser.enemy"), 25);
   struct Level {
     const char* name;
     const char* title;
@@ -122,7 +123,7 @@ void enemy_row(World& w, GameObject& panel, C& c) {
                  method_name<&C::choose_hard_enemy>()}};
   for (int i = 0; i < 3; ++i) {
     const auto& l = levels[i];
-    Card k = card(panel, l.name, {-550.0f + 550.0f * static_cast<float>(i), -65}, {520, 150},
+    Card k = card(panel, l.name, {-550.0f + 550.0f * static_cast<float>(i), -75}, {520, 140},
                   l.color, c, l.method);
     text(*k.button, "Nivel", tr(w, l.title), {0, 34}, {480, 60}, 44, true);
     text(*k.button, "Pista", tr(w, l.hint), {0, -34}, {480, 60}, 28);
@@ -132,7 +133,7 @@ void enemy_row(World& w, GameObject& panel, C& c) {
 
 // Real time or turns, then the start.
 void battle_row(World& w, GameObject& panel, C& c) {
-  row_title(panel, "TituloBatalla", tr(w, "chooser.battle"), -190);
+  row_title(panel, "TituloBatalla", tr(w, "chooser.battle"), -185);
   struct Mode {
     const char* name;
     const char* title;
@@ -176,9 +177,9 @@ GameObject& build_difficulty_chooser(World& w, gameManegerCrearbatalla& builder)
   veil.add<Image>().color = Color::hex(0x0E141B, 0.45f);
 
   GameObject& panel = make_panel(canvas, "Panel", {0, 0}, kPanelSize);
-  menu_kit::label(panel, "Titulo", tr(w, "menu.individual"), {0, 405}, {900, 90}, 60, {0.5f, 0.5f},
+  menu_kit::label(panel, "Titulo", tr(w, "menu.individual"), {0, 398}, {900, 90}, 60, {0.5f, 0.5f},
                   ui_style::kGold, true);
-  menu_kit::button(panel, "BotonVolver", tr(w, "common.back"), {-700, 405}, {260, 110}, chooser,
+  menu_kit::button(panel, "BotonVolver", tr(w, "common.back"), {-700, 398}, {260, 110}, chooser,
                    method_name<&C::back>(), "icon_back", ui_style::kButtonNeutral);
   castle_row(w, panel, chooser);
   enemy_row(w, panel, chooser);
