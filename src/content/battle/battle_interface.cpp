@@ -33,6 +33,11 @@ GameObject& veil(GameObject& canvas, Color color) {
   return v;
 }
 
+void label_font(GameObject& button, float size) {
+  if (GameObject* l = button.find_child("Label"))
+    if (auto* t = l->get<Text>()) t->font_size = size;
+}
+
 Text& label(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
             Vec2 size, float font, Color color, bool bold, Vec2 anchor) {
   Text& t = *make_text(parent, name, text, pos, size, font, anchor).get<Text>();
@@ -110,13 +115,13 @@ void build_hud(GameObject& root, C& c) {
     r->position = {0, 0};
   }
   // Under the golds, the battle's goal.
-  GameObject& goal = make_ui_object(golds, "Objetivo", {0, 0}, {560, 64});
+  GameObject& goal = make_ui_object(golds, "Objetivo", {0, 0}, {600, 64});
   pin(goal, {0.0f, 1.0f}, {0.0f, 1.0f}, {0, -236});
   auto& goal_bg = goal.add<Image>();
   goal_bg.color = Color::hex(0x1E2630, 0.6f);
   goal_bg.corner_radius = 32;
   goal_bg.raycast_target = false;
-  Text& goal_text = ui::label(goal, "TextoObjetivo", tr(w, "battle.goal"), {0, 0}, {520, 50}, 28,
+  Text& goal_text = ui::label(goal, "TextoObjetivo", tr(w, "battle.goal"), {0, 0}, {560, 50}, 26,
                               Color::hex(0xDDF2FC));
   goal_text.shadow = false;
   c.perdinivel = &goal;
@@ -127,7 +132,7 @@ void build_turns(GameObject& root, C& c) {
   GameObject& turns = ui::canvas(root, "CanvasTurnos", kTurnOrder, false);
   c.canvasturnos = &turns;
   auto banner = [&](const char* name, const char* key, Color trim) -> Text& {
-    GameObject& o = make_ui_object(turns, name, {0, 90}, {940, 140});
+    GameObject& o = make_ui_object(turns, name, {0, 40}, {860, 130});
     auto& img = o.add<Image>();
     img.color = trim;
     img.corner_radius = 24;
@@ -135,7 +140,7 @@ void build_turns(GameObject& root, C& c) {
     img.raycast_target = false;
     Text& t = o.add<Text>();
     t.text = tr(w, key);
-    t.font_size = 72;
+    t.font_size = 68;
     t.bold = true;
     t.color = ui_style::kText;
     o.set_active(false);
@@ -149,7 +154,8 @@ void build_turns(GameObject& root, C& c) {
   c.canvasbotonturnos = &end;
   GameObject& b =
       ui::button<&C::botonpasarturnomio>(end, "BotonPasarTurno", tr(w, "battle.end_turn"), {0, 0},
-                                         {400, 140}, c, "menu_hourglass", ui::kGoldButton);
+                                         {460, 130}, c, "menu_hourglass", ui::kGoldButton);
+  ui::label_font(b, 46);
   pin(b, {0.96f, 0.70f}, {1.0f, 0.5f});
 }
 
