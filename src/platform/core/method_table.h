@@ -112,19 +112,10 @@ std::string_view method_name() {
 #else
 template <auto Method, class C = typename detail::MethodOwner<decltype(Method)>::type>
 constexpr std::string_view method_name() {
-#ifdef KB_SANITIZED_BUILD
-  // GCC does not take a comparison of member pointers as a constant expression once the null
-  // sanitizer instruments it, so the sanitizer build finds the row at run time; the ordinary
-  // build, which CI also compiles, checks the same at compile time.
-  const auto rows = C::kb_method_rows();  // names point into string literals
-  const int index = detail::find_row(rows, static_cast<void (C::*)()>(Method));
-  return index >= 0 ? rows[static_cast<std::size_t>(index)].name : std::string_view{};
-#else
   constexpr auto rows = C::kb_method_rows();
   constexpr int index = detail::find_row(rows, static_cast<void (C::*)()>(Method));
   static_assert(index >= 0, "this method is not in its class's KB_METHODS table");
   return rows[static_cast<std::size_t>(index)].name;
-#endif
 }
 #endif
 
