@@ -8,6 +8,7 @@
 #include "content/battle/battle_ui.h"
 #include "content/battle/ui_stack.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/string_table.h"
 
@@ -106,6 +107,10 @@ void exits(GameObject& panel, const char* suffix, C& c, Ref<GameObject>& play_ag
       button<&C::salir>(row, std::string("BotonSalir") + suffix, tr(w, "battle.leave"), {0, 0},
                         {500, 124}, c, "menu_power", ui_style::kButtonNeutral);
   label_font(leave, 44);
+  // Back, on an end panel, leaves the battle.
+  auto& canvas = *panel.transform().parent()->get<Canvas>();
+  canvas.back_button = leave.get<Button>();
+  canvas.modal = true;
 }
 
 void victory(GameObject& root, C& c) {

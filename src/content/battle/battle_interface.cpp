@@ -108,6 +108,7 @@ void build_hud(GameObject& root, C& c) {
   GameObject& pause = ui::button<&C::pausa>(hud, "BotonPausa", "", {0, 0}, {124, 124}, c,
                                             "icon_pause", ui_style::kButtonNeutral);
   pin(pause, {0.96f, 0.96f}, {1.0f, 1.0f});
+  hud.get<Canvas>()->back_button = pause.get<Button>();  // Escape pauses
   // The icon alone, centred.
   if (GameObject* icon = pause.find_child("Icon")) {
     auto* r = icon->get<UiRect>();
@@ -178,8 +179,12 @@ GameObject& build_pause_menu(GameObject& root, C& c, const char* name, bool spec
   }
   const std::string suffix = special ? "Misil" : "";
   const Vec2 size{620, 120};
-  ui::button<&C::restart>(panel, "BotonReanudar" + suffix, tr(w, "battle.resume"), {0, y}, size, c,
-                          "icon_play", ui::kGreen);
+  GameObject& resume =
+      ui::button<&C::restart>(panel, "BotonReanudar" + suffix, tr(w, "battle.resume"), {0, y}, size,
+                              c, "icon_play", ui::kGreen);
+  auto& canvas = *menu.get<Canvas>();
+  canvas.back_button = resume.get<Button>();  // and Escape resumes
+  canvas.modal = true;
   GameObject& again =
       ui::button<&C::volverajugar>(panel, "BotonVolverJugar" + suffix, tr(w, "battle.play_again"),
                                    {0, y - 140}, size, c, "icon_replay");
@@ -198,6 +203,7 @@ GameObject& build_pause_menu(GameObject& root, C& c, const char* name, bool spec
 void build_loading(GameObject& root, C& c) {
   World& w = root.world();
   GameObject& loading = ui::canvas(root, "CanvasCargando", kLoadingOrder, false);
+  loading.get<Canvas>()->modal = true;  // on its way out, back means nothing
   ui::veil(loading, Color::hex(0x0E141B, 0.86f));
   ui::label(loading, "TextoCargando", tr(w, "common.loading"), {0, 0}, {900, 120}, 64,
             ui_style::kText, true);
