@@ -143,6 +143,18 @@ TEST_P(InterfaceLayout, PauseMenusAndEndPanelsHoldTheirContentsAndTheirTexts) {
   panel_holds(c.perdi);
 }
 
+TEST_P(InterfaceLayout, EveryBattleTextOfTheTableIsOnTheInterface) {
+  std::vector<Text*> texts;
+  world_->find("CanvasPrincipal")->collect_in_children(texts, true);
+  const StringTable& table = strings(*world_);
+  for (const std::string& key : table.keys()) {
+    if (key.rfind("battle.", 0) != 0) continue;
+    bool found = false;
+    for (Text* t : texts) found = found || t->text == table.get(key);
+    EXPECT_TRUE(found) << key << " (" << table.get(key) << ")";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceLayout,
                          ::testing::Values(Shape{1920, 1080, "en"}, Shape{1920, 1080, "es"},
                                            Shape{2520, 1080, "en"}, Shape{2520, 1080, "es"},

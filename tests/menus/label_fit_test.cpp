@@ -167,9 +167,11 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
     }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 
-    // Every entry of the table is on some page.
+    // Every entry of the table is on some page (the battle interface's texts are measured, and
+    // found, by its own test in tests/battle).
     const StringTable& table = strings(*world_);
     for (const std::string& key : keys) {
+      if (key.rfind("battle.", 0) == 0) continue;
       const std::regex p = pattern_of(table.get(key));
       bool found = false;
       for (const std::string& s : seen) found = found || std::regex_match(s, p);
