@@ -161,6 +161,9 @@ TEST_P(PlayAgain, PlayAgainLoadsTheBattleOrTheLeagueMapAndDropsTheBattlesVideo) 
   EXPECT_FALSE(audio_paused());
   frames(1);
   EXPECT_EQ(scene(), p.scene);
+  if (p.end != 0) {
+    EXPECT_DOUBLE_EQ(time_scale(), 1.0) << "the slow-down stays behind";
+  }
 }
 
 using K = BattleTestSetup::Kind;
@@ -269,6 +272,7 @@ TEST_F(PauseAndLeave, BackPausesResumesAndOnAnEndPanelLeaves) {
     EXPECT_TRUE(visible(c.canloading));
     seconds(6.0);  // half a second of game time, slowed down behind the panel
     EXPECT_EQ(scene(), escenas::kSeleccionLigas);
+    EXPECT_DOUBLE_EQ(time_scale(), 1.0) << "the league selection runs at full speed";
   }
 }
 
