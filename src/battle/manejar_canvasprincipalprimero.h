@@ -209,8 +209,6 @@ class manejarCanvasprincipalprimero : public Component {
   void take_cannons_out_of_action();
   void play_jingle(const std::string& clip);
   void save();
-  // The store's statistics of a league, or nullptr outside 1..5.
-  struct LeagueFields;
   void video_offer(bool won);
   void show_stars();
 };
