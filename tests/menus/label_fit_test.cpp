@@ -167,8 +167,8 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
     }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 
-    // Every entry of the table is on some page (the battle interface's texts are measured, and
-    // found, by its own test in tests/battle).
+    // Every entry of the table is on some page. The battle interface's texts are measured by the
+    // battle's own layout test, against the battle's boxes.
     const StringTable& table = strings(*world_);
     for (const std::string& key : keys) {
       if (key.rfind("battle.", 0) == 0) continue;
