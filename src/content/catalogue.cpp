@@ -52,6 +52,24 @@ bool read_file(ContentCatalogue& c, const std::string& path, Read read) {
   return true;
 }
 
+// Every NAME.json of a folder, each item named after its file.
+template <class T, class Read>
+void read_folder(ContentCatalogue& c, const std::string& folder,
+                 std::map<std::string, T, std::less<>>& into, Read read) {
+  for (const std::string& stem : json_stems(folder)) {
+    const std::string path = folder + "/" + stem + ".json";
+    if (!is_content_name(stem)) {
+      c.errors.push_back(path + ": the file name is not a content name");
+      continue;
+    }
+    T item;
+    if (read_file(c, path, [&](DataReader& r, const std::string& t) { return read(r, t, item); })) {
+      item.name = stem;
+      into.emplace(stem, std::move(item));
+    }
+  }
+}
+
 LayoutNames layout_names(const ContentCatalogue& c) {
   LayoutNames n;
   n.template_exists = template_exists;
@@ -106,36 +124,17 @@ bool load_content(const std::string& assets_dir) {
   LandscapeNames lnames;
   lnames.template_exists = template_exists;
   lnames.sprite_exists = [&c](std::string_view s) { return c.sprite_exists(s); };
-  for (const std::string& stem : json_stems(assets_dir + "/landscapes")) {
-    Landscape l;
-    const std::string path = assets_dir + "/landscapes/" + stem + ".json";
-    if (!is_content_name(stem)) {
-      c.errors.push_back(path + ": the file name is not a content name");
-      continue;
-    }
-    if (read_file(c, path, [&](DataReader& r, const std::string& t) {
-          return read_landscape(r, t, lnames, l);
-        })) {
-      l.name = stem;
-      c.landscapes.emplace(stem, std::move(l));
-    }
-  }
+  read_folder(c, assets_dir + "/landscapes", c.landscapes,
+              [&](DataReader& r, const std::string& t, Landscape& l) {
+                return read_landscape(r, t, lnames, l);
+              });
+  // Castles are made of materials: without the materials table none can be read.
   if (!c.tuning.materials.empty()) {
     const LayoutNames names = layout_names(c);
-    for (const std::string& stem : json_stems(assets_dir + "/castles")) {
-      CastleLayout layout;
-      const std::string path = assets_dir + "/castles/" + stem + ".json";
-      if (!is_content_name(stem)) {
-        c.errors.push_back(path + ": the file name is not a content name");
-        continue;
-      }
-      if (read_file(c, path, [&](DataReader& r, const std::string& t) {
-            return read_castle_layout(r, t, c.tuning, names, layout);
-          })) {
-        layout.name = stem;
-        c.castles.emplace(stem, std::move(layout));
-      }
-    }
+    read_folder(c, assets_dir + "/castles", c.castles,
+                [&](DataReader& r, const std::string& t, CastleLayout& l) {
+                  return read_castle_layout(r, t, c.tuning, names, l);
+                });
   }
   for (const std::string& stem : json_stems(assets_dir + "/leagues")) {
     LeagueTable t;

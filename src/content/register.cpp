@@ -1,6 +1,8 @@
 #include "content/register.h"
 
+#include "content/battle/battle_interface.h"
 #include "content/castles/castle_templates.h"
+#include "content/dev/battle_test_scene.h"
 #include "content/landscapes/scenery_slots.h"
 #include "content/levels/individual_battle.h"
 #include "content/sounds/game_sounds.h"
@@ -32,6 +34,8 @@ void register_all_content() {
   register_scenery_content();
   register_camera_scene();
   register_house_adverts();
+  battle_interface::register_templates();
+  register_battle_test_scenes();
   individual_battle::register_scene();
 }
 

@@ -7,7 +7,6 @@
 #include "menus/controlador_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
-#include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/button.h"
@@ -54,7 +53,6 @@ void DifficultyChooser::on_frame() {
     if (castle == Castle::Own && !own_castle_placeable()) castle = Castle::Easy;
     show_choices();
   }
-  if (world().system<InputSystem>().back_pressed()) back();
 }
 
 bool DifficultyChooser::own_castle_placeable() const {
@@ -66,7 +64,8 @@ void DifficultyChooser::show_own_castle() {
   const auto* b = builder.get();
   shown_number_ = b ? b->numero1 : -1;
   const bool ok = own_castle_placeable();
-  if (auto* button = own_button.get()) button->interactable = ok;
+  // Refused, not disabled: a tap shakes it and clicks, and the choice stays as it was.
+  if (auto* button = own_button.get()) button->refused = !ok;
   if (auto* picture = own_picture.get())
     picture->sprite = ok ? "menu_castle_cannon_" + std::to_string(shown_number_) : "icon_lock";
   if (auto* name = own_name.get())
@@ -128,10 +127,6 @@ void DifficultyChooser::choose_turns() {
   play_click();
   turns = true;
   show_choices();
-}
-
-void DifficultyChooser::refuse_own_castle() {
-  play_click();
 }
 
 void DifficultyChooser::fight() {

@@ -3,7 +3,8 @@
 // own, or a random one of the easy, medium or hard set), the enemy's difficulty and whether the
 // battle is fought in real time or in turns, then starts the battle. Starting places the turn
 // battle's marker when turns were chosen and calls the builder's operations for both sides; the
-// builder hides the chooser. The back button (or the back key) returns to the main menu.
+// builder hides the chooser. The back button (the canvas's back, so also the back key) returns
+// to the main menu.
 #include <array>
 #include <cstdint>
 
@@ -53,7 +54,6 @@ class DifficultyChooser : public Component {
   void choose_hard_enemy();
   void choose_real_time();
   void choose_turns();
-  void refuse_own_castle();  // a tap on the own castle when it cannot be placed
   void fight();
   void back();
 
@@ -66,7 +66,6 @@ class DifficultyChooser : public Component {
              {"choose_hard_enemy", &DifficultyChooser::choose_hard_enemy},
              {"choose_real_time", &DifficultyChooser::choose_real_time},
              {"choose_turns", &DifficultyChooser::choose_turns},
-             {"refuse_own_castle", &DifficultyChooser::refuse_own_castle},
              {"fight", &DifficultyChooser::fight}, {"back", &DifficultyChooser::back})
 
  private:

@@ -25,9 +25,12 @@ int run(const std::string& args) {
 
 TEST(Preview, TheCommandDrawsOneCastleAndRefusesUnknownOnes) {
   namespace fs = std::filesystem;
-  const fs::path shot = fs::temp_directory_path() / "kb_preview_cannon_3.png";
-  const fs::path data = fs::temp_directory_path() / "kb_preview_data";
-  fs::remove(shot);
+  // A folder of this run's own: test runs of several checkouts may share /tmp.
+  std::string pattern = (fs::temp_directory_path() / "kb-preview-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  const fs::path shot = dir / "cannon_3.png";
+  const fs::path data = dir / "data";
   EXPECT_EQ(run("--headless --castle cannon_3 --screenshot " + shot.string() + " --data-dir " +
                 data.string()),
             0);
@@ -35,8 +38,7 @@ TEST(Preview, TheCommandDrawsOneCastleAndRefusesUnknownOnes) {
   EXPECT_GT(fs::file_size(shot), 20000u);  // a picture, not an empty screen
   EXPECT_EQ(run("--headless --castle no_such_castle --data-dir " + data.string()), 2);
   EXPECT_EQ(run("--headless --castle cannon_1 --scene gallery"), 2);
-  fs::remove(shot);
-  fs::remove_all(data);
+  fs::remove_all(dir);
 
   std::string error;
   auto o = parse_options({"--headless", "--castle", "cannon_2"}, &error);

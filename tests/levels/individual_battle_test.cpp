@@ -297,7 +297,7 @@ TEST_F(IndividualBattle, ANumberThatIsNoCannonCastlePlacesNothingButTheInterface
   frames(1);
   // The chooser cannot offer it: its own castle is refused, a random easy one is chosen.
   auto& chooser = component<DifficultyChooser>();
-  EXPECT_FALSE(chooser.own_button->interactable);
+  EXPECT_TRUE(chooser.own_button->refused);
   EXPECT_EQ(chooser.castle, DifficultyChooser::Castle::Easy);
   b.ponerlo();
   frames(2);

@@ -33,8 +33,16 @@ bool sprite_bounds(const std::vector<SpriteDraw>& sprites, Vec2& min, Vec2& max)
 std::string castle_picture_svg(const CastleLayout& layout, const std::string& assets_dir,
                                float width, float height, float margin);
 
-// The interface sprite "castle_picture_NAME_WxH" for the world's art (made on first use); empty when
-// the layout is missing or the world draws nothing.
+// The sizes the shops draw their castles at (reference pixels).
+inline constexpr Vec2 kShopPictureSize{680, 408};
+inline constexpr Vec2 kHubPictureSize{360, 270};
+
+// Adds the shops' castle pictures to the world's art before it is first rasterised, so opening
+// a shop later does not rasterise everything again.
+void prepare_shop_pictures(World& world);
+
+// The interface sprite "castle_picture_NAME_WxH" for the world's art (made on first use); empty
+// when the layout is missing or the world draws nothing.
 std::string castle_picture_sprite(World& world, std::string_view layout, float width, float height);
 
 }  // namespace kb

@@ -76,11 +76,9 @@ void castle_row(World& w, GameObject& panel, C& c) {
   const float y = 175;
   Card own = card(panel, "BotonMiCastillo", {-615, y}, size, kCard, c,
                   method_name<&C::choose_own_castle>());
-  own.button->get<Button>()->on_disabled_click = method_name<&C::refuse_own_castle>();
   GameObject& picture =
-      make_image(*own.button, "Dibujo", "menu_castle_cannon_1", {0, 28}, {300, 120});
-  Text& name = text(*own.button, "Nombre", "", {0, -72}, {350, 60}, 34, true);
-  name.wrap = false;  // one line, smaller when the name is long
+      make_image(*own.button, "Dibujo", "menu_castle_cannon_1", {0, 40}, {300, 110});
+  Text& name = text(*own.button, "Nombre", "", {0, -58}, {350, 80}, 30, true);
   c.own_button = own.button->get<Button>();
   c.own_picture = picture.get<Image>();
   c.own_name = &name;
@@ -179,8 +177,10 @@ GameObject& build_difficulty_chooser(World& w, gameManegerCrearbatalla& builder)
   GameObject& panel = make_panel(canvas, "Panel", {0, 0}, kPanelSize);
   menu_kit::label(panel, "Titulo", tr(w, "menu.individual"), {0, 398}, {900, 90}, 60, {0.5f, 0.5f},
                   ui_style::kGold, true);
-  menu_kit::button(panel, "BotonVolver", tr(w, "common.back"), {-700, 398}, {260, 110}, chooser,
-                   method_name<&C::back>(), "icon_back", ui_style::kButtonNeutral);
+  GameObject& back =
+      menu_kit::button(panel, "BotonVolver", tr(w, "common.back"), {-700, 398}, {260, 110},
+                       chooser, method_name<&C::back>(), "icon_back", ui_style::kButtonNeutral);
+  canvas.get<Canvas>()->back_button = back.get<Button>();  // the back key presses it
   castle_row(w, panel, chooser);
   enemy_row(w, panel, chooser);
   battle_row(w, panel, chooser);

@@ -1,0 +1,15 @@
+#pragma once
+// The league battle's builder, on the object tagged "objetodesgaste". For now it carries the
+// league it builds, which the battle controller reads; the rounds come with the league battles.
+#include <cstdint>
+
+#include "platform/core/component.h"
+
+namespace kb {
+
+class creadordebatallasniveldedesgaste : public Component {
+ public:
+  std::int32_t numeroestaligaes = 1;  // 1..3 cannon leagues, 4 laser, 5 missile
+};
+
+}  // namespace kb
