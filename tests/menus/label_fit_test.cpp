@@ -165,6 +165,14 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (std::string e = check(question, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
     }
+    // The battle chooser's own-castle card when no castle of the player's can be placed.
+    start("SceneFACIL");
+    {
+      const std::string text = tr(*world_, "chooser.no_own_castle");
+      if (std::string e = check(find_label("BotonMiCastillo/Nombre"), text); !e.empty())
+        failures.push_back(e);
+      seen.push_back(text);
+    }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 
     // Every entry of the table is on some page. The battle interface's texts are measured by the
