@@ -149,6 +149,10 @@ void gameManegerCrearbatalla::place_enemy_side(const EnemySide& side) {
   ellimitemenotiemaire =
       static_cast<float>(random.range_int(side.shortest_low, side.shortest_high));
   ellimitemayortiemaire = static_cast<float>(random.range_int(side.longest_low, side.longest_high));
+  creaireya();
+}
+
+void gameManegerCrearbatalla::creaireya() {
   place_at_pose(objectcreaaire, posiciondeaire);
 }
 

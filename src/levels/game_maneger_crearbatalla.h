@@ -74,6 +74,7 @@ class gameManegerCrearbatalla : public Component, public CastleNumberReceiver {
   void Creacastilloenemigomedio();
   void Creacastilloenemigodificil();
   void llamarcastillo1(int numero);
+  void creaireya();           // places the wind area (the last step of placing the enemy side)
   void instamciadorcanvas();  // spawns the battle interface (timed, 1 s after the castle)
 
   // The store hands the selected castle over through this.
@@ -94,7 +95,8 @@ class gameManegerCrearbatalla : public Component, public CastleNumberReceiver {
              {"Creacastilloenemigofacil", &gameManegerCrearbatalla::Creacastilloenemigofacil},
              {"Creacastilloenemigomedio", &gameManegerCrearbatalla::Creacastilloenemigomedio},
              {"Creacastilloenemigodificil", &gameManegerCrearbatalla::Creacastilloenemigodificil},
-             {"instamciadorcanvas", &gameManegerCrearbatalla::instamciadorcanvas})
+             {"instamciadorcanvas", &gameManegerCrearbatalla::instamciadorcanvas},
+             {"creaireya", &gameManegerCrearbatalla::creaireya})
 
  private:
   struct EnemySide {

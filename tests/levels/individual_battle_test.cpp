@@ -18,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/button.h"
+#include "scenery/pinch_zoom.h"
 
 namespace kb::test {
 namespace {
@@ -227,6 +228,13 @@ TEST_F(IndividualBattle, TheChoosersButtonsPlaceBothSidesOfTheChosenSets) {
     ASSERT_EQ(scene(), "SceneFACIL");
     ASSERT_TRUE(shown("ElegirDificultad"));
     EXPECT_EQ(builder().numero1, 3) << "the store's selected castle";
+    // The battle camera starts where the turn cycle's travel sees the player's side from, and
+    // may pan to both travel targets.
+    auto& zoom = component<PinchZoom>();
+    EXPECT_NEAR(zoom.transform().position().x, -15.0f, 1e-4f);
+    EXPECT_NEAR(zoom.transform().position().y, 15.31f, 1e-4f);
+    EXPECT_LE(zoom.farLeft->transform().position().x, -15.0f);
+    EXPECT_GE(zoom.farRight->transform().position().x, 27.0f);
     // Behind the chooser the field waits: the wheel does not zoom it.
     const float size = camera_size();
     wheel(3);

@@ -178,8 +178,8 @@ GameObject& build_difficulty_chooser(World& w, gameManegerCrearbatalla& builder)
   menu_kit::label(panel, "Titulo", tr(w, "menu.individual"), {0, 398}, {900, 90}, 60, {0.5f, 0.5f},
                   ui_style::kGold, true);
   GameObject& back =
-      menu_kit::button(panel, "BotonVolver", tr(w, "common.back"), {-700, 398}, {260, 110},
-                       chooser, method_name<&C::back>(), "icon_back", ui_style::kButtonNeutral);
+      menu_kit::button(panel, "BotonVolver", tr(w, "common.back"), {-700, 398}, {260, 110}, chooser,
+                       method_name<&C::back>(), "icon_back", ui_style::kButtonNeutral);
   canvas.get<Canvas>()->back_button = back.get<Button>();  // the back key presses it
   castle_row(w, panel, chooser);
   enemy_row(w, panel, chooser);
