@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -275,55 +276,30 @@ BENCHMARK(BM_TriggerTracking)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond);
 
-// The tracking alone, on the same scene: 200 areas among 2,000 resting castle pieces, every
-// area moved by hand between two trackings (range 0 = 1) or all of them standing still and
-// tested afresh as if just made (range 0 = 0). The moves are made, and Box2D's broad phase
-// brought up to date, outside the timing.
+// The tracking alone in the steps of the scene above (200 areas moving among 2,000 resting
+// pieces): each step is run as the physics room runs it, and only its trigger tracking is timed.
 void BM_TriggerTrackingOnly(benchmark::State& state) {
-  const bool moving = state.range(0) != 0;
   World w;
   add_resting_castle(w);
-  std::vector<GameObject*> areas;
-  for (int i = 0; i < 200; ++i) {
-    GameObject& o = w.create_object("blast");
-    o.transform().set_position({(i % 20) * 2.7f + 1.0f, (i / 20) * 4.4f + 1.0f});
-    o.add<Rigidbody>().body_type = BodyType::Kinematic;
-    auto& c = o.add<CircleCollider>();
-    c.is_trigger = true;
-    c.radius = 1.5f;
-    areas.push_back(&o);
-  }
+  add_blast_areas(w, 200);
   for (int i = 0; i < 50; ++i) w.frame(0.02);
   auto& impl = w.system<PhysicsWorld>().impl();
-  int round = 0;
+  std::vector<Sweep*> sweeps = w.find_components<Sweep>();
   for (auto _ : state) {
-    if (moving) {
-      state.PauseTiming();
-      const float dx = (round++ / 25) % 2 == 0 ? 0.06f : -0.06f;
-      for (GameObject* o : areas)
-        o->transform().set_position(o->transform().position() + Vec2{dx, 0});
-      impl.sync();   // the bodies move and their proxies with them
-      ++impl.steps;  // as a step would: what moved before it counts as moved
-      state.ResumeTiming();
-    } else {
-      for (auto& c : impl.colliders) {  // everything as if just made
-        c.built_at = impl.steps;
-        c.moved_checked = ~std::uint64_t{0};
-      }
-    }
+    for (Sweep* s : sweeps) s->on_physics_step();
+    impl.begin_step();
+    impl.solve(0.02f);
+    impl.write_poses();
+    impl.add_stays();
+    const auto t0 = std::chrono::steady_clock::now();
     impl.track_triggers();
-    if (moving) {
-      state.PauseTiming();
-      impl.deliver();
-      state.ResumeTiming();
-    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    impl.deliver();
   }
   state.counters["pairs"] = static_cast<double>(impl.pairs.size());
-  const b2BroadPhase& bp = impl.b2.GetContactManager().m_broadPhase;
-  state.counters["tree_height"] = bp.GetTreeHeight();
-  state.counters["tree_quality"] = bp.GetTreeQuality();
 }
-BENCHMARK(BM_TriggerTrackingOnly)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerTrackingOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A battlefield-wide wind area over a castle of 2,000 resting kinematic pieces and ten shots
 // flying through it: one whole step.

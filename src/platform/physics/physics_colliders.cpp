@@ -180,6 +180,7 @@ void PhysicsImpl::clear_fixtures(ColliderRec& c) {
     c.fixtures.clear();
     if (body)
       for (b2Fixture* f : fixtures) body->DestroyFixture(f);
+    ++fixture_epoch;
   }
   c.fixtures.clear();
   c.in_world = false;
@@ -231,6 +232,7 @@ void PhysicsImpl::build_fixtures(int i) {
   r.layer = static_cast<int>(layer_of(*r.object));
   col.shape_built();
   r.built_at = steps + 1;
+  note_moving(i);
   if (!rel_pos.finite() || !std::isfinite(rel_rot) || !scale.finite()) {
     log_error("physics: collider on \"", r.object->name(), "\" has a non-finite pose or scale");
     return;
@@ -303,6 +305,7 @@ void PhysicsImpl::sync_collider(int i) {
     }
     c->layer = layer;
     c->built_at = steps + 1;
+    note_moving(i);
     for (b2Fixture* f : c->fixtures) f->Refilter();
   }
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -109,10 +110,11 @@ struct ColliderRec {
   bool needs_build = true;
   bool queued = false;  // in the list of colliders the next sync looks at
   bool warned = false;
-  int pair_count = 0;          // trigger pairs it takes part in
-  std::uint64_t built_at = 0;  // the step before which its fixtures or layer last changed
-  std::uint64_t found_by = 0;  // the trigger query that last found it
-  bool multi_fixture = false;  // built as several fixtures (capsules, split outlines, edges)
+  int pair_count = 0;              // trigger pairs it takes part in
+  std::uint64_t noted_moving = 0;  // the step for which it is in PhysicsImpl::moved_colliders
+  std::uint64_t built_at = 0;      // the step before which its fixtures or layer last changed
+  std::uint64_t found_by = 0;      // the trigger query that last found it
+  bool multi_fixture = false;      // built as several fixtures (capsules, split outlines, edges)
   std::uint64_t moved_checked = ~std::uint64_t{0};  // the step `moved` was worked out for
   bool moved = true;
   // The report callbacks the object's components have (Component::Callback bits), as of the
@@ -144,6 +146,22 @@ struct ColliderContacts {
   int touching = 0;
   std::uint64_t begun_in = 0;   // the step the pair began touching
   std::uint64_t stayed_in = 0;  // the step its last stay was reported
+};
+
+// What lies near one trigger: every broad-phase entry whose box touched `box` (a margin around
+// the trigger's own box) when it was filled, and since then everything that moved into it. Valid
+// while its epoch is the tracking's: destroying any fixture starts every cache afresh.
+struct TriggerCache {
+  std::uint64_t epoch = 0;
+  b2AABB box{};
+  struct Near {
+    b2Fixture* fixture;
+    int child;
+    b2AABB box;  // its broad-phase box when it was last seen near (it may have left since)
+  };
+  std::vector<Near> near;  // what was there when it was filled, then what moved in
+  std::size_t filled = 0;  // how many of `near` the filling found
+  int32 leaf = -1;         // its box in PhysicsImpl::trigger_boxes
 };
 
 struct TriggerReport {
@@ -206,12 +224,19 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void write_pose(BodyRec& b);
   void write_poses();
   bool check_finite(BodyRec& b, const char* when);
+  // One step: begin_step (sync, forces, velocities before the step), solve (Box2D's step), then
+  // the poses, the stays, the triggers and the delivery of every report.
   void step(float dt);
+  void begin_step();
+  void solve(float dt);
 
   // physics_reports.cpp: collision and trigger reports.
   static std::uint64_t pair_key(int a, int b);
   void track_triggers();
   void refresh_triggers();
+  void fill_trigger_cache(int trigger, const b2AABB& box);
+  void note_moving(int collider);
+  void note_moving(const BodyRec& b);
   bool moved_since_last_step(ColliderRec& c);
   void mark_found(ColliderRec& c, std::uint64_t query, std::vector<int>& out);
   void add_stays();
@@ -257,6 +282,19 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::vector<std::uint64_t> pairs;  // trigger pairs overlapping after the last step, sorted
   std::vector<std::uint64_t> next_pairs, gone_pairs, come_pairs;  // scratch of each tracking
   std::vector<int> found_scratch;
+  std::vector<std::uint64_t> sort_scratch;
+  struct TriggerPart {
+    b2Fixture* fixture;
+    int child;
+    b2AABB box;
+  };
+  std::vector<TriggerPart> trigger_boxes_scratch;
+  std::vector<TriggerCache> trigger_caches;      // by collider record
+  std::unique_ptr<b2DynamicTree> trigger_boxes;  // the caches' boxes, to find what moved near
+  std::uint64_t fixture_epoch = 1;               // counts fixtures destroyed
+  std::uint64_t caches_epoch = 0;
+  std::vector<int> moved_colliders;  // moved or changed for the coming (or this) tracking
+  std::uint64_t tracking_seq = 1;    // counts trackings; what moved is noted for the next
   std::uint64_t query_seq = 0;
   std::vector<ContactReport> contact_reports;
   std::vector<TriggerReport> trigger_reports;

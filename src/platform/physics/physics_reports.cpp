@@ -210,37 +210,6 @@ bool shapes_overlap(const b2Shape* a, int ia, const b2Transform& xa, const b2Sha
   return b2TestOverlap(a, ia, b, ib, xa, xb);
 }
 
-struct OverlapQuery {
-  PhysicsImpl& p;
-  int trigger;
-  int trigger_layer;
-  const b2Body* body;
-  const b2Shape* shape;
-  int child;
-  const b2Transform& xf;
-  const b2BroadPhase& broad_phase;
-  std::vector<int>& found;
-  bool trigger_moved;
-  std::uint64_t query;
-
-  bool QueryCallback(int32 proxy_id) {
-    auto* proxy = static_cast<b2FixtureProxy*>(broad_phase.GetUserData(proxy_id));
-    b2Fixture* other = proxy->fixture;
-    ColliderRec* o = p.rec_of(other);
-    if (!o || !o->in_world || o->found_by == query) return true;
-    const int oi = p.index_of(*o);
-    if (oi == trigger || other->GetBody() == body) return true;
-    if (o->trigger && oi < trigger) return true;  // that trigger's own query finds this pair
-    if (!p.matrix.collide(trigger_layer, o->layer)) return true;
-    // Neither side has moved or changed since the last step: the answer is the last one.
-    if (!trigger_moved && !p.moved_since_last_step(*o)) return true;  // carried over
-    if (shapes_overlap(shape, child, xf, other->GetShape(), proxy->childIndex,
-                       other->GetBody()->GetTransform()))
-      p.mark_found(*o, query, found);
-    return true;
-  }
-};
-
 // Shapes that touch have overlapping boxes; a hair more than the shape's own box covers the
 // rounding of the exact tests. (The proxies' boxes in the tree are fattened for motion: far
 // more than a query needs.)
@@ -271,40 +240,201 @@ void PhysicsImpl::refresh_triggers() {
       triggers.push_back(static_cast<int>(i));
 }
 
+namespace {
+
+// Sorts keys[from..] (pair keys of record indices: a few distinct bytes each) by bytes, least
+// significant first, skipping the bytes all keys share: thousands of pairs every step.
+void sort_pair_keys(std::vector<std::uint64_t>& keys, std::size_t from,
+                    std::vector<std::uint64_t>& scratch) {
+  const std::size_t n = keys.size() - from;
+  if (n < 64) {
+    std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.end());
+    return;
+  }
+  std::uint32_t counts[8][256] = {};
+  for (std::size_t i = from; i < keys.size(); ++i)
+    for (int d = 0; d < 8; ++d) ++counts[d][(keys[i] >> (8 * d)) & 0xFF];
+  scratch.resize(n);
+  std::uint64_t* src = keys.data() + from;
+  std::uint64_t* dst = scratch.data();
+  for (int d = 0; d < 8; ++d) {
+    std::uint32_t* c = counts[d];
+    if (c[(src[0] >> (8 * d)) & 0xFF] == n) continue;  // every key has this byte
+    std::uint32_t sum = 0;
+    for (int b = 0; b < 256; ++b) {
+      const std::uint32_t here = c[b];
+      c[b] = sum;
+      sum += here;
+    }
+    for (std::size_t i = 0; i < n; ++i) dst[c[(src[i] >> (8 * d)) & 0xFF]++] = src[i];
+    std::swap(src, dst);
+  }
+  if (src != keys.data() + from) std::copy(src, src + n, keys.data() + from);
+}
+
+}  // namespace
+
+void PhysicsImpl::note_moving(int collider) {
+  ColliderRec& c = colliders[static_cast<std::size_t>(collider)];
+  if (c.noted_moving == tracking_seq) return;
+  c.noted_moving = tracking_seq;
+  moved_colliders.push_back(collider);
+}
+
+void PhysicsImpl::note_moving(const BodyRec& b) {
+  for (int ci : b.colliders) note_moving(ci);
+}
+
+namespace {
+
+// How far around a trigger its cache reaches: a blast area or a shot moving a few units a
+// second refills it every few steps.
+constexpr float kCacheMargin = 0.5f;
+
+struct CacheFill {
+  const b2BroadPhase& broad_phase;
+  std::vector<TriggerCache::Near>& near;
+  bool QueryCallback(int32 proxy_id) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broad_phase.GetUserData(proxy_id));
+    near.push_back({proxy->fixture, proxy->childIndex, proxy->aabb});
+    return true;
+  }
+};
+
+// Adds what moved to the caches of the triggers whose surroundings it now reaches.
+struct MovedNear {
+  std::vector<TriggerCache>& caches;
+  const b2DynamicTree& tree;
+  std::uint64_t epoch;
+  int mover;  // its collider record
+  bool mover_is_trigger;
+  b2Fixture* fixture;
+  int child;
+  const b2AABB& box;
+  bool QueryCallback(int32 leaf) {
+    const auto t = static_cast<int>(reinterpret_cast<std::uintptr_t>(tree.GetUserData(leaf)) - 1);
+    // A pair of triggers is the lower one's to find, and a trigger never pairs with itself.
+    if (t == mover || (mover_is_trigger && mover < t)) return true;
+    TriggerCache& cache = caches[static_cast<std::size_t>(t)];
+    if (cache.epoch != epoch || !b2TestOverlap(cache.box, box)) return true;
+    // Movers come after what the filling found; one already there may be listed twice, which
+    // the tracking's own once-per-query mark makes harmless.
+    for (std::size_t k = cache.filled; k < cache.near.size(); ++k)
+      if (TriggerCache::Near& n = cache.near[k]; n.fixture == fixture && n.child == child) {
+        n.box = box;
+        return true;
+      }
+    cache.near.push_back({fixture, child, box});
+    return true;
+  }
+};
+
+}  // namespace
+
+void PhysicsImpl::fill_trigger_cache(int trigger, const b2AABB& box) {
+  TriggerCache& cache = trigger_caches[static_cast<std::size_t>(trigger)];
+  cache.box = box;
+  cache.box.lowerBound -= b2Vec2(kCacheMargin, kCacheMargin);
+  cache.box.upperBound += b2Vec2(kCacheMargin, kCacheMargin);
+  cache.near.clear();
+  CacheFill fill{b2.GetContactManager().m_broadPhase, cache.near};
+  b2.GetContactManager().m_broadPhase.Query(&fill, cache.box);
+  cache.filled = cache.near.size();
+  if (cache.leaf < 0 || cache.epoch != caches_epoch)
+    cache.leaf = trigger_boxes->CreateProxy(
+        cache.box, reinterpret_cast<void*>(static_cast<std::uintptr_t>(trigger) + 1));
+  else
+    trigger_boxes->MoveProxy(cache.leaf, cache.box, b2Vec2(0.0f, 0.0f));
+  cache.epoch = caches_epoch;
+}
+
+// Every trigger is tested against what lies near it: its cache of the broad phase, refilled when
+// the trigger leaves the cache's box, with everything that moved since added as it moves.
 void PhysicsImpl::track_triggers() {
   if (triggers_dirty) refresh_triggers();
   next_pairs.clear();
-  if (triggers.empty() && pairs.empty()) return;
+  ++tracking_seq;
+  if (triggers.empty() && pairs.empty()) {
+    moved_colliders.clear();
+    return;
+  }
   // Pairs where neither side moved or changed keep their answer; only the others are tested.
+  // (The later made side first: it is most often the trigger, moving, and its record is at hand.)
   for (std::uint64_t key : pairs)
-    if (!moved_since_last_step(colliders[static_cast<std::size_t>(key >> 32)]) &&
-        !moved_since_last_step(colliders[static_cast<std::size_t>(key & 0xFFFFFFFFu)]))
+    if (!moved_since_last_step(colliders[static_cast<std::size_t>(key & 0xFFFFFFFFu)]) &&
+        !moved_since_last_step(colliders[static_cast<std::size_t>(key >> 32)]))
       next_pairs.push_back(key);
   const std::size_t carried = next_pairs.size();
-  const b2BroadPhase& bp = b2.GetContactManager().m_broadPhase;
+
+  if (!trigger_boxes || caches_epoch != fixture_epoch || matrix_changed_at == steps) {
+    trigger_boxes = std::make_unique<b2DynamicTree>();
+    trigger_caches.clear();
+    caches_epoch = fixture_epoch;
+  }
+  if (trigger_caches.size() < colliders.size()) trigger_caches.resize(colliders.size());
+  for (int m : moved_colliders) {
+    const ColliderRec& mc = colliders[static_cast<std::size_t>(m)];
+    if (!mc.alive || !mc.in_world) continue;
+    for (b2Fixture* f : mc.fixtures)
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        const b2AABB& box = f->GetAABB(child);
+        MovedNear q{trigger_caches, *trigger_boxes, caches_epoch, m, mc.trigger, f, child, box};
+        trigger_boxes->Query(&q, box);
+      }
+  }
+  moved_colliders.clear();
+
   for (int t : triggers) {
     ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
     if (!tr.alive || !tr.in_world || !tr.trigger) continue;
     found_scratch.clear();
     const bool trigger_moved = moved_since_last_step(tr);
     const std::uint64_t query = ++query_seq;
-    for (b2Fixture* f : tr.fixtures) {
-      const b2Body* body = f->GetBody();
-      const b2Transform& xf = body->GetTransform();
-      const b2Shape* shape = f->GetShape();
-      for (int child = 0; child < shape->GetChildCount(); ++child) {
+    // The trigger's own boxes now (a hair more: the rounding of the exact tests), and all of them.
+    trigger_boxes_scratch.clear();
+    b2AABB all{};
+    for (b2Fixture* f : tr.fixtures)
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
         b2AABB box;
-        shape->ComputeAABB(&box, xf, child);
+        f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
         box.lowerBound -= b2Vec2(kQueryMargin, kQueryMargin);
         box.upperBound += b2Vec2(kQueryMargin, kQueryMargin);
-        OverlapQuery q{*this, t,  tr.layer,      body,         shape, child,
-                       xf,    bp, found_scratch, trigger_moved, query};
-        bp.Query(&q, box);
+        if (trigger_boxes_scratch.empty())
+          all = box;
+        else
+          all.Combine(box);
+        trigger_boxes_scratch.push_back({f, child, box});
+      }
+    if (trigger_boxes_scratch.empty()) continue;
+    TriggerCache& cache = trigger_caches[static_cast<std::size_t>(t)];
+    if (cache.epoch != caches_epoch || !cache.box.Contains(all)) fill_trigger_cache(t, all);
+    for (std::size_t k = 0; k < cache.near.size(); ++k) {
+      const TriggerCache::Near& n = cache.near[k];
+      // Its box, as of when it last moved, holds it: most near things are not near enough.
+      if (!b2TestOverlap(n.box, all)) continue;
+      b2Fixture* other = n.fixture;
+      const int other_child = n.child;
+      ColliderRec* o = rec_of(other);
+      if (!o || !o->in_world || o->found_by == query) continue;
+      const int oi = index_of(*o);
+      if (oi == t || other->GetBody() == tr.fixtures.front()->GetBody()) continue;
+      if (o->trigger && oi < t) continue;  // that trigger's own query finds this pair
+      if (!matrix.collide(tr.layer, o->layer)) continue;
+      // Neither side has moved or changed since the last step: the answer is the last one.
+      if (!trigger_moved && !moved_since_last_step(*o)) continue;  // carried over
+      for (const TriggerPart& part : trigger_boxes_scratch) {
+        if (trigger_boxes_scratch.size() > 1 && !b2TestOverlap(part.box, n.box)) continue;
+        if (shapes_overlap(part.fixture->GetShape(), part.child,
+                           part.fixture->GetBody()->GetTransform(), other->GetShape(), other_child,
+                           other->GetBody()->GetTransform())) {
+          mark_found(*o, query, found_scratch);
+          break;
+        }
       }
     }
     for (int o : found_scratch) next_pairs.push_back(pair_key(t, o));
   }
-  std::sort(next_pairs.begin() + static_cast<std::ptrdiff_t>(carried), next_pairs.end());
+  sort_pair_keys(next_pairs, carried, sort_scratch);
   std::inplace_merge(next_pairs.begin(), next_pairs.begin() + static_cast<std::ptrdiff_t>(carried),
                      next_pairs.end());
   // Differences with the last step: exits first, then entries, each in pair order.

@@ -275,6 +275,7 @@ void PhysicsImpl::destroy_body(int i) {
   if (b.body) {
     if (b.rigidbody) b.rigidbody->body_ = nullptr;
     b2.DestroyBody(bodies[static_cast<std::size_t>(i)].body);  // end reports are buffered
+    ++fixture_epoch;
   }
   BodyRec& after = bodies[static_cast<std::size_t>(i)];
   auto& map = after.rigidbody ? rigidbody_of : static_of;
@@ -397,6 +398,7 @@ void PhysicsImpl::sync_body(int i) {
     if (p.finite() && std::isfinite(deg)) {
       b.body->SetTransform(to_b2(p), deg * kDegToRad);
       b.moved_at = steps + 1;
+      note_moving(b);
       if (b.body->GetType() == b2_dynamicBody) b.body->SetAwake(true);
     } else {
       log_error("physics: \"", b.object->name(), "\" was moved to a non-finite pose; kept it");
@@ -500,6 +502,7 @@ bool PhysicsImpl::check_finite(BodyRec& b, const char* when) {
   BodyRec& after = bodies[static_cast<std::size_t>(index)];
   if (after.rigidbody) after.rigidbody->body_ = nullptr;
   b2.DestroyBody(after.body);
+  ++fixture_epoch;
   bodies[static_cast<std::size_t>(index)].body = nullptr;
   bodies[static_cast<std::size_t>(index)].failed = true;
   return false;
@@ -527,6 +530,7 @@ void PhysicsImpl::write_poses() {
   for (b2Body* body = b2.GetBodyList(); body;) {
     b2Body* next = body->GetNext();  // a body found non-finite leaves the list
     if (BodyRec* b = awake_rigidbody(body)) {
+      note_moving(*b);
       if (b->nested)
         nested_awake.push_back(static_cast<int>(b - bodies.data()));
       else
@@ -545,6 +549,15 @@ void PhysicsImpl::write_poses() {
 }
 
 void PhysicsImpl::step(float dt) {
+  begin_step();
+  solve(dt);
+  write_poses();
+  add_stays();
+  track_triggers();
+  deliver();
+}
+
+void PhysicsImpl::begin_step() {
   sync();
   // Forces for this step, then the velocities the contacts of this step will report (a body
   // asleep keeps the last it had, as Box2D keeps it at rest).
@@ -562,19 +575,19 @@ void PhysicsImpl::step(float dt) {
     b2Body* next = body->GetNext();  // a body found non-finite leaves the list
     if (BodyRec* b = awake_rigidbody(body)) {
       b->awake_at = now;
+      note_moving(*b);
       if (check_finite(*b, "before a step")) b->pre_velocity = body->GetLinearVelocity();
     }
     body = next;
   }
   begun.clear();
+}
+
+void PhysicsImpl::solve(float dt) {
   in_step = true;
   b2.Step(dt, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
   in_step = false;
   ++steps;
-  write_poses();
-  add_stays();
-  track_triggers();
-  deliver();
 }
 
 }  // namespace detail
