@@ -90,6 +90,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
   if (!render.load_sprites(&error)) log_error(error);
   render.set_target(std::move(target));
   render.set_draw_every_frame(true);
+  render.set_quick_first_frame(true);
   auto refresh_size = [&] {
     SDL_GetWindowSize(win.window, &win.points_w, &win.points_h);
     render.target()->refresh_size();
