@@ -17,8 +17,11 @@ void PowerRange::on_collision_begin(const Collision& c) {
 }
 
 void PowerRange::ondaexpansiva() {
-  if (GameObject* inner = objetovaciodentrodebomba.get())
-    if (auto* circle = inner->get<CircleCollider>()) circle->radius += grow;
+  GameObject* inner = objetovaciodentrodebomba.get();
+  if (!inner) return;
+  if (auto* circle = inner->get<CircleCollider>()) circle->radius += grow;
+  if (!expansion_effect.empty())
+    world().spawn(expansion_effect, inner->transform().position(), 0.0f);
 }
 
 }  // namespace kb

@@ -3,6 +3,8 @@
 // later and, 1 s after the strike, the area of the object inside it grows by 1.11 (where a point
 // effector then throws loose bodies away). Every such strike schedules both again, so a bomb that
 // strikes twice grows its area twice.
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -14,6 +16,7 @@ class PowerRange : public Component {
   double grow_after = 1.0;
   double remove_after = 1.5;
   Ref<GameObject> objetovaciodentrodebomba;  // the inner object with a circle collider
+  std::string expansion_effect;              // shown where the area grows
 
   // --- timed call
   void ondaexpansiva();

@@ -9,6 +9,7 @@
 #include "../menus/menu_fixture.h"
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "content/dev/battle_test_scene.h"
+#include "content/layer_matrix.h"
 #include "platform/services/advertising.h"
 #include "platform/ui/adverts.h"
 #include "platform/ui/image.h"
@@ -55,7 +56,7 @@ class BattleTest : public MenuTest {
     played_.clear();
     Services s = run_services();
     s.advertising = ads_;
-    world_ = std::make_unique<World>(WorldOptions(seed, s));
+    world_ = std::make_unique<World>(game_world_options(seed, s));
     DisplayOptions opt;
     opt.width = 1920;
     opt.height = 1080;
