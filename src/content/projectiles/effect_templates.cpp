@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/particle_emitter.h"
+#include "projectiles/activate_after.h"
 #include "projectiles/camera_shake.h"
 
 namespace kb {
@@ -83,42 +84,72 @@ Color rgb(unsigned hex, float alpha = 1.0f) {
   return Color::hex(hex, alpha);
 }
 
-// An explosion filling a blast area of radius r: `heat` makes the fireball bigger and longer.
+// An explosion filling a blast area of radius r: a flash, a shock ring running out to the
+// area's edge, a boiling fireball that darkens as it cools, sparks and smoke. `heat` makes the
+// fireball bigger and longer.
 void explosion(GameObject& o, float r, float heat = 1.0f) {
   particles(o, {.count = 1,
-                .life_min = 0.16f,
-                .life_max = 0.16f,
+                .life_min = 0.12f,
+                .life_max = 0.12f,
                 .speed_min = 0,
                 .speed_max = 0,
-                .size_start = 2.3f * r,
-                .size_end = 2.8f * r,
-                .from = {1, 0.97f, 0.85f, 0.95f},
-                .to = {1, 0.8f, 0.4f, 0},
+                .size_start = 2.0f * r,
+                .size_end = 2.6f * r,
+                .from = {1, 0.98f, 0.88f, 0.85f},
+                .to = {1, 0.85f, 0.5f, 0},
                 .order = kFlashOrder});
   particles(o, {.sprite = "shock_ring",
                 .count = 1,
-                .life_min = 0.32f,
-                .life_max = 0.32f,
+                .life_min = 0.3f,
+                .life_max = 0.3f,
                 .speed_min = 0,
                 .speed_max = 0,
-                .size_start = 0.4f * r,
-                .size_end = 2.1f * r,
-                .from = {1, 1, 1, 0.85f},
+                .size_start = 0.5f * r,
+                .size_end = 2.05f * r,
+                .from = {1, 1, 1, 0.9f},
                 .to = {1, 1, 1, 0},
                 .order = kFlashOrder - 1});
-  const int fire = static_cast<int>(6 + 4 * r * heat);
-  particles(o, {.count = fire,
-                .life_min = 0.3f * heat,
-                .life_max = 0.6f * heat,
-                .speed_min = 0.5f * r,
-                .speed_max = 1.5f * r,
-                .drag = 3,
-                .size_start = 0.85f * r,
-                .size_end = 0.3f * r,
-                .radius = 0.3f * r,
-                .from = rgb(0xFFD24A),
-                .to = {0.8f, 0.2f, 0.05f, 0},
+  const int fire = static_cast<int>(5 + 3 * r * heat);
+  // The outer flames: orange puffs thrown out that swell, redden and go dark.
+  particles(o, {.sprite = "particle_smoke",
+                .count = fire,
+                .life_min = 0.35f * heat,
+                .life_max = 0.7f * heat,
+                .speed_min = 0.8f * r,
+                .speed_max = 2.0f * r,
+                .drag = 3.5f,
+                .size_start = 0.45f * r,
+                .size_end = 0.8f * r,
+                .spin = 90,
+                .radius = 0.25f * r,
+                .from = rgb(0xFF9A2E, 0.95f),
+                .to = {0.45f, 0.12f, 0.05f, 0},
                 .order = kFireOrder});
+  // The core: yellow-white, smaller, gone first.
+  particles(o, {.sprite = "particle_smoke",
+                .count = 3 + fire / 2,
+                .life_min = 0.2f * heat,
+                .life_max = 0.4f * heat,
+                .speed_min = 0.2f * r,
+                .speed_max = 0.9f * r,
+                .drag = 3,
+                .size_start = 0.5f * r,
+                .size_end = 0.25f * r,
+                .spin = 120,
+                .radius = 0.15f * r,
+                .from = rgb(0xFFF3B0),
+                .to = {1, 0.6f, 0.15f, 0},
+                .order = kFireOrder + 1});
+  particles(o, {.count = 1,
+                .life_min = 0.35f * heat,
+                .life_max = 0.35f * heat,
+                .speed_min = 0,
+                .speed_max = 0,
+                .size_start = 1.6f * r,
+                .size_end = 0.6f * r,
+                .from = {1, 0.75f, 0.3f, 0.55f},
+                .to = {1, 0.4f, 0.1f, 0},
+                .order = kFireOrder - 1});
   particles(o, {.sprite = "particle_spark",
                 .count = static_cast<int>(8 + 5 * r),
                 .life_min = 0.3f,
@@ -132,22 +163,23 @@ void explosion(GameObject& o, float r, float heat = 1.0f) {
                 .spin = 200,
                 .from = rgb(0xFFF0A0),
                 .to = {1, 0.45f, 0.1f, 0},
-                .order = kFireOrder + 1});
+                .order = kFireOrder + 2});
+  // Smoke rises where the fire was and drifts apart.
   particles(o, {.sprite = "particle_smoke",
                 .count = static_cast<int>(5 + 3 * r),
-                .life_min = 1.2f,
-                .life_max = 2.2f,
-                .speed_min = 0.15f * r,
-                .speed_max = 0.5f * r,
+                .life_min = 1.3f,
+                .life_max = 2.3f,
+                .speed_min = 0.2f * r,
+                .speed_max = 0.6f * r,
                 .spread = 160,
-                .gravity = -0.03f,
-                .drag = 0.8f,
-                .size_start = 0.6f * r,
-                .size_end = 1.3f * r,
+                .gravity = -0.04f,
+                .drag = 0.9f,
+                .size_start = 0.4f * r,
+                .size_end = 1.2f * r,
                 .spin = 20,
-                .radius = 0.5f * r,
-                .from = {0.26f, 0.25f, 0.25f, 0.75f},
-                .to = {0.55f, 0.55f, 0.55f, 0},
+                .radius = 0.45f * r,
+                .from = {0.22f, 0.21f, 0.21f, 0.8f},
+                .to = {0.55f, 0.55f, 0.56f, 0},
                 .order = kSmokeOrder});
 }
 
@@ -230,7 +262,18 @@ void nuclear_flash(GameObject& o) {
                 .from = {1, 1, 0.96f, 1},
                 .to = {1, 0.95f, 0.85f, 0},
                 .order = 60});
-  explosion(o, 4.5f, 1.6f);
+  explosion(o, 4.5f, 2.2f);
+  // A glowing dome sits on the ground where the bomb went off.
+  particles(o, {.count = 1,
+                .life_min = 1.4f,
+                .life_max = 1.4f,
+                .speed_min = 0,
+                .speed_max = 0,
+                .size_start = 9,
+                .size_end = 13,
+                .from = {1, 0.9f, 0.6f, 0.9f},
+                .to = {1, 0.45f, 0.15f, 0},
+                .order = kFireOrder - 1});
   // The shock wave runs out to the outer wave's reach (radius 13) as it strikes.
   particles(o, {.sprite = "shock_ring",
                 .count = 1,
@@ -240,82 +283,118 @@ void nuclear_flash(GameObject& o) {
                 .speed_max = 0,
                 .size_start = 3,
                 .size_end = 27,
-                .from = {1, 1, 1, 0.95f},
-                .to = {1, 0.9f, 0.8f, 0},
+                .from = {1, 1, 1, 1},
+                .to = {1, 0.9f, 0.8f, 0.1f},
+                .order = kFlashOrder});
+  particles(o, {.sprite = "shock_ring",
+                .count = 1,
+                .life_min = 1.1f,
+                .life_max = 1.1f,
+                .speed_min = 0,
+                .speed_max = 0,
+                .size_start = 2,
+                .size_end = 20,
+                .from = {1, 0.85f, 0.6f, 0.8f},
+                .to = {1, 0.7f, 0.5f, 0},
                 .order = kFlashOrder});
   auto& shake = o.add<CameraShake>();
-  shake.amplitude = 0.9f;
-  shake.duration = 2.0f;
+  shake.amplitude = 1.0f;
+  shake.duration = 2.2f;
 }
 
 void mushroom_cloud(GameObject& o) {
-  // The stem rises from the ground, the cap boils out above it, dust rolls along the ground.
-  particles(o, {.sprite = "particle_smoke",
-                .count = 6,
-                .rate = 45,
-                .duration = 1.3f,
-                .life_min = 1.6f,
-                .life_max = 2.3f,
-                .speed_min = 7,
-                .speed_max = 9.5f,
-                .spread = 14,
-                .drag = 0.6f,
-                .size_start = 1.1f,
-                .size_end = 2.4f,
-                .spin = 25,
-                .radius = 0.6f,
-                .from = {1, 0.62f, 0.25f, 0.95f},
-                .to = {0.38f, 0.33f, 0.32f, 0},
-                .order = kFireOrder});
+  // The stem rises from the ground; once it has climbed, the cap boils out at its top; dust rolls
+  // out along the ground.
   particles(o, {.sprite = "particle_smoke",
                 .count = 10,
-                .rate = 40,
-                .duration = 1.6f,
-                .life_min = 1.4f,
-                .life_max = 2.6f,
-                .speed_min = 0.8f,
-                .speed_max = 2.8f,
-                .gravity = -0.04f,
-                .drag = 0.4f,
-                .size_start = 2.2f,
-                .size_end = 4.6f,
-                .spin = 20,
-                .radius = 1.5f,
-                .from = {1, 0.56f, 0.22f, 0.95f},
-                .to = {0.42f, 0.36f, 0.34f, 0},
-                .order = kFireOrder,
-                .at = {0, 9.5f}});
-  particles(o, {.count = 4,
-                .rate = 10,
-                .duration = 1.2f,
-                .life_min = 0.5f,
-                .life_max = 0.9f,
-                .speed_min = 0,
-                .speed_max = 0.6f,
-                .size_start = 4,
-                .size_end = 5.5f,
-                .radius = 1.2f,
-                .from = {1, 0.9f, 0.5f, 0.8f},
-                .to = {1, 0.5f, 0.2f, 0},
-                .order = kFireOrder + 2,
-                .at = {0, 9.5f}});
+                .rate = 55,
+                .duration = 2.0f,
+                .life_min = 1.7f,
+                .life_max = 2.4f,
+                .speed_min = 7,
+                .speed_max = 9.5f,
+                .spread = 12,
+                .drag = 0.6f,
+                .size_start = 2.0f,
+                .size_end = 3.8f,
+                .spin = 25,
+                .radius = 1.1f,
+                .from = {1, 0.62f, 0.25f, 0.95f},
+                .to = {0.34f, 0.3f, 0.3f, 0},
+                .order = kFireOrder});
+  GameObject& cap = o.world().create_object("Hongo", &o);
+  cap.set_active(false);
+  auto& later = o.add<ActivateAfter>();
+  later.part = cap;
+  later.delay = 0.7f;
+  particles(cap, {.sprite = "particle_smoke",
+                  .count = 14,
+                  .rate = 45,
+                  .duration = 1.8f,
+                  .life_min = 1.8f,
+                  .life_max = 3.0f,
+                  .speed_min = 1.0f,
+                  .speed_max = 3.4f,
+                  .gravity = -0.04f,
+                  .drag = 0.45f,
+                  .size_start = 3.2f,
+                  .size_end = 6.8f,
+                  .spin = 20,
+                  .radius = 2.4f,
+                  .from = {1, 0.56f, 0.22f, 0.95f},
+                  .to = {0.36f, 0.31f, 0.3f, 0},
+                  .order = kFireOrder,
+                  .at = {0, 10.0f}});
+  particles(cap, {.count = 4,
+                  .rate = 10,
+                  .duration = 1.2f,
+                  .life_min = 0.5f,
+                  .life_max = 0.9f,
+                  .speed_min = 0,
+                  .speed_max = 0.8f,
+                  .size_start = 6,
+                  .size_end = 8,
+                  .radius = 1.8f,
+                  .from = {1, 0.92f, 0.55f, 0.7f},
+                  .to = {1, 0.5f, 0.2f, 0},
+                  .order = kFireOrder + 2,
+                  .at = {0, 10.0f}});
+  // Dark smoke lingers in the cap once the fire is out.
+  particles(cap, {.sprite = "particle_smoke",
+                  .count = 0,
+                  .rate = 18,
+                  .duration = 1.6f,
+                  .life_min = 2.0f,
+                  .life_max = 3.0f,
+                  .speed_min = 0.5f,
+                  .speed_max = 2,
+                  .gravity = -0.03f,
+                  .drag = 0.3f,
+                  .size_start = 4,
+                  .size_end = 7.5f,
+                  .spin = 15,
+                  .radius = 3,
+                  .from = {0.3f, 0.27f, 0.27f, 0.85f},
+                  .to = {0.5f, 0.48f, 0.48f, 0},
+                  .order = kSmokeOrder,
+                  .at = {0, 10.5f}});
   for (float dir : {0.0f, 180.0f})
     particles(o, {.sprite = "particle_smoke",
-                  .count = 16,
-                  .life_min = 1.3f,
-                  .life_max = 2.2f,
-                  .speed_min = 5,
-                  .speed_max = 11,
+                  .count = 26,
+                  .life_min = 1.5f,
+                  .life_max = 2.6f,
+                  .speed_min = 6,
+                  .speed_max = 14,
                   .direction = dir,
-                  .spread = 25,
-                  .drag = 1.3f,
-                  .size_start = 1.2f,
-                  .size_end = 3,
+                  .spread = 20,
+                  .drag = 1.2f,
+                  .size_start = 1.6f,
+                  .size_end = 4,
                   .spin = 20,
-                  .from = {0.8f, 0.68f, 0.5f, 0.85f},
+                  .from = {0.82f, 0.68f, 0.5f, 0.9f},
                   .to = {0.85f, 0.78f, 0.65f, 0},
                   .order = kSmokeOrder,
-                  .at = {0, 0.5f}});
+                  .at = {0, 0.8f}});
   particles(o, {.sprite = "shock_ring",
                 .count = 1,
                 .life_min = 0.9f,
@@ -323,8 +402,8 @@ void mushroom_cloud(GameObject& o) {
                 .speed_min = 0,
                 .speed_max = 0,
                 .size_start = 4,
-                .size_end = 21,
-                .from = {1, 0.95f, 0.85f, 0.7f},
+                .size_end = 24,
+                .from = {1, 0.95f, 0.85f, 0.75f},
                 .to = {1, 1, 1, 0},
                 .order = kFlashOrder});
 }
@@ -354,7 +433,7 @@ void register_effect_templates() {
     chunks(o, "particle_splinter", rgb(0xD83A34), 10, 6, 0.22f);
   });
   effect("fx_nuke_flash", 3.0f, nuclear_flash);
-  effect("fx_nuke_mushroom", 5.0f, mushroom_cloud);
+  effect("fx_nuke_mushroom", 6.0f, mushroom_cloud);
   effect("fx_debris_1", 1.6f,
          [](GameObject& o) { chunks(o, "particle_debris", rgb(0x3E4A56), 12, 7, 0.2f); });
   effect("fx_debris_2", 1.6f,
