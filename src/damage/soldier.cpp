@@ -30,6 +30,9 @@ void Soldier::knock(const Collision& c) {
   const float s = c.relative_velocity.length_squared();
   // The other side may have been removed earlier in this batch: its tag is unknown then.
   const GameObject* other = c.game_object.get();
+  const double step = world().time().fixed_time;
+  if (other && other->handle() == last_knocker_ && step == last_knock_step_) return;
+  if (other) last_knocker_ = other->handle(), last_knock_step_ = step;
   if (s > ju && other && other->compare_tag(enemy_shot_tag())) hit(kShotDamage);
   if (s > jux2) hit(kKnockDamage);
 }

@@ -38,7 +38,8 @@ class Soldier : public Component {
   // leg.
   std::array<Ref<Rigidbody>, kParts> partes;
 
-  // Knocks from a limb count as knocks on the soldier.
+  // Knocks on a limb count as knocks on the soldier: one per thing and physics step, however
+  // many of its limbs the thing touches.
   void knock(const Collision& c);
   bool dead() const { return hit_points <= 0; }
   // Makes the soldier's own body movable.
@@ -68,6 +69,8 @@ class Soldier : public Component {
   void fade();
   bool death_seen_ = false;
   double removal_at_ = -1.0;
+  HandleId last_knocker_{};
+  double last_knock_step_ = -1.0;
 };
 
 // On each limb of a rag doll: its knocks go to the soldier it belongs to.
