@@ -39,7 +39,7 @@ constexpr const char* kUsage =
     "  --at-frame K          ... at frame K (default: the last frame)\n"
     "  --input FILE.json     play scripted input (see below)\n"
     "  --ads MODE            adverts: none, instant (tests) or house (default)\n"
-    "  --castle NAME         the castle layout --scene preview shows\n"
+    "  --castle NAME         the castle layout (or landscape) --scene preview shows\n"
     "  --help, --version\n";
 
 // The rest of --help: where the save is, what a script holds, and the scenes.
@@ -167,8 +167,9 @@ int app_main(int argc, char** argv) {
   }
   load_content(assets_dir());
   if (!opt.castle.empty()) {
-    if (!content().castle(opt.castle)) {
-      std::fprintf(stderr, "keepbreaker: no castle layout named %s\n", opt.castle.c_str());
+    if (!content().castle(opt.castle) && !content().landscape(opt.castle)) {
+      std::fprintf(stderr, "keepbreaker: no castle layout or landscape named %s\n",
+                   opt.castle.c_str());
       return 2;
     }
     set_preview_castle(opt.castle);

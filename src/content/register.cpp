@@ -5,6 +5,7 @@
 #include "content/dev/battle_test_scene.h"
 #include "content/dev/explosions_scene.h"
 #include "content/landscapes/scenery_slots.h"
+#include "content/levels/individual_battle.h"
 #include "content/sounds/game_sounds.h"
 
 namespace kb {
@@ -37,6 +38,7 @@ void register_all_content() {
   battle_interface::register_templates();
   register_battle_test_scenes();
   register_explosion_scenes();
+  individual_battle::register_scene();
 }
 
 }  // namespace kb

@@ -165,6 +165,14 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (std::string e = check(question, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
     }
+    // The individual battle's chooser names the player's own castle, or says there is none.
+    start("SceneFACIL");
+    const Label own = find_label("ElegirDificultad/Panel/BotonMiCastillo/Nombre");
+    for (const std::string& text :
+         {tr(*world_, "castle.cannon", {"8"}), tr(*world_, "chooser.no_own_castle")}) {
+      if (std::string e = check(own, text); !e.empty()) failures.push_back(e);
+      seen.push_back(text);
+    }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 
     // Every entry of the table is on some page. The battle interface's texts are measured by the

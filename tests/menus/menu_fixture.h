@@ -108,7 +108,7 @@ class MenuTest : public ::testing::Test {
 
   // What the app hands a new run: the data folder, its settings read afresh, the string table in
   // the language they name, and the test's clock.
-  Services run_services() {
+  virtual Services run_services() {
     Services s;
     s.clock = clock_;
     s.data_folder = std::make_shared<DataFolder>(dir_);

@@ -32,7 +32,7 @@ TEST_F(Walk, EveryMenuButtonReachesItsScene) {
   };
   const Step steps[] = {
       {"Scenemenudespuesdecarga", "BotonFACIL", "SceneFACIL"},
-      {"SceneFACIL", "BotonMenu", "Scenemenudespuesdecarga"},
+      {"SceneFACIL", "BotonVolver", "Scenemenudespuesdecarga"},
       {"Scenemenudespuesdecarga", "BotonDIFICIL", "SceneDIFICIL"},
       {"SceneDIFICIL", "BotonMenu", "Scenemenudespuesdecarga"},
       {"Scenemenudespuesdecarga", "BotonMENUligas", "Scenemision5"},

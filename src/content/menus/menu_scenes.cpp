@@ -274,7 +274,6 @@ void register_menu_scenes() {
   register_shop_scenes();
   // Battles and league maps that later updates fill in; each already has its name, a clear page
   // and a way back.
-  coming_soon_scene(e::kIndividual, "soon.individual", false, 0, true);
   coming_soon_scene(e::kTiempo, "soon.time", false, 0, true);
   coming_soon_scene(e::kLiga1Batalla, "soon.league1", true, 0, true);
   coming_soon_scene(e::kLiga2Batalla, "soon.league2", true, 0, true);

@@ -7,6 +7,7 @@
 
 #include "content/castles/castle_templates.h"
 #include "content/catalogue.h"
+#include "damage/destrir.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr float kShotMass = 1.0f;
 constexpr int kShotOrder = kWeaponOrder + 2;
 constexpr float kSplitReach = 3.0f;  // how near a target a split bomb splits
+// A shot that has met nothing in this long has left the field wherever it is.
+constexpr float kLongestFlight = 25.0f;
 
 WeaponEffect weapon_effect(const std::string& e) {
   if (e == "destroy") return WeaponEffect::Destroy;
@@ -118,6 +121,7 @@ GameObject& shot(GameObject& o, const Shape& s, const char* clip) {
   audio.clip = clip;
   audio.priority = 40;
   o.add<trayectoria>().ola11 = "fx_trail_dot";
+  o.add<Destrir>().tiempodedestrucion = kLongestFlight;
   GameObject& trail = w.create_object("Estela", &o);
   auto& smoke = trail.add<ParticleEmitter>();
   smoke.sprite = "particle_smoke";
