@@ -26,7 +26,7 @@ CastleBlock* block_of(GameObject& o, std::string_view tag) {
 
 }  // namespace
 
-void BlastArea::on_create() {
+void BlastArea::on_start() {
   if (rules.life >= 0) timer = rules.life;
 }
 

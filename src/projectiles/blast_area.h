@@ -25,7 +25,7 @@ class BlastArea : public Component {
   // Whether it handles entries now (a blast with a life stops when it runs out).
   bool acting() const { return rules.life < 0 || timer >= 0; }
 
-  void on_create() override;
+  void on_start() override;
   void on_frame() override;
   void on_trigger_enter(Collider& other) override;
 

@@ -7,11 +7,11 @@
 namespace kb {
 
 void superbombinteriocadena::on_create() {
-  BlastArea::on_create();
   armed = true;
 }
 
 void superbombinteriocadena::on_start() {
+  BlastArea::on_start();
   target = 0;
   audiomio = game_object().get<AudioSource>();
   estecollider = game_object().get<CircleCollider>();

@@ -3,6 +3,8 @@
 // its own shape, trails smoke and leaves the markers of its path, and carries its blast area as a
 // child with the blast table's values. Every projectile weighs the same, so one aim serves them
 // all.
+#include "content/projectiles/projectile_templates.h"
+
 #include <string>
 
 #include "content/castles/castle_templates.h"
@@ -53,27 +55,6 @@ WeaponEffect weapon_effect(const std::string& e) {
   if (e == "minus_20") return WeaponEffect::Minus20;
   if (e == "minus_20_while_positive") return WeaponEffect::Minus20WhilePositive;
   return WeaponEffect::Untouched;
-}
-
-// A blast's rules from the blast table (the wave's, for the nuclear bomb's waves).
-BlastRules blast_rules(const std::string& blast, std::size_t wave = 0) {
-  BlastRules r;
-  const auto& blasts = content().tuning.blasts;
-  auto it = blasts.find(blast);
-  if (it == blasts.end() || it->second.waves.empty()) {
-    log_error("content: the blast table has no \"", blast, "\"");
-    return r;
-  }
-  const BlastTuning& b = it->second;
-  const BlastWave& w = b.waves[std::min(wave, b.waves.size() - 1)];
-  for (const auto& [tag, rule] : w.pieces) r.pieces.emplace(tag, rule);
-  r.soldier_push = w.soldier_push;
-  r.soldier_damage = w.soldier_damage;
-  r.soldier_frees = w.soldier_frees;
-  for (const auto& [weapon, effect] : b.weapons) r.weapons.emplace(weapon, weapon_effect(effect));
-  r.tnt_threshold = b.tnt_threshold;
-  r.life = b.life;
-  return r;
 }
 
 const BombTuning* bomb_values(const std::string& bomb) {
@@ -301,6 +282,26 @@ void tnt(GameObject& o) {
 
 }  // namespace
 
+BlastRules blast_rules(const std::string& blast, std::size_t wave) {
+  BlastRules r;
+  const auto& blasts = content().tuning.blasts;
+  auto it = blasts.find(blast);
+  if (it == blasts.end() || it->second.waves.empty()) {
+    log_error("content: the blast table has no \"", blast, "\"");
+    return r;
+  }
+  const BlastTuning& b = it->second;
+  const BlastWave& w = b.waves[std::min(wave, b.waves.size() - 1)];
+  for (const auto& [tag, rule] : w.pieces) r.pieces.emplace(tag, rule);
+  r.soldier_push = w.soldier_push;
+  r.soldier_damage = w.soldier_damage;
+  r.soldier_frees = w.soldier_frees;
+  for (const auto& [weapon, effect] : b.weapons) r.weapons.emplace(weapon, weapon_effect(effect));
+  r.tnt_threshold = b.tnt_threshold;
+  r.life = b.life;
+  return r;
+}
+
 void register_projectile_templates() {
   add_castle_template("bomb_ordinary", [](GameObject& o) {
     impact_bomb(o, {"bomb", {0.34f, 0.34f}, 0.15f}, "fx_blast_small", "explosion_small");
@@ -321,7 +322,7 @@ void register_projectile_templates() {
   add_castle_template("bomb_combo", chain_bomb);
   add_castle_template("bomb_demolition", demolition_bomb);
   add_castle_template("bomb_penetrating", [](GameObject& o) {
-    auto& bomb = delayed<segunbombapenetrante>(o, {"bomb_penetrating", {0.56f, 0.28f}, 0.13f});
+    auto& bomb = delayed<segunbombapenetrante>(o, {"bomb_penetrating", {0.56f, 0.28f}, 0.16f});
     o.get<CircleCollider>()->is_trigger = true;  // it flies through what it meets
     o.add<FaceVelocity>();
     (void)bomb;
