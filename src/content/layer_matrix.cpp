@@ -8,6 +8,9 @@ LayerMatrix game_layer_matrix() {
   LayerMatrix m;
   m.set(layers::kProjectiles, layers::kProjectiles, false);
   m.set(layers::kRagdoll, layers::kRagdoll, false);
+  // The release sensors of pieces and soldiers live on the ignore-rays layer and only watch
+  // what stands beside them, never each other.
+  m.set(layers::kIgnoreRays, layers::kIgnoreRays, false);
   return m;
 }
 

@@ -1,5 +1,7 @@
 #include "content/castles/piece_templates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/castles/castle_templates.h"
@@ -41,7 +43,8 @@ void piece(GameObject& o, const char* tag) {
   sensor.layer = layers::kIgnoreRays;
   auto& area = sensor.add<BoxCollider>();
   area.is_trigger = true;
-  area.size = {1.0f + 2 * kSensorMargin, 1.0f + 2 * kSensorMargin};
+  area.size = {1.0f, 2 * kSensorReach};
+  sensor.transform().set_local_position({0, -0.5f});
   sensor.add<descolgarrajola>().exterior = o;
 }
 
@@ -81,9 +84,18 @@ void finish_piece(GameObject& o, const MaterialTuning& m, const SpriteVariant& l
   for (std::size_t i = 0; i < 3; ++i) *looks[i] = i < look.damage.size() ? look.damage[i] : "";
   block->sittemaparticulas = "fx_break_" + m.name;
   if (auto* overlay = block->overlay.get()) overlay->size = size;
+  // The release sensor is a band along the piece's underside, level in the world whichever way
+  // the piece is turned: it holds the piece until what it stands on goes.
   if (GameObject* sensor = o.find_child(kSensor))
-    if (auto* area = sensor->get<BoxCollider>())
-      area->size = {size.x + 2 * kSensorMargin, size.y + 2 * kSensorMargin};
+    if (auto* area = sensor->get<BoxCollider>()) {
+      const float turn = o.transform().rotation();
+      const float c = std::fabs(std::cos(turn * kDegToRad)),
+                  s = std::fabs(std::sin(turn * kDegToRad));
+      const Vec2 half{0.5f * (size.x * c + size.y * s), 0.5f * (size.x * s + size.y * c)};
+      area->size = {std::max(0.05f, 2 * half.x - 2 * kSensorInset), 2 * kSensorReach};
+      sensor->transform().set_local_rotation(-turn);
+      sensor->transform().set_local_position(rotate_deg({0, -half.y}, -turn));
+    }
 }
 
 void register_piece_templates() {
