@@ -162,8 +162,9 @@ TEST_F(CastleBlocks, AnEnemyBlockPaysOnceWithItsPopUpAPlayerBlockNever) {
   EXPECT_EQ(played("wood_break"), 4);
   EXPECT_FALSE(plank.get<BoxCollider>()->enabled);
   EXPECT_FALSE(plank.get<SpriteRenderer>()->enabled);
+  const Ref<GameObject> broken(plank);
   seconds(1.5);
-  EXPECT_TRUE(plank.destroyed() || !w().find("piece_wood"));
+  EXPECT_FALSE(broken) << "removed 1.4 s after it broke";
 }
 
 TEST_F(CastleBlocks, ABlockBrokenInItsFirstTwoSecondsNeverPays) {
@@ -175,7 +176,7 @@ TEST_F(CastleBlocks, ABlockBrokenInItsFirstTwoSecondsNeverPays) {
   frames(2);  // broken before it knew its side
   EXPECT_EQ(plank.breaks(), 1);
   seconds(0.7);  // it has learnt it now, and is still there
-  ASSERT_FALSE(p.destroyed());
+  ASSERT_TRUE(Ref<GameObject>(p));
   EXPECT_TRUE(plank.segurorecopdeposicion);
   plank.Kill();
   EXPECT_EQ(battle().oroakibatalla, 0);

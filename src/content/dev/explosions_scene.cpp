@@ -3,6 +3,7 @@
 // sample castle with the battle interface (gold and pop-ups); "explosion_KIND" fires one kind
 // (ordinary, big, time, triple, quintuple, combo, demolition, penetrating, nuclear) at a fresh
 // castle, framed for a screenshot: each shot is launched at 0.5 s and strikes 2 s later.
+// "projectiles" shows the nine kinds in flight side by side.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -93,6 +94,23 @@ void build_all(World& w) {
   w.spawn(battle_interface::kTemplate);
 }
 
+// The nine kinds side by side in level flight, each with its trail, for a look at their shapes.
+void build_flight(World& w) {
+  w.time().set_scale(1.0);
+  if (content().landscape("hills")) w.spawn(landscape_template("hills"));
+  frame_camera(w, {6.5f, 13.0f}, 3.4f);
+  const auto& kinds = explosion_scenes();
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const Vec2 at{1.5f + 3.5f * static_cast<float>(i % 3),
+                  15.0f - 2.0f * static_cast<float>(i / 3)};
+    GameObject* shot = w.spawn(kinds[i].shot, at);
+    if (!shot) continue;
+    auto* rb = shot->get<Rigidbody>();
+    rb->gravity_scale = 0;
+    rb->set_velocity({4.0f, 0.6f});
+  }
+}
+
 }  // namespace
 
 const std::vector<ExplosionScene>& explosion_scenes() {
@@ -114,6 +132,7 @@ const std::vector<ExplosionScene>& explosion_scenes() {
 
 void register_explosion_scenes() {
   SceneRegistry::instance().add("explosions", build_all);
+  SceneRegistry::instance().add("projectiles", build_flight);
   for (const ExplosionScene& s : explosion_scenes())
     SceneRegistry::instance().add("explosion_" + s.kind, [s](World& w) { build_one(w, s); });
 }
