@@ -8,9 +8,11 @@ LayerMatrix game_layer_matrix() {
   LayerMatrix m;
   m.set(layers::kProjectiles, layers::kProjectiles, false);
   m.set(layers::kRagdoll, layers::kRagdoll, false);
-  // The release sensors of pieces and soldiers live on the ignore-rays layer and only watch
-  // what stands beside them, never each other.
+  // The release sensors of pieces and soldiers live on the ignore-rays layer and only watch the
+  // pieces and the ground they stand on: never each other, shots or limbs.
   m.set(layers::kIgnoreRays, layers::kIgnoreRays, false);
+  m.set(layers::kIgnoreRays, layers::kProjectiles, false);
+  m.set(layers::kIgnoreRays, layers::kRagdoll, false);
   return m;
 }
 

@@ -12,6 +12,8 @@ class descolgarrajola : public Component {
   Ref<GameObject> exterior;  // the piece it belongs to
 
   void on_start() override;
+  // Once what it holds is free, nothing is left for it to do: it switches itself off.
+  void on_frame() override;
   void on_trigger_exit(Collider& other) override;
 };
 

@@ -11,6 +11,14 @@ void descolgarsoldado::on_start() {
   game_object().layer = layers::kIgnoreRays;
 }
 
+void descolgarsoldado::on_frame() {
+  const GameObject* held = exterior2.get();
+  const auto* rb = held ? held->get<Rigidbody>() : nullptr;
+  if (rb && rb->is_kinematic()) return;
+  for (Collider* c : game_object().get_all<Collider>()) c->enabled = false;
+  enabled = false;
+}
+
 void descolgarsoldado::on_trigger_exit(Collider& other) {
   const GameObject& o = other.game_object();
   if (!o.compare_tag(tags::kTablacorte) && !o.compare_tag(tags::kColumnas) &&

@@ -287,12 +287,12 @@ void PhysicsImpl::track_triggers() {
   const b2BroadPhase& bp = b2.GetContactManager().m_broadPhase;
   std::vector<int> found;
   // A trigger that moved or changed looks for everything it overlaps now.
-  std::size_t still_triggers = 0;
+  std::uint32_t still_layers = 0;  // the layers of the triggers that stood still
   for (int t : triggers) {
     ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
     if (!tr.alive || !tr.in_world || !tr.trigger) continue;
     if (!moved_since_last_step(tr)) {
-      ++still_triggers;
+      if (tr.layer >= 0 && tr.layer < kLayerCount) still_layers |= 1u << tr.layer;
       continue;
     }
     found.clear();
@@ -306,10 +306,15 @@ void PhysicsImpl::track_triggers() {
   }
   // A trigger that stood still can only have met what moved: each collider that moved looks for
   // the still triggers it overlaps. A still castle costs nothing, however many sensors it has.
-  if (still_triggers > 0)
+  std::uint32_t meets_still[kLayerCount] = {};  // by layer: the still layers it collides with
+  for (int a = 0; a < kLayerCount && still_layers; ++a)
+    for (int b = 0; b < kLayerCount; ++b)
+      if (((still_layers >> b) & 1u) && matrix.collide(a, b)) meets_still[a] |= 1u << b;
+  if (still_layers)
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       ColliderRec& c = colliders[i];
       if (!c.alive || !c.in_world || !moved_since_last_step(c)) continue;
+      if (c.layer < 0 || c.layer >= kLayerCount || !meets_still[c.layer]) continue;
       found.clear();
       const std::uint64_t query = ++query_seq;
       for (b2Fixture* f : c.fixtures)
