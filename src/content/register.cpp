@@ -3,6 +3,7 @@
 #include "content/battle/battle_interface.h"
 #include "content/castles/castle_templates.h"
 #include "content/dev/battle_test_scene.h"
+#include "content/dev/explosions_scene.h"
 #include "content/landscapes/scenery_slots.h"
 #include "content/levels/individual_battle.h"
 #include "content/sounds/game_sounds.h"
@@ -36,6 +37,7 @@ void register_all_content() {
   register_house_adverts();
   battle_interface::register_templates();
   register_battle_test_scenes();
+  register_explosion_scenes();
   individual_battle::register_scene();
 }
 

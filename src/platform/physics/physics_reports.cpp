@@ -215,6 +215,34 @@ bool shapes_overlap(const b2Shape* a, int ia, const b2Transform& xa, const b2Sha
 // more than a query needs.)
 constexpr float kQueryMargin = 0.005f;
 
+// The other way round: what a collider that moved now overlaps among the triggers that stood
+// still (those that moved look for themselves).
+struct StillTriggerQuery {
+  PhysicsImpl& p;
+  int self;
+  b2Fixture* fixture;
+  int child;
+  const b2BroadPhase& broad_phase;
+  std::vector<int>& found;
+  std::uint64_t query;
+
+  bool QueryCallback(int32 proxy_id) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broad_phase.GetUserData(proxy_id));
+    b2Fixture* other = proxy->fixture;
+    ColliderRec* t = p.rec_of(other);
+    if (!t || !t->in_world || !t->trigger) return true;
+    const int ti = p.index_of(*t);
+    if (ti == self || other->GetBody() == fixture->GetBody()) return true;
+    if (t->found_by == query || p.moved_since_last_step(*t)) return true;
+    const ColliderRec& me = p.colliders[static_cast<std::size_t>(self)];
+    if (!p.matrix.collide(t->layer, me.layer)) return true;
+    if (shapes_overlap(other->GetShape(), proxy->childIndex, other->GetBody()->GetTransform(),
+                       fixture->GetShape(), child, fixture->GetBody()->GetTransform()))
+      p.mark_found(*t, query, found);
+    return true;
+  }
+};
+
 }  // namespace
 
 void PhysicsImpl::mark_found(ColliderRec& c, std::uint64_t query, std::vector<int>& out) {
@@ -348,8 +376,9 @@ void PhysicsImpl::fill_trigger_cache(int trigger, const b2AABB& box) {
   cache.epoch = caches_epoch;
 }
 
-// Every trigger is tested against what lies near it: its cache of the broad phase, refilled when
-// the trigger leaves the cache's box, with everything that moved since added as it moves.
+// A trigger that moved is tested against what lies near it: its cache of the broad phase,
+// refilled when the trigger leaves the cache's box, with everything that moved since added as it
+// moves. A trigger that stood still is found by what moved.
 void PhysicsImpl::track_triggers() {
   if (triggers_dirty) refresh_triggers();
   next_pairs.clear();
@@ -382,13 +411,17 @@ void PhysicsImpl::track_triggers() {
         trigger_boxes->Query(&q, box);
       }
   }
-  moved_colliders.clear();
 
+  // A trigger that moved or changed looks for everything it overlaps now.
+  std::uint32_t still_layers = 0;  // the layers of the triggers that stood still
   for (int t : triggers) {
     ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
     if (!tr.alive || !tr.in_world || !tr.trigger) continue;
+    if (!moved_since_last_step(tr)) {
+      if (tr.layer >= 0 && tr.layer < kLayerCount) still_layers |= 1u << tr.layer;
+      continue;
+    }
     found_scratch.clear();
-    const bool trigger_moved = moved_since_last_step(tr);
     const std::uint64_t query = ++query_seq;
     // The trigger's own boxes now (a hair more: the rounding of the exact tests), and all of them.
     trigger_boxes_scratch.clear();
@@ -420,8 +453,6 @@ void PhysicsImpl::track_triggers() {
       if (oi == t || other->GetBody() == tr.fixtures.front()->GetBody()) continue;
       if (o->trigger && oi < t) continue;  // that trigger's own query finds this pair
       if (!matrix.collide(tr.layer, o->layer)) continue;
-      // Neither side has moved or changed since the last step: the answer is the last one.
-      if (!trigger_moved && !moved_since_last_step(*o)) continue;  // carried over
       for (const TriggerPart& part : trigger_boxes_scratch) {
         if (trigger_boxes_scratch.size() > 1 && !b2TestOverlap(part.box, n.box)) continue;
         if (shapes_overlap(part.fixture->GetShape(), part.child,
@@ -434,7 +465,35 @@ void PhysicsImpl::track_triggers() {
     }
     for (int o : found_scratch) next_pairs.push_back(pair_key(t, o));
   }
+  // A trigger that stood still can only have met what moved: each collider that moved looks for
+  // the still triggers it overlaps. A still castle costs nothing, however many sensors it has.
+  std::uint32_t meets_still[kLayerCount] = {};  // by layer: the still layers it collides with
+  for (int a = 0; a < kLayerCount && still_layers; ++a)
+    for (int b = 0; b < kLayerCount; ++b)
+      if (((still_layers >> b) & 1u) && matrix.collide(a, b)) meets_still[a] |= 1u << b;
+  if (still_layers) {
+    const b2BroadPhase& bp = b2.GetContactManager().m_broadPhase;
+    for (int i : moved_colliders) {
+      ColliderRec& c = colliders[static_cast<std::size_t>(i)];
+      if (!c.alive || !c.in_world || !moved_since_last_step(c)) continue;
+      if (c.layer < 0 || c.layer >= kLayerCount || !meets_still[c.layer]) continue;
+      found_scratch.clear();
+      const std::uint64_t query = ++query_seq;
+      for (b2Fixture* f : c.fixtures)
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+          StillTriggerQuery q{*this, i, f, child, bp, found_scratch, query};
+          bp.Query(&q, f->GetAABB(child));
+        }
+      for (int t : found_scratch) next_pairs.push_back(pair_key(t, i));
+    }
+  }
+  moved_colliders.clear();
+  // A moved trigger meeting a moved one, or a still one it found as the other side also looked:
+  // each pair once.
   sort_pair_keys(next_pairs, carried, sort_scratch);
+  next_pairs.erase(
+      std::unique(next_pairs.begin() + static_cast<std::ptrdiff_t>(carried), next_pairs.end()),
+      next_pairs.end());
   std::inplace_merge(next_pairs.begin(), next_pairs.begin() + static_cast<std::ptrdiff_t>(carried),
                      next_pairs.end());
   // Differences with the last step: exits first, then entries, each in pair order.
