@@ -3,8 +3,10 @@
 #include "content/battle/battle_interface.h"
 #include "content/castles/castle_templates.h"
 #include "content/dev/battle_test_scene.h"
+#include "content/dev/cannon_test_scene.h"
 #include "content/landscapes/scenery_slots.h"
 #include "content/sounds/game_sounds.h"
+#include "content/weapons/player_cannon.h"
 
 namespace kb {
 
@@ -28,6 +30,7 @@ void register_all_content() {
   register_gallery_scene();
   register_preview_scene();
   register_castle_templates();
+  player_cannon::register_templates();
   register_scenery_slots();
   register_game_sounds();
   register_scenery_content();
@@ -35,6 +38,7 @@ void register_all_content() {
   register_house_adverts();
   battle_interface::register_templates();
   register_battle_test_scenes();
+  register_cannon_test_scenes();
 }
 
 }  // namespace kb

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "content/weapons/player_cannon.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -113,7 +114,7 @@ void register_castle_templates() {
     box.offset = {0.0f, -0.08f};
     box.friction = 0.8f;
   });
-  reg.add("cannon_player", [](GameObject& o) { cannon(o, false); });
+  reg.add(player_cannon::kTemplate, player_cannon::build);
   reg.add("cannon_enemy", [](GameObject& o) { cannon(o, true); });
   const std::pair<const char*, float> bombs[] = {
       {"bomb_ordinary", 1.0f},   {"bomb_big", 1.4f},         {"bomb_time", 1.1f},

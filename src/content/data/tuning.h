@@ -56,6 +56,8 @@ struct AmmunitionKind {
   std::string template_field;                         // the launcher's field (projectile1, ...)
   std::string template_name;                          // the object template fired
   std::string bomb;                                   // the bomb component of that template
+  std::string icon;   // the sprite of its button in the cannon's ammunition panel
+  std::string label;  // the string-table key of its name
 };
 
 // What one blast does to one kind of piece.
