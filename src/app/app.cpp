@@ -8,6 +8,7 @@
 #include "app/assets.h"
 #include "app/headless.h"
 #include "app/save_cli.h"
+#include "app/scene_list.h"
 #include "app/start_services.h"
 #include "content/catalogue.h"
 #include "content/dev/preview.h"
@@ -35,10 +36,27 @@ constexpr const char* kUsage =
     "  --data-dir DIR        folder of the save file and settings\n"
     "  --screenshot FILE     write what the screen shows as PNG\n"
     "  --at-frame K          ... at frame K (default: the last frame)\n"
-    "  --input FILE.json     play scripted input\n"
+    "  --input FILE.json     play scripted input (see below)\n"
     "  --ads MODE            adverts: none, instant (tests) or house (default)\n"
-    "  --castle NAME         the castle layout --scene preview shows\n"
+    "  --castle NAME         the castle layout (or landscape) --scene preview shows\n"
     "  --help, --version\n";
+
+// The rest of --help: where the save is, what a script holds, and the scenes.
+constexpr const char* kHelpMore =
+    "\nsave file: DIR/datossfhy.dagoficialalfa, where DIR is --data-dir or else\n"
+    "  $XDG_DATA_HOME/keepbreaker (~/.local/share/keepbreaker); settings.cfg sits beside it.\n"
+    "\nscripted input (--input FILE.json): events at frames counted from 1, in reference\n"
+    "coordinates (1920x1080, origin at the bottom-left, mapped onto the screen):\n"
+    "  {\"events\": [\n"
+    "    {\"frame\": 30, \"tap\": [960, 540]},\n"
+    "    {\"frame\": 40, \"drag\": {\"from\": [300, 200], \"to\": [900, 200], \"frames\": 20}},\n"
+    "    {\"frame\": 80, \"hold\": {\"at\": [500, 500], \"frames\": 60}},\n"
+    "    {\"frame\": 150, \"pinch\": {\"center\": [960, 540], \"from\": 200, \"to\": 500, "
+    "\"frames\": 15}},\n"
+    "    {\"frame\": 170, \"wheel\": {\"at\": [960, 540], \"steps\": -2}},\n"
+    "    {\"frame\": 200, \"button\": \"BotonFACIL\"},\n"
+    "    {\"frame\": 210, \"key\": \"back\"}]}\n"
+    "\nscenes (--scene NAME):\n";
 
 bool parse_int(const std::string& s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -127,7 +145,8 @@ int app_main(int argc, char** argv) {
   }
   AppOptions opt = *parsed;
   if (opt.help) {
-    std::fputs(kUsage, stdout);
+    register_all_content();
+    std::printf("%s%s%s", kUsage, kHelpMore, scene_list().c_str());
     return 0;
   }
   if (opt.version) {
@@ -140,10 +159,16 @@ int app_main(int argc, char** argv) {
     return 2;
   }
   register_all_content();
+  if (!opt.scene.empty() && !SceneRegistry::instance().find(opt.scene)) {
+    std::fprintf(stderr, "keepbreaker: no scene named \"%s\"; the scenes are:\n%s",
+                 opt.scene.c_str(), scene_list().c_str());
+    return 2;
+  }
   load_content(assets_dir());
   if (!opt.castle.empty()) {
-    if (!content().castle(opt.castle)) {
-      std::fprintf(stderr, "keepbreaker: no castle layout named %s\n", opt.castle.c_str());
+    if (!content().castle(opt.castle) && !content().landscape(opt.castle)) {
+      std::fprintf(stderr, "keepbreaker: no castle layout or landscape named %s\n",
+                   opt.castle.c_str());
       return 2;
     }
     set_preview_castle(opt.castle);

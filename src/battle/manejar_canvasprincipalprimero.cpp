@@ -338,7 +338,15 @@ void manejarCanvasprincipalprimero::salir() {
 
 void manejarCanvasprincipalprimero::acab() {
   show(canloading, true);
+  leave_slow_down();
   world().load_scene(segupartidaligas ? escenas::kSeleccionLigas : escenas::kMenuPrincipal);
+}
+
+void manejarCanvasprincipalprimero::leave_slow_down() {
+  // The slow-down behind the end panel stays with the battle: the time scale outlives scenes, and
+  // menus have no builder to set it back.
+  segurotiempoganarperder = false;
+  world().time().set_scale(1.0);
 }
 
 void manejarCanvasprincipalprimero::irniveles() {
@@ -549,6 +557,7 @@ void manejarCanvasprincipalprimero::volverajugar() {
   click();
   auto again = [this](const char* scene) {
     if (auto* o = objetocontrolreward.get()) world().destroy(*o);
+    if (segurotiempoganarperder) leave_slow_down();  // a league map is no battle to reset it
     world().system<AudioSystem>().resume_all();
     world().load_scene(scene);
   };

@@ -205,11 +205,10 @@ class manejarCanvasprincipalprimero : public Component {
   void hide_pause_menus();
   void show_play_again(bool shown);
   void end_of_battle_frame();
+  void leave_slow_down();
   void take_cannons_out_of_action();
   void play_jingle(const std::string& clip);
   void save();
-  // The store's statistics of a league, or nullptr outside 1..5.
-  struct LeagueFields;
   void video_offer(bool won);
   void show_stars();
 };

@@ -5,6 +5,7 @@
 #include "content/dev/battle_test_scene.h"
 #include "content/dev/cannon_test_scene.h"
 #include "content/landscapes/scenery_slots.h"
+#include "content/levels/individual_battle.h"
 #include "content/sounds/game_sounds.h"
 #include "content/weapons/player_cannon.h"
 
@@ -39,6 +40,7 @@ void register_all_content() {
   battle_interface::register_templates();
   register_battle_test_scenes();
   register_cannon_test_scenes();
+  individual_battle::register_scene();
 }
 
 }  // namespace kb

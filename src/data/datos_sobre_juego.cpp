@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "data/castle_number_receiver.h"
 #include "data/datosaguardar.h"
 #include "data/save_file.h"
 #include "platform/core/log.h"
@@ -256,7 +257,8 @@ void DatosSobreJuego::subirnivel5() {
 void DatosSobreJuego::actualizar() {
   GameObject* o = world().find_with_tag("individibata");
   if (!o) return;
-  // WIRING: if (auto* c = o->get<gameManegerCrearbatalla>()) c->numero1 = numerocastillo;
+  if (auto* builder = o->get<CastleNumberReceiver>())
+    builder->receive_castle_number(numerocastillo);
 }
 
 void DatosSobreJuego::actualizar137() {

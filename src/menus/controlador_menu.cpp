@@ -15,6 +15,22 @@ void ControladorMenu::on_start() {
     if (auto* d = datossobre.get()) d->numeroligaestoy = numedeestaliga;
 }
 
+bool ControladorMenu::time_battle_open(const DatosSobreJuego& d) {
+  return d.partidasganadas >= 1 && d.numerobatallatiempo >= 1;
+}
+bool ControladorMenu::leagues_open(const DatosSobreJuego& d) {
+  return d.partidasganadas >= 1;
+}
+bool ControladorMenu::missile_shop_open(const DatosSobreJuego& d) {
+  return d.recorrer4[1];
+}
+bool ControladorMenu::league2_map_open(const DatosSobreJuego& d) {
+  return d.recorrer[9];
+}
+bool ControladorMenu::league3_map_open(const DatosSobreJuego& d) {
+  return d.recorrer2[19];
+}
+
 void ControladorMenu::click() {
   if (auto* a = audiomio.get()) a->play();
 }
@@ -81,7 +97,7 @@ void ControladorMenu::BotonFACIL() {
 void ControladorMenu::BotonDIFICIL() {
   click();
   auto* d = datossobre.get();
-  if (!d || d->partidasganadas < 1 || d->numerobatallatiempo < 1) return;
+  if (!d || !time_battle_open(*d)) return;
   loading();
   drop_adverts();
   load(escenas::kTiempo);
@@ -120,7 +136,7 @@ void ControladorMenu::BotonSINOBSTACULOS() {
 void ControladorMenu::BotonMENUligas() {
   click();
   auto* d = datossobre.get();
-  if (!d || d->partidasganadas < 1) return;
+  if (!d || !leagues_open(*d)) return;
   drop_adverts();
   load(escenas::kSeleccionLigas);
 }
@@ -132,7 +148,7 @@ void ControladorMenu::BotonCOMPRALASER() {
 
 void ControladorMenu::BotonCOMPRAMISIL() {
   auto* d = datossobre.get();
-  if (!d || !d->recorrer4[1]) return;
+  if (!d || !missile_shop_open(*d)) return;
   click();
   load(escenas::kTiendaMisil);
 }
@@ -144,14 +160,14 @@ void ControladorMenu::Botonmenuliga1() {
 
 void ControladorMenu::Botonmenuliga22() {
   auto* d = datossobre.get();
-  if (!d || !d->recorrer[9]) return;
+  if (!d || !league2_map_open(*d)) return;
   click();
   load(escenas::kLiga2Mapa);
 }
 
 void ControladorMenu::Botonmenuliga333() {
   auto* d = datossobre.get();
-  if (!d || !d->recorrer2[19]) return;
+  if (!d || !league3_map_open(*d)) return;
   click();
   load(escenas::kLiga3Mapa);
 }

@@ -58,6 +58,13 @@ class ControladorMenu : public Component {
 
   void on_start() override;
 
+  // The locks its buttons test, also read by the pages that show a button as refused.
+  static bool time_battle_open(const DatosSobreJuego& d);   // BotonDIFICIL
+  static bool leagues_open(const DatosSobreJuego& d);       // BotonMENUligas
+  static bool missile_shop_open(const DatosSobreJuego& d);  // BotonCOMPRAMISIL
+  static bool league2_map_open(const DatosSobreJuego& d);   // Botonmenuliga22
+  static bool league3_map_open(const DatosSobreJuego& d);   // Botonmenuliga333
+
   KB_METHODS(ControladorMenu, {"BotonEscena0", &ControladorMenu::BotonEscena0},
              {"BotonEscena1", &ControladorMenu::BotonEscena1},
              {"BotonEscena2", &ControladorMenu::BotonEscena2},

@@ -19,10 +19,11 @@ struct Outcome {
   std::string out;
 };
 
-Outcome run(const std::string& args) {
+// Runs the game with `args`; its standard output is kept (with its errors too when `errors`).
+Outcome run(const std::string& args, bool errors = false) {
   const char* bin = std::getenv("KB_BIN");
-  std::string cmd =
-      std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " " + args + " 2>/dev/null";
+  std::string cmd = std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " " + args +
+                    (errors ? " 2>&1" : " 2>/dev/null");
   Outcome r{-1, {}};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -51,8 +52,24 @@ TEST(Headless, UsageErrorsExitWithTwo) {
     SCOPED_TRACE(args);
     EXPECT_EQ(run(args).status, 2);
   }
-  EXPECT_EQ(run("--headless --frames 1 --scene no_such_scene").status, 1);
   EXPECT_EQ(run("--version").status, 0);
+}
+
+// A newcomer learns the scene names from a wrong one and from --help, which also tells where
+// the save is and what a script of input holds.
+TEST(Headless, SceneNamesSaveFolderAndInputAreExplained) {
+  const Outcome wrong = run("--headless --frames 1 --scene no_such_scene", true);
+  EXPECT_EQ(wrong.status, 2);
+  const Outcome help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* part :
+       {"Scenemenudespuesdecarga  main menu", "construir", "sandbox", "menuligamisil"}) {
+    EXPECT_NE(wrong.out.find(part), std::string::npos) << part;
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  for (const char* part : {"datossfhy.dagoficialalfa", "~/.local/share/keepbreaker", "\"tap\"",
+                           "\"button\"", "\"key\": \"back\"", "\"wheel\""})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 
 TEST(Headless, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {

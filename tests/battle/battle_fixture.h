@@ -37,8 +37,8 @@ class BattleTest : public MenuTest {
   using C = manejarCanvasprincipalprimero;
 
   // Opens a battle test field with `setup` in a new run of the game (a new app start).
-  void start_battle(const BattleTestSetup& setup, std::uint64_t seed = 1) {
-    start_run(seed);
+  void start_battle(const BattleTestSetup& setup) {
+    start_run();
     reopen(setup);
   }
   // Opens another battle in the same run (the store, and its count of ended battles, stay).
@@ -50,22 +50,12 @@ class BattleTest : public MenuTest {
     frames(2);
   }
   // A new run on the data folder, on the boot scene's kept objects only.
-  void start_run(std::uint64_t seed = 1) {
-    world_.reset();
-    played_.clear();
-    Services s = run_services();
+  void start_run() { start(""); }
+  // What a run gets: the test's advert provider besides the game's own services.
+  Services run_services() override {
+    Services s = MenuTest::run_services();
     s.advertising = ads_;
-    world_ = std::make_unique<World>(WorldOptions(seed, s));
-    DisplayOptions opt;
-    opt.width = 1920;
-    opt.height = 1080;
-    opt.headless = true;
-    opt.assets_dir = KB_SOURCE_DIR "/assets";
-    std::string error;
-    ASSERT_TRUE(install_headless_media(*world_, opt, &error)) << error;
-    world_->system<AudioSystem>().set_backend(std::make_unique<RecordingAudio>(&played_));
-    ASSERT_TRUE(world_->open_scene("boot"));
-    world_->run_pending_starts();  // the kept store loads the save
+    return s;
   }
 
   void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }

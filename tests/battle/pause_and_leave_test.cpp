@@ -161,6 +161,9 @@ TEST_P(PlayAgain, PlayAgainLoadsTheBattleOrTheLeagueMapAndDropsTheBattlesVideo) 
   EXPECT_FALSE(audio_paused());
   frames(1);
   EXPECT_EQ(scene(), p.scene);
+  if (p.end != 0) {
+    EXPECT_DOUBLE_EQ(time_scale(), 1.0) << "the slow-down stays behind";
+  }
 }
 
 using K = BattleTestSetup::Kind;
@@ -237,6 +240,40 @@ TEST_F(PauseAndLeave, AVictoryPlaysItsJingleOnceAndTakesTheCannonsOutOfAction) {
   EXPECT_FALSE(visible(c.canvasbotonturnos));
   seconds(5.0);
   EXPECT_FALSE(visible(c.canvasbotonturnos)) << "no end-of-turn button behind the panel";
+}
+
+}  // namespace
+}  // namespace kb::test
+
+namespace kb::test {
+namespace {
+
+TEST_F(PauseAndLeave, BackPausesResumesAndOnAnEndPanelLeaves) {
+  for (int league : {1, 4}) {
+    start_battle({.kind = K::League, .league = league});
+    seconds(1.2);
+    auto& c = controller();
+    const auto& menu = league == 4 ? c.pausamisil : c.menupausa;
+    auto& input = world_->system<InputSystem>();
+    input.post_back();  // Escape, or the phone's back key
+    frames(1);
+    EXPECT_TRUE(visible(menu)) << league;
+    EXPECT_EQ(time_scale(), 0.0);
+    input.post_back();
+    frames(1);
+    EXPECT_FALSE(visible(menu)) << league;
+    EXPECT_EQ(time_scale(), 1.0);
+
+    c.hemosperdido();
+    frames(1);
+    input.post_back();
+    frames(1);
+    EXPECT_FALSE(visible(menu));
+    EXPECT_TRUE(visible(c.canloading));
+    seconds(6.0);  // half a second of game time, slowed down behind the panel
+    EXPECT_EQ(scene(), escenas::kSeleccionLigas);
+    EXPECT_DOUBLE_EQ(time_scale(), 1.0) << "the league selection runs at full speed";
+  }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(Refill, WithNoSupplyTheCountAndBadgeHideAndTheTimeWaitedShows) {
 TEST_F(Refill, OpeningSuppliesStartsTheWaitAtOne) {
   write_player_save();
   start();
-  // The reward box comes later: the button is disabled and a tap spends nothing, it says why.
+  // The reward box comes later: a tap on the button spends nothing, it says why.
   ASSERT_FALSE(shown("AvisoCajas"));
   touch("BotonAbrirSuministro");
   EXPECT_EQ(store().numerosumistrs, 3);

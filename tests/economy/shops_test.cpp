@@ -7,7 +7,9 @@
 #include "economy/desbloquearcastilloscompra.h"
 #include "economy/mover_cosascomprarlaser.h"
 #include "economy/movercosas_paracomprar.h"
+#include "menus/refused_buttons.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/button.h"
 
 namespace kb::test {
 namespace {
@@ -25,7 +27,12 @@ TEST_F(Shops, AmmunitionAtExactlyThePrice) {
   EXPECT_EQ(shop.textooro126->text, "0");
   EXPECT_EQ(shop.bomgran->text, std::to_string(bombs + 1));
   EXPECT_EQ(clicks(), 1);
-  // A second tap only plays the sound.
+  // Now it looks refused, its price red; a second tap only plays the sound.
+  Button& big = *world_->find("comprarbombagrande")->get<Button>();
+  EXPECT_TRUE(big.refused);
+  EXPECT_EQ(big.game_object().find_child("Label")->get<Text>()->color.g,
+            RefusedButtons::kPriceRed.g);
+  EXPECT_TRUE(world_->find("comprarbombanuclear")->get<Button>()->refused);
   tap("comprarbombagrande");
   EXPECT_EQ(store().bombagranded, bombs + 1);
   EXPECT_EQ(clicks(), 2);
@@ -147,9 +154,32 @@ TEST_F(Shops, CannonCastlesAreBoughtInOrder) {
   EXPECT_EQ(store().oro, 10000);
   frames(1);
   EXPECT_EQ(clicks(), 0);
-  // Castle 2 at exactly its price: price tag and the lock over castle 3 go at once.
+  // Castle 2 at exactly its price: a purchase of thousands of gold asks first, and cancelling
+  // (the button or back) changes nothing.
   tap("BotonSumar");
-  ASSERT_TRUE(tap("comprarparacastillo2"));
+  EXPECT_FALSE(world_->find("comprarparacastillo2")->get<Button>()->refused);
+  for (const char* cancel : {"back", "BotonCancelarCompra"}) {
+    ASSERT_TRUE(tap("comprarparacastillo2"));
+    ASSERT_TRUE(shown("DialogoCompra")) << cancel;
+    EXPECT_NE(world_->find("DialogoCompra")
+                  ->find_child("Panel")
+                  ->find_child("Pregunta")
+                  ->get<Text>()
+                  ->text.find("10,000"),
+              std::string::npos);
+    if (std::string(cancel) == "back")
+      back();
+    else
+      tap(cancel);
+    EXPECT_FALSE(shown("DialogoCompra")) << cancel;
+    EXPECT_FALSE(store().gcomprado2) << cancel;
+    EXPECT_EQ(store().oro, 10000) << cancel;
+  }
+  tap("comprarparacastillo2");
+  const int asked = clicks();
+  ASSERT_TRUE(tap("BotonConfirmarCompra"));
+  EXPECT_EQ(clicks(), asked + 1);  // the shop's own click
+  // Price tag and the lock over castle 3 go at once.
   EXPECT_TRUE(store().gcomprado2);
   EXPECT_EQ(store().oro, 0);
   EXPECT_EQ(store().numerocastillo, 2);
@@ -157,10 +187,15 @@ TEST_F(Shops, CannonCastlesAreBoughtInOrder) {
   EXPECT_FALSE(shop.panelcvasti3->active_self());
   EXPECT_EQ(shop.textooro126->text, "0");
   EXPECT_TRUE(shown("menucastillo2"));  // the view stays on the castle bought
-  // Castle 3 without the gold: the click still sounds, nothing changes.
+  // Castle 3 without the gold looks refused, its price red; a tap asks nothing, the click still
+  // sounds and nothing changes.
   tap("BotonSumar");
+  EXPECT_TRUE(world_->find("comprarparacastillo3")->get<Button>()->refused);
+  EXPECT_EQ(world_->find("paga3")->find_child("Precio")->get<Text>()->color.r,
+            RefusedButtons::kPriceRed.r);
   const int before = clicks();
   tap("comprarparacastillo3");
+  EXPECT_FALSE(shown("DialogoCompra"));
   EXPECT_EQ(clicks(), before + 1);
   EXPECT_FALSE(store().gcomprado3);
   EXPECT_TRUE(shop.paga3->active_self());

@@ -27,6 +27,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -56,6 +57,31 @@ class RecordingAudio : public AudioBackend {
   std::unique_ptr<AudioBackend> inner_;
 };
 
+// Every scene the game loads by name, in the order of the scene table.
+inline constexpr const char* kSceneNames[] = {"Scenemenudespuesdecarga",
+                                              "SceneFACIL",
+                                              "SceneDIFICIL",
+                                              "Scenemision1",
+                                              "Scenemision6",
+                                              "Scenemision7",
+                                              "batallalaser",
+                                              "Scenemision2",
+                                              "menuliga1",
+                                              "menuliga22",
+                                              "menuligades33",
+                                              "menuligalaser",
+                                              "menuligamisil",
+                                              "Scenemision5",
+                                              "Scene1campanna",
+                                              "COMPRACASTILASER",
+                                              "COMPRACASTIEPISODEMISIL",
+                                              "Scene0",
+                                              "Scene1",
+                                              "Scene2",
+                                              "Scene3",
+                                              "Scene4",
+                                              "construir"};
+
 inline DateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   DateTime t;
   EXPECT_TRUE(DateTime::from_civil(y, mo, d, h, mi, s, 0, &t));
@@ -81,7 +107,7 @@ class MenuTest : public ::testing::Test {
 
   // What the app hands a new run: the data folder, its settings read afresh, the string table in
   // the language they name, and the test's clock.
-  Services run_services() {
+  virtual Services run_services() {
     Services s;
     s.clock = clock_;
     s.data_folder = std::make_shared<DataFolder>(dir_);
@@ -148,6 +174,18 @@ class MenuTest : public ::testing::Test {
     const bool pressed = world_->system<UiSystem>().press_button(name);
     frames(2);
     return pressed;
+  }
+  // Whether the button on that object looks refused (dimmed, shakes when tapped).
+  bool refused(const std::string& name) const {
+    GameObject* o = world_->find(name);
+    Button* b = o ? o->get<Button>() : nullptr;
+    EXPECT_NE(b, nullptr) << name;
+    return b && b->refused;
+  }
+  // Escape, or the phone's back key.
+  void back() {
+    world_->system<InputSystem>().post_back();
+    frames(2);
   }
   // A real touch at the middle of that object's rectangle, as a finger would make it.
   void touch(const std::string& name) {

@@ -3,6 +3,7 @@
 // from, and the pages still to come always offer a way back.
 #include <gtest/gtest.h>
 
+#include "data/activarpanelloading.h"
 #include "menu_fixture.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
@@ -14,29 +15,7 @@ namespace {
 using Walk = MenuTest;
 
 TEST_F(Walk, EverySceneNameIsRegistered) {
-  for (const char* name : {"Scenemenudespuesdecarga",
-                           "SceneFACIL",
-                           "SceneDIFICIL",
-                           "Scenemision1",
-                           "Scenemision6",
-                           "Scenemision7",
-                           "batallalaser",
-                           "Scenemision2",
-                           "menuliga1",
-                           "menuliga22",
-                           "menuligades33",
-                           "menuligalaser",
-                           "menuligamisil",
-                           "Scenemision5",
-                           "Scene1campanna",
-                           "COMPRACASTILASER",
-                           "COMPRACASTIEPISODEMISIL",
-                           "Scene0",
-                           "Scene1",
-                           "Scene2",
-                           "Scene3",
-                           "Scene4",
-                           "construir"})
+  for (const char* name : kSceneNames)
     EXPECT_NE(SceneRegistry::instance().find(name), nullptr) << name;
 }
 
@@ -53,7 +32,7 @@ TEST_F(Walk, EveryMenuButtonReachesItsScene) {
   };
   const Step steps[] = {
       {"Scenemenudespuesdecarga", "BotonFACIL", "SceneFACIL"},
-      {"SceneFACIL", "BotonMenu", "Scenemenudespuesdecarga"},
+      {"SceneFACIL", "BotonVolver", "Scenemenudespuesdecarga"},
       {"Scenemenudespuesdecarga", "BotonDIFICIL", "SceneDIFICIL"},
       {"SceneDIFICIL", "BotonMenu", "Scenemenudespuesdecarga"},
       {"Scenemenudespuesdecarga", "BotonMENUligas", "Scenemision5"},
@@ -158,6 +137,7 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
   for (const Case& c : cases) {
     write_player_save(c.save);
     start();
+    EXPECT_TRUE(refused(c.button)) << c.what;  // it looks so before the tap
     ASSERT_TRUE(tap(c.button)) << c.what;
     EXPECT_EQ(scene(), "Scenemenudespuesdecarga") << c.what;
     EXPECT_EQ(clicks(), c.clicks) << c.what;
@@ -165,6 +145,8 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
   // With the time battle's locks open it loads, and the coming-soon page takes no ticket.
   write_player_save({{"ganar", 1}, {"numerbatatiempo", 1}});
   start();
+  EXPECT_FALSE(refused("BotonDIFICIL"));
+  EXPECT_FALSE(refused("BotonMENUligas"));
   tap("BotonDIFICIL");
   EXPECT_EQ(scene(), "SceneDIFICIL");
   frames(30);
@@ -177,16 +159,32 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
                      {"recorrerni2", open({0}, 5)},
                      {"recorrerni4", open({0}, 1)}});
   start("Scenemision5");
+  EXPECT_FALSE(refused("Botonmenuliga1"));
+  EXPECT_TRUE(refused("Botonmenuliga555"));
   for (const char* b : {"Botonmenuliga22", "Botonmenuliga333"}) {
+    EXPECT_TRUE(refused(b));
     const int before = clicks();
     ASSERT_TRUE(tap(b));
     EXPECT_EQ(scene(), "Scenemision5") << b;
     EXPECT_EQ(clicks(), before) << b << " makes no sound while locked";
   }
   start("Scene2");
+  EXPECT_TRUE(refused("BotonCOMPRAMISIL"));
+  EXPECT_TRUE(shown("Requisito"));  // the card says what opens it
   ASSERT_TRUE(tap("BotonCOMPRAMISIL"));
   EXPECT_EQ(scene(), "Scene2");
   EXPECT_EQ(clicks(), 0);
+  // Before the first win the campaign page's league button looks refused and says why.
+  write_player_save({{"ganar", 0}});
+  start("Scene1campanna");
+  EXPECT_TRUE(refused("BotonMENUligas"));
+  EXPECT_TRUE(shown("Requisito"));
+  write_player_save({{"ganar", 1}, {"recorrerni4", open({0, 1})}});
+  start("Scene1campanna");
+  EXPECT_FALSE(refused("BotonMENUligas"));
+  EXPECT_FALSE(shown("Requisito"));
+  start("Scene2");
+  EXPECT_FALSE(refused("BotonCOMPRAMISIL"));
 }
 
 TEST_F(Walk, BattleButtonsDropThePendingAdvertAndShowTheLoadingPanelAsTheGameSays) {
@@ -309,6 +307,70 @@ TEST_F(Walk, SettingsKeepVolumeAndLanguage) {
   EXPECT_FLOAT_EQ(world_->system<AudioSystem>().master_volume(), 0.35f);
   EXPECT_EQ(world_->find("BotonFACIL")->find_child("Label")->get<Text>()->text,
             "Batalla individual");
+}
+
+// Escape (the phone's back key) on every kind of page: a page goes back one step, the main menu
+// asks whether to leave, a dialog closes, and a loading veil holds it.
+TEST_F(Walk, BackGoesBackOnePageAndClosesDialogs) {
+  write_player_save({{"ganar", 1}, {"recorrerni4", open({0, 1})}});
+  struct Step {
+    const char* from;
+    const char* to;
+  };
+  const Step steps[] = {
+      {"Scene0", "Scenemenudespuesdecarga"},
+      {"Scene1", "Scenemenudespuesdecarga"},
+      {"Scene2", "Scenemenudespuesdecarga"},
+      {"Scene3", "Scenemenudespuesdecarga"},
+      {"Scene4", "Scenemenudespuesdecarga"},
+      {"construir", "Scenemenudespuesdecarga"},
+      {"COMPRACASTILASER", "Scenemenudespuesdecarga"},
+      {"COMPRACASTIEPISODEMISIL", "Scenemenudespuesdecarga"},
+      {"Scene1campanna", "Scenemenudespuesdecarga"},
+      {"Scenemision5", "Scenemenudespuesdecarga"},
+      {"menuliga1", "Scenemision5"},
+      {"menuligamisil", "Scenemision5"},
+      {"Scenemision1", "Scene1campanna"},
+      {"batallalaser", "Scene1campanna"},
+      {"SceneFACIL", "Scenemenudespuesdecarga"},
+      {"SceneDIFICIL", "Scenemenudespuesdecarga"},
+  };
+  for (const Step& st : steps) {
+    start(st.from);
+    back();
+    EXPECT_EQ(scene(), st.to) << "back on " << st.from;
+    EXPECT_EQ(clicks(), 1) << st.from;
+  }
+  // The shops return to the league map they were opened from, as their back button does.
+  start("menuliga22");
+  tap("BotonTiendas");
+  back();
+  EXPECT_EQ(scene(), "menuliga22");
+
+  start();
+  back();
+  EXPECT_EQ(scene(), "Scenemenudespuesdecarga");
+  EXPECT_TRUE(shown("PanelSalida"));
+  EXPECT_FALSE(world_->quit_requested());
+  back();
+  EXPECT_FALSE(shown("PanelSalida"));
+  EXPECT_FALSE(world_->quit_requested());
+
+  // While a league map's loading veil shows, back does nothing.
+  start("menuliga1");
+  component<Activarpanelloading>().ponerloading();
+  back();
+  EXPECT_EQ(scene(), "menuliga1");
+
+  // The damaged-save notice closes first, then back reaches the menu below it.
+  { std::ofstream(save_path(), std::ios::binary) << "not a save file at all"; }
+  start();
+  ASSERT_TRUE(shown("AvisoPartida"));
+  back();
+  EXPECT_FALSE(shown("AvisoPartida"));
+  EXPECT_FALSE(shown("PanelSalida"));
+  back();
+  EXPECT_TRUE(shown("PanelSalida"));
 }
 
 TEST_F(Walk, DamagedSaveIsToldOnce) {

@@ -40,8 +40,8 @@ class CannonTest : public BattleTest {
     write_player_save(j);
   }
   // A new run opened on a cannon test field.
-  void start_field(const CannonTestSetup& setup, std::uint64_t seed = 1) {
-    start_run(seed);
+  void start_field(const CannonTestSetup& setup) {
+    start_run();
     static int serial = 0;
     const std::string name = "cannon_fixture_" + std::to_string(++serial);
     SceneRegistry::instance().add(name, [setup](World& w) { build_cannon_test(w, setup); });

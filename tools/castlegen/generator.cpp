@@ -130,7 +130,7 @@ CastleLayout generate_castle(const GeneratorParams& p) {
     }
     x += p.enemy ? part.width : -part.width;
   }
-  place_on_tops(k, p.weapons, soldiers_left, tnt_left);
+  place_on_tops(k, p.weapons, soldiers_left, tnt_left, p.cannon_front);
   // Spawner slots on what room the tops have left.
   for (int i = 0; i < p.spawners && i < static_cast<int>(k.tops.size()); ++i) {
     const Kit::Top& t = k.tops[k.tops.size() - 1 - static_cast<std::size_t>(i)];

@@ -4,6 +4,7 @@
 // them), with its soldiers, TNT and weapons. The same seed and parameters give the same castle
 // on every machine (the engine's own random draws).
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "castlegen/kit.h"
@@ -25,6 +26,8 @@ struct GeneratorParams {
   // Shares of the materials; iron goes to the footings and frames, wood to floors and halls.
   float wood = 1, stone = 2, iron = 0.5f;
   std::string landscape = "hills";
+  // Cannons stand no nearer the enemy than this x (NaN: anywhere on the castle).
+  float cannon_front = std::numeric_limits<float>::quiet_NaN();
 };
 
 CastleLayout generate_castle(const GeneratorParams& p);

@@ -290,7 +290,7 @@ float hall(Kit& k, float x0, float w, const HallStyle& s) {
 
 namespace kb::castlegen {
 
-std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt) {
+std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt, float cannon_front) {
   std::vector<Kit::Top> tops = k.tops;
   // The front faces the enemy: right for the player, left for the enemy.
   std::sort(tops.begin(), tops.end(), [&](const Kit::Top& a, const Kit::Top& b) {
@@ -314,7 +314,13 @@ std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt) {
   for (int round = 0; round < 4 && placed_cannons < cannons; ++round)
     for (std::size_t i = 0; i < tops.size() && placed_cannons < cannons; ++i) {
       const float len = tops[i].x1 - tops[i].x0;
-      if (len - used[i] < 1.3f || (round == 0 && used[i] > 0)) continue;
+      if (round == 0 && used[i] > 0) continue;
+      if (cannon_front == cannon_front) {  // keep the front clear of cannons
+        const float ahead =
+            k.enemy ? cannon_front - 0.65f - tops[i].x0 : tops[i].x1 - (cannon_front + 0.65f);
+        if (ahead > used[i]) used[i] = std::min(len, ahead);
+      }
+      if (len - used[i] < 1.3f) continue;
       const float c = k.enemy ? tops[i].x0 + used[i] + 0.65f : tops[i].x1 - used[i] - 0.65f;
       used[i] += 1.3f;
       k.cannon(c, tops[i].y);

@@ -5,6 +5,7 @@
 // and no two pieces overlap. The owned castles are composed from these blocks by hand; the
 // generator draws the compositions of the enemy pools from a seed.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,10 @@ std::vector<float> spread(float x0, float x1, int n, float clear);
 namespace kb::castlegen {
 
 // Puts cannons, then soldiers, then TNT on the free tops gathered so far, front tops first (the
-// side that faces the enemy), each keeping its own room. Returns how many cannons and soldiers
-// found a place.
-std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt = 0);
+// side that faces the enemy), each keeping its own room. Cannons stand no nearer the enemy than
+// `cannon_front` (for the enemy: at x >= it; for the player: at x <= it). Returns how many
+// cannons and soldiers found a place.
+std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt = 0,
+                                  float cannon_front = std::numeric_limits<float>::quiet_NaN());
 
 }  // namespace kb::castlegen

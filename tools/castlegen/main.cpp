@@ -1,6 +1,8 @@
 // castlegen: writes castle layouts and checks them.
 //   castlegen owned DIR              the eight owned cannon castles (cannon_1 .. cannon_8)
 //   castlegen samples DIR            a handful of sample enemy castles (enemy_sample_1 ..)
+//   castlegen battle DIR             the individual battle's random player castles and its 40
+//                                    enemy castles (player_easy_9 .., enemy_hard_20)
 //   castlegen enemy DIR NAME SEED [key=value ...]
 //                                    one castle; keys: side (enemy|player), x0, width, height,
 //                                    towers, soldiers, weapons, tnt, spawners, wood, stone, iron
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "app/assets.h"
+#include "castlegen/battle_sets.h"
 #include "castlegen/generator.h"
 #include "castlegen/owned.h"
 #include "content/castles/castle_checks.h"
@@ -94,7 +97,8 @@ bool set_param(GeneratorParams& p, const std::string& kv) {
 
 int usage() {
   std::fputs(
-      "usage: castlegen owned DIR | samples DIR | enemy DIR NAME SEED [key=value ...] | "
+      "usage: castlegen owned DIR | samples DIR | battle DIR | enemy DIR NAME SEED [key=value ...] "
+      "| "
       "check NAME ...\n",
       stderr);
   return 2;
@@ -115,6 +119,28 @@ int main(int argc, char** argv) {
       for (const auto& c : owned_cannon_castles()) ok &= write(args[1], c);
     else
       for (const auto& p : samples()) ok &= write(args[1], generate_castle(p));
+    return ok ? 0 : 1;
+  }
+  if (cmd == "battle" && args.size() == 2) {
+    bool ok = true;
+    for (GeneratorParams p : battle_set_params()) {
+      // A seed whose castle leaves a cannon or soldier without a place gives way to the next.
+      CastleLayout layout = generate_castle(p);
+      for (int tries = 1; !complete(p, layout) && tries <= 200; ++tries) {
+        p.seed += 7919;
+        // A small enemy castle may need to stand further back for its cannons to find tops.
+        if (p.enemy && tries % 40 == 0) p.x0 += 1.0f;
+        layout = generate_castle(p);
+      }
+      if (!complete(p, layout)) {
+        std::fprintf(stderr, "castlegen: %s finds no room for its cannons and soldiers\n",
+                     p.name.c_str());
+        ok = false;
+        continue;
+      }
+      std::printf("seed %llu: ", static_cast<unsigned long long>(p.seed));
+      ok &= write(args[1], layout);
+    }
     return ok ? 0 : 1;
   }
   if (cmd == "enemy" && args.size() >= 4) {

@@ -8,6 +8,7 @@
 #include "content/battle/battle_ui.h"
 #include "content/battle/ui_stack.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/string_table.h"
 
@@ -71,11 +72,11 @@ void record_row(GameObject& parent, Ref<Text>& won, Ref<Text>& lost) {
 // The video offer's row: the coin and the amount, then the buttons the caller adds.
 GameObject& offer_row(GameObject& panel, const char* name, Ref<Image>& coin, Ref<Text>& amount) {
   GameObject& row = make_ui_object(panel, std::string("Oferta") + name, {0, 0}, {kRowWidth, 116});
-  stack(row, false, 22);
-  GameObject& img = make_image(row, "Moneda", "icon_coin", {0, 0}, {96, 96});
+  stack(row, false, 20);
+  GameObject& img = make_image(row, "Moneda", "icon_coin", {0, 0}, {84, 84});
   img.set_active(false);
   coin = img.get<Image>();
-  Text& t = label(row, "Cantidad", "+0", {0, 0}, {200, 90}, 60, ui_style::kGold, true);
+  Text& t = label(row, "Cantidad", "+0", {0, 0}, {210, 90}, 56, ui_style::kGold, true);
   t.align_x = 0.0f;
   t.game_object().set_active(false);
   amount = &t;
@@ -85,6 +86,7 @@ GameObject& offer_row(GameObject& panel, const char* name, Ref<Image>& coin, Ref
 GameObject& watch_button(GameObject& row, const char* name, C& c) {
   GameObject& watch = make_button(row, name, tr(row.world(), "battle.watch_video"), {0, 0},
                                   {420, 112}, "icon_play", kGreen);
+  label_font(watch, 40);
   watch.get<Button>()->bind<&C::ponervideoreward>(c);  // the button clicks: the video speaks
   watch.set_active(false);
   return watch;
@@ -97,11 +99,18 @@ void exits(GameObject& panel, const char* suffix, C& c, Ref<GameObject>& play_ag
   stack(row, false, 40);
   GameObject& again =
       button<&C::volverajugar>(row, std::string("BotonVolverJugar") + suffix,
-                               tr(w, "battle.play_again"), {0, 0}, {480, 124}, c, "icon_replay");
+                               tr(w, "battle.play_again"), {0, 0}, {500, 124}, c, "icon_replay");
+  label_font(again, 44);
   again.set_active(false);
   play_again = &again;
-  button<&C::salir>(row, std::string("BotonSalir") + suffix, tr(w, "battle.leave"), {0, 0},
-                    {480, 124}, c, "menu_power", ui_style::kButtonNeutral);
+  GameObject& leave =
+      button<&C::salir>(row, std::string("BotonSalir") + suffix, tr(w, "battle.leave"), {0, 0},
+                        {500, 124}, c, "menu_power", ui_style::kButtonNeutral);
+  label_font(leave, 44);
+  // Back, on an end panel, leaves the battle.
+  auto& canvas = *panel.transform().parent()->get<Canvas>();
+  canvas.back_button = leave.get<Button>();
+  canvas.modal = true;
 }
 
 void victory(GameObject& root, C& c) {
@@ -129,7 +138,8 @@ void victory(GameObject& root, C& c) {
   c.botonniveles = &watch_button(offer, "BotonVideo", c);
   GameObject& no =
       button<&C::rechazarvideoreward>(offer, "BotonSinVideo", tr(w, "battle.no_thanks"), {0, 0},
-                                      {260, 112}, c, {}, ui_style::kButtonNeutral);
+                                      {280, 112}, c, {}, ui_style::kButtonNeutral);
+  label_font(no, 36);
   no.set_active(false);
   c.botonsinniveles = &no;
 

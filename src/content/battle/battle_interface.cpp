@@ -33,6 +33,11 @@ GameObject& veil(GameObject& canvas, Color color) {
   return v;
 }
 
+void label_font(GameObject& button, float size) {
+  if (GameObject* l = button.find_child("Label"))
+    if (auto* t = l->get<Text>()) t->font_size = size;
+}
+
 Text& label(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
             Vec2 size, float font, Color color, bool bold, Vec2 anchor) {
   Text& t = *make_text(parent, name, text, pos, size, font, anchor).get<Text>();
@@ -103,6 +108,7 @@ void build_hud(GameObject& root, C& c) {
   GameObject& pause = ui::button<&C::pausa>(hud, "BotonPausa", "", {0, 0}, {124, 124}, c,
                                             "icon_pause", ui_style::kButtonNeutral);
   pin(pause, {0.96f, 0.96f}, {1.0f, 1.0f});
+  hud.get<Canvas>()->back_button = pause.get<Button>();  // Escape pauses
   // The icon alone, centred.
   if (GameObject* icon = pause.find_child("Icon")) {
     auto* r = icon->get<UiRect>();
@@ -110,13 +116,13 @@ void build_hud(GameObject& root, C& c) {
     r->position = {0, 0};
   }
   // Under the golds, the battle's goal.
-  GameObject& goal = make_ui_object(golds, "Objetivo", {0, 0}, {560, 64});
+  GameObject& goal = make_ui_object(golds, "Objetivo", {0, 0}, {600, 64});
   pin(goal, {0.0f, 1.0f}, {0.0f, 1.0f}, {0, -236});
   auto& goal_bg = goal.add<Image>();
   goal_bg.color = Color::hex(0x1E2630, 0.6f);
   goal_bg.corner_radius = 32;
   goal_bg.raycast_target = false;
-  Text& goal_text = ui::label(goal, "TextoObjetivo", tr(w, "battle.goal"), {0, 0}, {520, 50}, 28,
+  Text& goal_text = ui::label(goal, "TextoObjetivo", tr(w, "battle.goal"), {0, 0}, {560, 50}, 26,
                               Color::hex(0xDDF2FC));
   goal_text.shadow = false;
   c.perdinivel = &goal;
@@ -127,7 +133,7 @@ void build_turns(GameObject& root, C& c) {
   GameObject& turns = ui::canvas(root, "CanvasTurnos", kTurnOrder, false);
   c.canvasturnos = &turns;
   auto banner = [&](const char* name, const char* key, Color trim) -> Text& {
-    GameObject& o = make_ui_object(turns, name, {0, 90}, {940, 140});
+    GameObject& o = make_ui_object(turns, name, {0, 40}, {860, 130});
     auto& img = o.add<Image>();
     img.color = trim;
     img.corner_radius = 24;
@@ -135,7 +141,7 @@ void build_turns(GameObject& root, C& c) {
     img.raycast_target = false;
     Text& t = o.add<Text>();
     t.text = tr(w, key);
-    t.font_size = 72;
+    t.font_size = 68;
     t.bold = true;
     t.color = ui_style::kText;
     o.set_active(false);
@@ -149,7 +155,8 @@ void build_turns(GameObject& root, C& c) {
   c.canvasbotonturnos = &end;
   GameObject& b =
       ui::button<&C::botonpasarturnomio>(end, "BotonPasarTurno", tr(w, "battle.end_turn"), {0, 0},
-                                         {400, 140}, c, "menu_hourglass", ui::kGoldButton);
+                                         {460, 130}, c, "menu_hourglass", ui::kGoldButton);
+  ui::label_font(b, 46);
   pin(b, {0.96f, 0.70f}, {1.0f, 0.5f});
 }
 
@@ -172,8 +179,12 @@ GameObject& build_pause_menu(GameObject& root, C& c, const char* name, bool spec
   }
   const std::string suffix = special ? "Misil" : "";
   const Vec2 size{620, 120};
-  ui::button<&C::restart>(panel, "BotonReanudar" + suffix, tr(w, "battle.resume"), {0, y}, size, c,
-                          "icon_play", ui::kGreen);
+  GameObject& resume =
+      ui::button<&C::restart>(panel, "BotonReanudar" + suffix, tr(w, "battle.resume"), {0, y}, size,
+                              c, "icon_play", ui::kGreen);
+  auto& canvas = *menu.get<Canvas>();
+  canvas.back_button = resume.get<Button>();  // and Escape resumes
+  canvas.modal = true;
   GameObject& again =
       ui::button<&C::volverajugar>(panel, "BotonVolverJugar" + suffix, tr(w, "battle.play_again"),
                                    {0, y - 140}, size, c, "icon_replay");
@@ -192,6 +203,7 @@ GameObject& build_pause_menu(GameObject& root, C& c, const char* name, bool spec
 void build_loading(GameObject& root, C& c) {
   World& w = root.world();
   GameObject& loading = ui::canvas(root, "CanvasCargando", kLoadingOrder, false);
+  loading.get<Canvas>()->modal = true;  // on its way out, back means nothing
   ui::veil(loading, Color::hex(0x0E141B, 0.86f));
   ui::label(loading, "TextoCargando", tr(w, "common.loading"), {0, 0}, {900, 120}, 64,
             ui_style::kText, true);

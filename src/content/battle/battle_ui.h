@@ -22,6 +22,9 @@ Text& label(GameObject& parent, const std::string& name, const std::string& text
             Vec2 size, float font, Color color = ui_style::kText, bool bold = false,
             Vec2 anchor = {0.5f, 0.5f});
 
+// The size of a button's label (buttons size it from their height).
+void label_font(GameObject& button, float size);
+
 // A button calling the controller's method; the controller plays its own click.
 template <auto Method>
 GameObject& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,

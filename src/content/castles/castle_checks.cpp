@@ -120,11 +120,31 @@ CastleCheck check_castle(const CastleLayout& layout, float settle_seconds) {
             std::to_string(cannons));
   if (!player && cannons > 7) problem("an enemy castle carries at most 7 weapons");
 
+  // The enemy's castle is its side's one castle or a secondary one the league rounds clear away.
+  if (!player && layout.tag != tags::kCastilloenemigo && layout.tag != tags::kCanonenemigoinsta)
+    problem(std::string("an enemy castle's root is tagged \"") + tags::kCastilloenemigo +
+            "\" or \"" + tags::kCanonenemigoinsta + "\"");
+  // Between league rounds the cleaner removes whatever carries these tags: none of them may sit
+  // on the player's own castle. Nor may the other side's marks appear on a castle.
+  const std::vector<const char*> foreign =
+      player ? std::vector<const char*>{tags::kPlayer,
+                                        tags::kMimisill,
+                                        tags::kCanonenemigoinsta,
+                                        tags::kCastilloenemigo,
+                                        tags::kCanon2,
+                                        tags::kSoldadoenemigo}
+             : std::vector<const char*>{tags::kFinish, tags::kCastillomio, tags::kCanon1,
+                                        tags::kSoldadonuestro};
+
   // Tags, sprites and tap shapes of everything the castle made.
   world.for_each_object([&](const GameObject& o) {
     if (&o == &ground) return;
     if (o.tag() != "Untagged" && !tags::is_known(o.tag()))
       problem("\"" + o.name() + "\" has the unknown tag \"" + o.tag() + "\"");
+    for (const char* t : foreign)
+      if (o.tag() == t)
+        problem("\"" + o.name() + "\" carries the tag \"" + t + "\" of the " +
+                (player ? "enemy's side or of what the round cleaner removes" : "player's side"));
     for (auto* s : o.get_all<SpriteRenderer>())
       if (!s->sprite.empty() && !content().sprite_exists(s->sprite))
         problem("\"" + o.name() + "\" shows the missing sprite \"" + s->sprite + "\"");

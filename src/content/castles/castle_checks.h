@@ -1,7 +1,8 @@
 #pragma once
 // The rules every castle layout obeys, checked on the castle as the builder makes it: pieces and
 // people on their side of the field, soldiers to fight for, the side's one root with its
-// controller slot, known tags and sprites, tap shapes on the layer rays ignore, nothing
+// controller slot, no tag of the other side or of what the league rounds' cleaner removes on the
+// player's castle, known tags and sprites, tap shapes on the layer rays ignore, nothing
 // overlapping, everything resting on the ground or on something below it, and a structure that
 // stands by itself when every piece is let loose.
 #include <string>

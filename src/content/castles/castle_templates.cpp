@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "content/behaviours.h"
 #include "content/weapons/player_cannon.h"
+#include "damage/cabar.h"
+#include "damage/cabarnuetro.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -122,6 +125,14 @@ void register_castle_templates() {
       {"bomb_demolition", 1.3f}, {"bomb_penetrating", 1.0f}, {"bomb_nuclear", 1.6f}};
   for (auto [name, scale] : bombs)
     reg.add(name, [scale = scale](GameObject& o) { projectile(o, scale); });
+
+  // What a castle root's controller slot becomes: the side's castle controller.
+  set_behaviour_attach("cabar", [](GameObject& o, const BehaviourSlot&) { o.add<cabar>(); });
+  set_behaviour_attach("cabarnuetro", [](GameObject& o, const BehaviourSlot& slot) {
+    auto& c = o.add<cabarnuetro>();
+    if (const SlotValue* gold = slot.field("oronuestrobatallahora"))
+      c.oronuestrobatallahora = gold->integer;
+  });
 }
 
 }  // namespace kb

@@ -4,6 +4,7 @@
 
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "content/battle/battle_interface.h"
+#include "content/catalogue.h"
 #include "content/scenery/backdrops.h"
 #include "content/scenery/battle_camera.h"
 #include "content/scenery/wind_area.h"
@@ -15,6 +16,7 @@
 #include "levels/game_maneger_crearbatalla.h"
 #include "levels/instacciadordemontanas.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -100,18 +102,20 @@ GameObject& cannon(World& w, const char* tag, Vec2 at, bool enemy) {
   return o;
 }
 
+// The hills landscape and a mountain between the castles, from the game's content; a bare ground
+// when the content could not be read.
 void build_field(World& w) {
+  const std::string& dir = w.system<RenderSystem>().assets_dir();
+  load_content(dir.empty() ? "assets" : dir);
+  const bool ok = w.spawn(landscape_template("hills")) != nullptr;
+  if (ok) {
+    w.spawn(landscape_template("mountain_hills_1"));
+    return;
+  }
   GameObject& ground = w.create_object("Suelo");
   ground.set_tag(tags::kSuelo);
-  ground.transform().set_position({10.0f, -25.0f});
+  ground.transform().set_position({0.0f, -25.0f});
   ground.add<BoxCollider>().size = {300.0f, 50.0f};
-  b::layer(w, nullptr, "Hierba", "ground_grass", {10.0f, -0.5f}, {300.0f, 1.0f}, -50);
-  b::layer(w, nullptr, "Tierra", "ground_earth", {10.0f, -25.5f}, {300.0f, 49.0f}, -51);
-  GameObject& mountain = w.create_object("Montana");
-  mountain.set_tag(tags::kMontanaobstaculo);
-  mountain.transform().set_position({2.0f, 4.0f});
-  mountain.transform().set_local_scale({1.4f, 2.0f});
-  mountain.add<SpriteRenderer>().sprite = "mountain";
 }
 
 void build_castles(World& w, const BattleTestSetup& s) {

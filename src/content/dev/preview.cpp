@@ -1,5 +1,5 @@
 // "preview": one castle layout on its landscape, framed by the camera, with its name and counts,
-// for reviewing castles by their pictures:
+// for reviewing castles by their pictures (a landscape's or mountain's name shows that instead):
 //   keepbreaker --headless --scene preview --castle cannon_3 --screenshot cannon_3.png
 #include "content/dev/preview.h"
 
@@ -34,6 +34,21 @@ void build_preview(World& world) {
   cam.orthographic_size = 20;
   cam_obj.transform().set_position({-15, 15.31f});
 
+  // A landscape or mountain by its name: the field as the battle camera sees it at the start
+  // (a mountain at the centre of the hills).
+  if (const Landscape* land = content().landscape(chosen_castle())) {
+    if (land->kind == "mountain") {
+      if (content().landscape("hills")) world.spawn(landscape_template("hills"));
+      cam.orthographic_size = 8;
+      cam_obj.transform().set_position({2, 5});
+    } else {
+      cam.orthographic_size = 36;
+    }
+    world.spawn(landscape_template(land->name));
+    if (auto* r = world.find_system<RenderSystem>())
+      r->set_closest_view_height(cam.orthographic_size * 2.0f);
+    return;
+  }
   const CastleLayout* layout = content().castle(chosen_castle());
   if (!layout && !content().castles.empty()) layout = &content().castles.begin()->second;
   GameObject& canvas = make_canvas(world, "CanvasPreview");

@@ -14,12 +14,14 @@ class SandboxTriggerCounter : public Component {
   void on_trigger_exit(Collider& other) override;
 };
 
-// Grows the circle collider of its object by `growth` units a second, up to `max_radius`.
+// Grows the circle collider of its object by `growth` units a second, up to `max_radius`, and
+// keeps the object's ring sprite as wide as the area.
 class SandboxGrowingArea : public Component {
  public:
   float growth = 1.5f;
   float max_radius = 4.0f;
   void on_physics_step() override;
+  void on_frame() override;
 };
 
 }  // namespace kb

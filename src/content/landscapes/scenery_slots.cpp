@@ -1,15 +1,18 @@
-// What the scenery slots of landscape files become: parallax layers, drifting clouds, the
-// background and cloud chooser and the scenery-piece chooser, with the values the file gives.
+// What the scenery slots of landscape files become: parallax layers, drifting clouds, swaying
+// waves and haze, the background and cloud chooser, the scenery-piece chooser and the world
+// boundaries, with the values the file gives.
 // Layers a slot names are found among the landscape's own objects.
 #include "content/landscapes/scenery_slots.h"
 
 #include "content/behaviours.h"
 #include "content/scenery/backdrops.h"
+#include "damage/destruirporfronter.h"
 #include "platform/core/world.h"
 #include "scenery/controldeescenario.h"
 #include "scenery/elegirfondooo.h"
 #include "scenery/movernubesmenu.h"
 #include "scenery/scrollparallaxmio.h"
+#include "scenery/wave_drift.h"
 
 namespace kb {
 
@@ -46,6 +49,14 @@ void register_scenery_slots() {
     integer(s, "speed", c.speed);
     c.despawn_x = backdrops::kCloudDespawnX;
   });
+  set_behaviour_attach("WaveDrift", [](GameObject& o, const BehaviourSlot& s) {
+    auto& c = o.add<WaveDrift>();
+    number(s, "reach", c.reach);
+    number(s, "bob", c.bob);
+    number(s, "period", c.period);
+  });
+  set_behaviour_attach("destruirporfronter",
+                       [](GameObject& o, const BehaviourSlot&) { o.add<destruirporfronter>(); });
   set_behaviour_attach("elegirfondooo", [](GameObject& o, const BehaviourSlot& s) {
     auto& c = o.add<elegirfondooo>();
     integer(s, "segurito", c.segurito);

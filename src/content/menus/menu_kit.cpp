@@ -40,9 +40,15 @@ Page begin_page(World& world, const std::string& title_key, std::string_view bac
   stretch(sky);
   sky.add<Image>().color = Color::hex(0x8FD0F5);
   sky.get<Image>()->raycast_target = false;
-  // 2560 wide so that 21:9 screens are covered without stretching; anchored to the bottom.
-  GameObject& art =
-      make_image(bg, "Paisaje", "menu_background", {0, 540}, {2560, 1080}, {0.5f, 0.0f});
+  // The landscape stands on the bottom edge at its own height, and spans the whole width: at
+  // least its 2560 (21:9 without stretching), wider windows stretch its gentle hills sideways.
+  // Taller windows show more of the flat sky above it.
+  GameObject& art = make_image(bg, "Paisaje", "menu_background", {0, 0}, {0, 1080}, {0.5f, 0.0f});
+  auto* art_rect = art.get<UiRect>();
+  art_rect->anchor_min = {0.0f, 0.0f};
+  art_rect->anchor_max = {1.0f, 0.0f};
+  art_rect->pivot = {0.5f, 0.0f};
+  art_rect->min_size = {2560, 0};
   art.get<Image>()->preserve_aspect = false;
 
   GameObject& menu_obj = world.create_object("MenuControl");
@@ -67,10 +73,66 @@ Page begin_page(World& world, const std::string& title_key, std::string_view bac
   p.bar = &bar;
   label(bar, "Titulo", tr(world, title_key), {0, 0}, {900, 100}, 60, {0.5f, 0.5f}, ui_style::kGold,
         true);
-  if (!back_method.empty())
-    button(bar, "BotonVolver", tr(world, "common.back"), {160, 0}, {260, 104}, menu, back_method,
-           "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
+  if (!back_method.empty()) {
+    GameObject& back =
+        button(bar, "BotonVolver", tr(world, "common.back"), {160, 0}, {260, 104}, menu,
+               back_method, "icon_back", ui_style::kButtonNeutral, {0.0f, 0.5f});
+    set_back_button(canvas, back);
+  }
   return p;
+}
+
+void pin(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position) {
+  auto* r = o.get<UiRect>();
+  r->anchor_min = r->anchor_max = anchor;
+  r->pivot = pivot;
+  r->position = position;
+}
+
+GameObject& tile_button(GameObject& parent, const std::string& name, const std::string& text,
+                        Vec2 pos, Vec2 size, Component& target, std::string_view method,
+                        const std::string& icon, Color color, Vec2 anchor,
+                        const std::string& group) {
+  GameObject& b = make_ui_object(parent, name, pos, size, anchor);
+  auto& img = b.add<Image>();
+  img.color = color;
+  img.corner_radius = 16.0f;
+  img.shadow = true;
+  auto& btn = b.add<Button>();
+  btn.click_sound.clear();
+  btn.bind(target, method);
+  const float icon_size = size.y * 0.44f;
+  make_image(b, "Icon", icon, {0, size.y * 0.5f - 14 - icon_size * 0.5f}, {icon_size, icon_size},
+             {0.5f, 0.5f});
+  Text& t = label(b, "Label", text, {0, -size.y * 0.5f + 12 + size.y * 0.15f},
+                  {size.x - 28, size.y * 0.3f}, std::min(40.0f, size.y * 0.27f), {0.5f, 0.5f},
+                  ui_style::kText, true);
+  t.fit_group = group;
+  return b;
+}
+
+void set_fit_group(GameObject& button, const std::string& group) {
+  if (GameObject* l = button.find_child("Label"))
+    if (auto* t = l->get<Text>()) t->fit_group = group;
+}
+
+GameObject& dialog_canvas(World& world, const std::string& name, int order) {
+  GameObject& c = make_canvas(world, name, order);
+  GameObject& v = make_ui_object(c, "Velo", {0, 0}, {0, 0});
+  stretch(v);
+  v.add<Image>().color = Color::hex(0x0E141B, 0.82f);  // also keeps taps off the page below
+  c.get<Canvas>()->modal = true;
+  return c;
+}
+
+GameObject& dialog_panel(GameObject& dialog, Vec2 size) {
+  GameObject& p = make_panel(dialog, "Panel", {0, 0}, size);
+  p.get<Image>()->color = kDialog;
+  return p;
+}
+
+void set_back_button(GameObject& canvas, GameObject& button) {
+  canvas.get<Canvas>()->back_button = button.get<Button>();
 }
 
 GameObject& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
@@ -147,35 +209,48 @@ void coming_soon(Page& page, const std::string& what_key, bool league_battle, in
                   {1050, 110}, 36);
   t.wrap = true;
   ControladorMenu& m = *page.menu;
+  // Back leads where the player most likely came from: a league map to the league selection,
+  // a league battle to the campaign, the quick battles to the main menu.
+  using CM = ControladorMenu;
+  auto row_button = [&](const char* name, const char* key, float x, float w,
+                        std::string_view method, Color color) -> GameObject& {
+    GameObject& b = button(panel, name, tr(world, key), {x, -200}, {w, 120}, m, method, {}, color);
+    b.find_child("Label")->get<Text>()->font_size = 40;
+    return b;
+  };
   if (league_map) {
-    button(panel, "BotonTiendas", tr(world, "menu.shops"), {-370, -200}, {330, 120}, m,
-           method_name<&ControladorMenu::BotonEscena2>(), "menu_cart", kGoldButton);
-    button(panel, "BotonLigas", tr(world, "menu.leagues"), {0, -200}, {330, 120}, m,
-           method_name<&ControladorMenu::BotonMENUligas>(), "menu_map");
-    button(panel, "BotonMenu", tr(world, "common.main_menu"), {370, -200}, {330, 120}, m,
-           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
-           ui_style::kButtonNeutral);
+    row_button("BotonTiendas", "menu.shops", -380, 360, method_name<&CM::BotonEscena2>(),
+               kGoldButton);
+    set_back_button(*page.canvas,
+                    row_button("BotonLigas", "menu.leagues", 0, 360,
+                               method_name<&CM::BotonMENUligas>(), ui_style::kButton));
+    row_button("BotonMenu", "common.main_menu", 380, 360,
+               method_name<&CM::BotonSceneMenuPrincipal>(), ui_style::kButtonNeutral);
   } else if (league_battle) {
-    button(panel, "BotonCampanna", tr(world, "menu.campaign"), {-220, -200}, {400, 120}, m,
-           method_name<&ControladorMenu::BotonMIDIO>(), "menu_map");
-    button(panel, "BotonMenu", tr(world, "common.main_menu"), {220, -200}, {400, 120}, m,
-           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
-           ui_style::kButtonNeutral);
+    set_back_button(*page.canvas, row_button("BotonCampanna", "menu.campaign", -230, 420,
+                                             method_name<&CM::BotonMIDIO>(), ui_style::kButton));
+    row_button("BotonMenu", "common.main_menu", 230, 420,
+               method_name<&CM::BotonSceneMenuPrincipal>(), ui_style::kButtonNeutral);
   } else {
-    button(panel, "BotonMenu", tr(world, "common.main_menu"), {0, -200}, {460, 120}, m,
-           method_name<&ControladorMenu::BotonSceneMenuPrincipal>(), "menu_castle_icon",
-           ui_style::kButtonNeutral);
+    set_back_button(*page.canvas, row_button("BotonMenu", "common.main_menu", 0, 460,
+                                             method_name<&CM::BotonSceneMenuPrincipal>(),
+                                             ui_style::kButtonNeutral));
   }
+  // The row of buttons at the bottom of the panel shrinks alike.
+  for (GameObject* c : panel.transform().children())
+    if (c->get<Button>()) set_fit_group(*c, "soon");
 }
 
 void register_loading_overlay() {
   TemplateRegistry::instance().add(kLoadingOverlay, [](GameObject& root) {
-    World& world = root.world();
     root.set_name("CargandoMenu");
-    root.add<Canvas>().sort_order = 200;
+    auto& canvas = root.add<Canvas>();
+    canvas.sort_order = 200;
+    canvas.modal = true;  // no going back while the next page loads
     GameObject& veil = make_ui_object(root, "Velo", {0, 0}, {0, 0});
     stretch(veil);
     veil.add<Image>().color = Color::hex(0x0E141B, 0.8f);
+    World& world = root.world();
     label(root, "TextoCargando", tr(world, "common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
           ui_style::kText, true);
   });

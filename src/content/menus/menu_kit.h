@@ -20,6 +20,8 @@ namespace menu_kit {
 inline constexpr const char* kLoadingOverlay = "menu_loading_overlay";
 inline constexpr Color kGreen = Color::hex(0x4C9A3A);
 inline constexpr Color kGoldButton = Color::hex(0xD99A00);
+inline constexpr Color kDialog = Color::hex(0x1E2630);  // dialogs are opaque: nothing shows through
+inline constexpr Color kMuted = Color::hex(0xC9CDD0);   // secondary text on panels
 
 struct Page {
   GameObject* canvas = nullptr;  // the page's main canvas
@@ -34,8 +36,25 @@ struct Page {
 Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
                 int league = 0);
 
-// A button calling `method` of `target`, named with method_name<&Class::method>() (the button
-// itself stays silent: the component plays its own click, as the game wants).
+// Anchors `o` at one point of its parent and places its own `pivot` there, moved by `position`.
+void pin(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position);
+// A square-ish button with its icon above its label (rows of page buttons); the labels of one
+// `group` shrink alike if one must.
+GameObject& tile_button(GameObject& parent, const std::string& name, const std::string& label,
+                        Vec2 pos, Vec2 size, Component& target, std::string_view method,
+                        const std::string& icon, Color color, Vec2 anchor,
+                        const std::string& group);
+// Puts a button's label into a fit group (a row of buttons shrinks its labels alike).
+void set_fit_group(GameObject& button, const std::string& group);
+// A dialog: a canvas of that order with a dark veil that keeps taps off the page below, and an
+// opaque panel on it; back (Escape) stops at it.
+GameObject& dialog_canvas(World& world, const std::string& name, int order);
+GameObject& dialog_panel(GameObject& dialog, Vec2 size);
+// Makes `button` the one that "back" (Escape, the phone's back key) clicks while `canvas` is the
+// topmost canvas that has one.
+void set_back_button(GameObject& canvas, GameObject& button);
+// A button calling `method` of `target` (the button itself stays silent: the component plays
+// its own click, as the game wants).
 GameObject& button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
                    Vec2 size, Component& target, std::string_view method,
                    const std::string& icon = {}, Color color = ui_style::kButton,

@@ -246,6 +246,21 @@ ClipData defeat() {
   return finish(b, 0.75);
 }
 
+// The call to arms when the enemy castle rises: a drum hit under two horn notes, the second held.
+ClipData battle_horn() {
+  Buffer b = make(1.3);
+  add_thump(b, 0, 110, 55, 0.04, 0.12, 1.2);
+  add_thump(b, 0.32, 110, 55, 0.04, 0.1, 0.7);
+  add_note(b, 0.02, note(-2), 0.26, 0.45);      // G4
+  add_note(b, 0.32, note(3), 0.8, 0.4, 0.006);  // C5, held
+  add_note(b, 0.32, note(-9), 0.8, 0.22);       // C4 under it
+  Biquad lp;                                    // a brass warmth, not a synth's edge
+  lp.set(2200, 0.7, 0);
+  for (double& v : b) v = lp.run(v);
+  fade_out(b, 0.3);
+  return finish(b, 0.8);
+}
+
 }  // namespace
 
 const std::vector<std::string>& game_clip_names() {
@@ -254,7 +269,7 @@ const std::vector<std::string>& game_clip_names() {
       "cannon_shot",     "wood_creak",       "wood_break",     "stone_creak",
       "stone_break",     "iron_creak",       "iron_break",     "click",
       "soldier_cry",     "laser_beam",       "missile_launch", "victory",
-      "defeat"};
+      "defeat",          "battle_horn"};
   return names;
 }
 
@@ -275,7 +290,8 @@ void register_game_sounds() {
                                                          laser_beam,
                                                          missile_launch,
                                                          victory,
-                                                         defeat};
+                                                         defeat,
+                                                         battle_horn};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
 }

@@ -30,10 +30,10 @@ using M = manejarcanomesconcanvaspropio;
 
 constexpr Color kCaption = Color::hex(0xC9CDD0);
 constexpr Color kCell = Color::hex(0x2A3440);
-constexpr Vec2 kPanelSize{1740, 250};
+constexpr Vec2 kPanelSize{1740, 236};
 constexpr float kBottom = 44;  // the 4 % margin of a 1080-high screen
-constexpr float kRowY = -32;   // the controls' row, from the panel's centre
-constexpr float kTopY = 86;    // the captions' row
+constexpr float kRowY = -34;   // the controls' row, from the panel's centre
+constexpr float kTopY = 78;    // the captions' row
 constexpr Vec2 kSquare{110, 110};
 
 void place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position) {
@@ -182,12 +182,12 @@ GameObject& build_panel(GameObject& cannon, M& p, CannonPanelView& v, const Tuni
   // The ammunition button, and the grid it opens above it.
   constexpr float kAmmoX = 311;
   Button& ammo =
-      button(panel, "BotonMunicion", "", {kAmmoX, 0}, {170, 214}, ui_style::kButtonNeutral);
+      button(panel, "BotonMunicion", "", {kAmmoX, 0}, {170, 206}, ui_style::kButtonNeutral);
   on_click(ammo, p, method_name<&M::ponermuniciones>());
-  v.ammo_icon = make_image(ammo.game_object(), "Icono", "", {0, 26}, {124, 124}).get<Image>();
+  v.ammo_icon = make_image(ammo.game_object(), "Icono", "", {0, 24}, {120, 120}).get<Image>();
   v.ammo_icon.get()->preserve_aspect = true;
   v.ammo_count =
-      &text(ammo.game_object(), "Cantidad", "", {0, -70}, {150, 52}, 42, ui_style::kGold, true);
+      &text(ammo.game_object(), "Cantidad", "", {0, -68}, {150, 50}, 42, ui_style::kGold, true);
   build_grid(canvas, p, v, tuning, kAmmoX);
 
   // Right: the reload bar over the fire buttons.

@@ -45,6 +45,12 @@ const Template* TemplateRegistry::find(std::string_view name) const {
   return it == templates_.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> TemplateRegistry::names() const {
+  std::vector<std::string> out;
+  for (auto& [name, t] : templates_) out.push_back(name);
+  return out;
+}
+
 SceneRegistry& SceneRegistry::instance() {
   static SceneRegistry r;
   return r;

@@ -46,6 +46,7 @@ class TemplateRegistry {
   const Template& add(std::string name, std::function<void(GameObject&)> build);
   // nullptr when no template has that name.
   const Template* find(std::string_view name) const;
+  std::vector<std::string> names() const;
 
  private:
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;

@@ -130,6 +130,12 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refresh_size();
+          // Uncovered or shown again: what the window holds may be gone.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+              e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED ||
+              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            render.request_redraw();
           // A hidden game is silent, like a phone app sent to the background.
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !audio.paused()) {
             audio.pause_all();
@@ -198,17 +204,19 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
+    const bool shot_due =
+        !opt.screenshot_path.empty() &&
+        (frame == opt.screenshot_frame || (opt.screenshot_frame < 0 && frame == opt.max_frames));
+    if (shot_due) render.request_redraw();        // the shot reads what this frame draws
     world.frame(frame == 1 ? period : dt);        // drawing happens inside the frame
     if (world.quit_requested()) running = false;  // the game's own quit button
 
-    if (!opt.screenshot_path.empty() &&
-        (frame == opt.screenshot_frame || (opt.screenshot_frame < 0 && frame == opt.max_frames))) {
-      if (!render.target()->save_png(opt.screenshot_path, &error)) {
-        log_error(error);
-        status = 1;
-      }
+    if (shot_due && !render.target()->save_png(opt.screenshot_path, &error)) {
+      log_error(error);
+      status = 1;
     }
-    render.target()->present();
+    // A frame that shows what the last one showed is not presented again.
+    if (render.frame_drawn()) render.target()->present();
     if (hooks.after_frame) hooks.after_frame(frame);
     if (frame == 120) {  // two seconds in: the menu is idle
       vibration(world);  // the world's service exists before the probe fills it in

@@ -98,6 +98,8 @@ void InputSystem::apply(const Raw& e, std::vector<Raw>& deferred) {
 
 void InputSystem::update_wheel_pinch() {
   const float h = static_cast<float>(world_.system<RenderSystem>().screen_height());
+  if (wheel_steps_ != 0.0f && wheel_handler_ && wheel_handler_(wheel_steps_, wheel_at_))
+    wheel_steps_ = 0;
   if (wheel_steps_ != 0.0f) {
     if (!pinch_active_) {
       // The two fingers land this frame and move from the next one on.
@@ -171,8 +173,7 @@ void InputSystem::before_frame() {
   if (!p) {
     have_primary_ = false;
     for (auto& t : touches_)
-      if (t.phase == TouchPhase::Began && t.finger_id != kPinchFingerA &&
-          t.finger_id != kPinchFingerB) {
+      if (t.phase == TouchPhase::Began && !is_pinch_finger(t.finger_id)) {
         primary_ = t.finger_id;
         have_primary_ = true;
         p = &t;

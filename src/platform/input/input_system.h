@@ -7,7 +7,9 @@
 // them into phases once per frame, before anything else runs. A finger that goes down and up
 // within one frame still shows as began in that frame and ended in the next, so quick taps are
 // never lost. Desktop extras map onto the same rules: the mouse is one finger, the wheel is a
-// pinch around the pointer, Escape is "back".
+// pinch around the pointer (unless the interface takes it first: see set_wheel_handler), Escape
+// is "back".
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,11 @@ class InputSystem : public WorldSystem {
   void post_pointer_hover(Vec2 pos);
   // Mouse wheel: positive steps spread two fingers around `at` (zoom in), negative pinch them.
   void post_wheel(float steps, Vec2 at);
+  // Asked first for every wheel movement, before it becomes a pinch: returns true when it took
+  // the steps (a slider under the pointer steps, a button or panel swallows them).
+  using WheelHandler = std::function<bool(float steps, Vec2 at)>;
+  void set_wheel_handler(WheelHandler handler) { wheel_handler_ = std::move(handler); }
+  static bool is_pinch_finger(long long id) { return id == kPinchFingerA || id == kPinchFingerB; }
   void post_back();
   // Scripted presses of a button by its object's name (the interface carries them out).
   void post_button_press(std::string name);
@@ -98,6 +105,7 @@ class InputSystem : public WorldSystem {
   Vec2 pointer_position_{};
   bool back_posted_ = false, back_pressed_ = false;
   float wheel_steps_ = 0;
+  WheelHandler wheel_handler_;
   Vec2 wheel_at_{};
   bool pinch_active_ = false;
   float pinch_span_ = 0;

@@ -22,6 +22,8 @@ struct DrawQuad {
   float sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle in texture pixels
   std::uint8_t flip = 0;                 // 1 horizontal, 2 vertical
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+  bool operator==(const DrawQuad&) const = default;
 };
 
 class DrawList {
@@ -49,9 +51,17 @@ inline void set_color(DrawQuad& q, const Color& c, float alpha = 1.0f) {
 class TextRasteriser {
  public:
   virtual ~TextRasteriser() = default;
-  virtual int text_texture(std::string_view text, int pixel_size, bool bold, int wrap_width, int* w,
-                           int* h) = 0;
+  // A texture of the text; "\n" starts a new line, and with wrap_width > 0 lines also break at
+  // that width. Lines are aligned within the texture by line_align (0 left, 1 centre, 2 right).
+  virtual int text_texture(std::string_view text, int pixel_size, bool bold, int wrap_width,
+                           int line_align, int* w, int* h) = 0;
+  // The size of one line of text.
   virtual bool measure(std::string_view text, int pixel_size, bool bold, int* w, int* h) = 0;
+  // The distance between the tops of two lines.
+  virtual int line_skip(int pixel_size, bool bold) {
+    int w = 0, h = 0;
+    return measure("Ag", pixel_size, bold, &w, &h) ? h : pixel_size;
+  }
 };
 
 // What a layer source needs to add its quads.

@@ -259,13 +259,32 @@ const DrawList& RenderSystem::build_frame() {
   return list_;
 }
 
+void RenderSystem::render_list() {
+  target_->render(list_, sprites_, clear_color);
+  drawn_quads_ = list_.quads();
+  drawn_atlas_ = sprites_.generation();
+  drawn_texts_ = target_->text_generation();
+  drawn_clear_ = clear_color;
+  drawn_w_ = width_, drawn_h_ = height_;
+  redraw_ = false;
+}
+
 void RenderSystem::render_frame() {
   build_frame();
-  if (target_) target_->render(list_, sprites_, clear_color);
+  if (target_) render_list();
 }
 
 void RenderSystem::draw() {
-  if (target_ && draw_every_frame_) render_frame();
+  frame_drawn_ = false;
+  if (!target_ || !draw_every_frame_) return;
+  build_frame();
+  const bool same = !redraw_ && drawn_w_ == width_ && drawn_h_ == height_ &&
+                    drawn_atlas_ == sprites_.generation() &&
+                    drawn_texts_ == target_->text_generation() && drawn_clear_ == clear_color &&
+                    drawn_quads_ == list_.quads();
+  if (same) return;
+  render_list();
+  frame_drawn_ = true;
 }
 
 void RenderSystem::end_frame() {

@@ -89,6 +89,12 @@ class RenderSystem : public WorldSystem {
   const DrawList& build_frame();
   // Builds and draws into the target (no present).
   void render_frame();
+  // Whether this frame's drawing put anything new into the target. A window's frame that shows
+  // exactly what the last one showed is neither rasterised nor presented again: an idle menu then
+  // costs the graphics card (or a software renderer) nothing.
+  bool frame_drawn() const { return frame_drawn_; }
+  // The next frame is drawn whatever it shows (the window was uncovered, a screenshot is due).
+  void request_redraw() { redraw_ = true; }
   const DrawList& last_list() const { return list_; }
 
   // Sources of screen-space layers (the interface). Called after the world's quads are added.
@@ -118,6 +124,14 @@ class RenderSystem : public WorldSystem {
   float closest_view_height_ = 6.0f;
   bool sprites_loaded_ = false;
   bool draw_every_frame_ = true;
+  bool frame_drawn_ = false;
+  bool redraw_ = true;
+  // What the target holds now, to tell an unchanged frame.
+  std::vector<DrawQuad> drawn_quads_;
+  std::uint64_t drawn_atlas_ = 0, drawn_texts_ = 0;
+  Color drawn_clear_{};
+  int drawn_w_ = 0, drawn_h_ = 0;
+  void render_list();
   double last_atlas_ms_ = 0;
   static constexpr int kResizeSettleFrames = 12;
   int frames_since_resize_ = kResizeSettleFrames;

@@ -36,11 +36,14 @@ class RenderTarget : public TextRasteriser {
   // What was last rendered, as RGB bytes, rows from the top.
   bool read_pixels(std::vector<std::uint8_t>& rgb, int* w, int* h);
 
-  int text_texture(std::string_view text, int pixel_size, bool bold, int wrap_width, int* w,
-                   int* h) override;
+  int text_texture(std::string_view text, int pixel_size, bool bold, int wrap_width, int line_align,
+                   int* w, int* h) override;
   bool measure(std::string_view text, int pixel_size, bool bold, int* w, int* h) override;
+  int line_skip(int pixel_size, bool bold) override;
   // Drops cached text not drawn for a while (called once per frame).
   void trim_text_cache();
+  // Counts the text textures made so far: a text id may come back for other text.
+  std::uint64_t text_generation() const;
 
   struct Impl;
 

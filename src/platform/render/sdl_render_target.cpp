@@ -80,6 +80,7 @@ struct RenderTarget::Impl {
   std::unordered_map<std::string, int> text_index;
   std::vector<int> free_slots;
   std::uint64_t frame = 0;
+  std::uint64_t text_generation = 0;
 
   Batches batches;
 
@@ -342,11 +343,19 @@ bool RenderTarget::measure(std::string_view text, int px, bool bold, int* w, int
   return TTF_SizeUTF8(f, s.c_str(), w, h) == 0;
 }
 
-int RenderTarget::text_texture(std::string_view text, int px, bool bold, int wrap, int* w, int* h) {
+int RenderTarget::line_skip(int px, bool bold) {
+  TTF_Font* f = impl_->font(clamp_value(px, 4, 512), bold);
+  return f ? TTF_FontLineSkip(f) : px;
+}
+
+int RenderTarget::text_texture(std::string_view text, int px, bool bold, int wrap, int line_align,
+                               int* w, int* h) {
   Impl& m = *impl_;
   if (text.empty()) return 0;
   px = clamp_value(px, 4, 512);
-  std::string key = cat(px, bold ? 'b' : 'r', wrap, '|', text);
+  line_align = clamp_value(line_align, 0, 2);
+  const bool lines = wrap > 0 || text.find('\n') != std::string_view::npos;
+  std::string key = cat(px, bold ? 'b' : 'r', wrap, lines ? line_align : 0, '|', text);
   if (auto it = m.text_index.find(key); it != m.text_index.end()) {
     auto& e = m.texts[static_cast<std::size_t>(it->second)];
     e.last_used = m.frame;
@@ -357,9 +366,15 @@ int RenderTarget::text_texture(std::string_view text, int px, bool bold, int wra
   if (!f) return 0;
   std::string s(text);
   SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surf =
-      wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrap))
-               : TTF_RenderUTF8_Blended(f, s.c_str(), white);
+  SDL_Surface* surf = nullptr;
+  if (lines) {
+    TTF_SetFontWrappedAlign(f, line_align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                               : line_align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                 : TTF_WRAPPED_ALIGN_LEFT);
+    surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrap));
+  } else {
+    surf = TTF_RenderUTF8_Blended(f, s.c_str(), white);
+  }
   if (!surf) return 0;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(m.renderer, surf);
   Impl::TextEntry e{key, tex, surf->w, surf->h, m.frame};
@@ -367,6 +382,7 @@ int RenderTarget::text_texture(std::string_view text, int px, bool bold, int wra
   if (!tex) return 0;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  ++m.text_generation;
   int slot;
   if (!m.free_slots.empty()) {
     slot = m.free_slots.back();
@@ -379,6 +395,10 @@ int RenderTarget::text_texture(std::string_view text, int px, bool bold, int wra
   m.text_index[m.texts[static_cast<std::size_t>(slot)].key] = slot;
   *w = m.texts[static_cast<std::size_t>(slot)].w, *h = m.texts[static_cast<std::size_t>(slot)].h;
   return -(slot + 1);
+}
+
+std::uint64_t RenderTarget::text_generation() const {
+  return impl_->text_generation;
 }
 
 void RenderTarget::trim_text_cache() {

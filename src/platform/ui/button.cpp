@@ -1,5 +1,8 @@
 #include "platform/ui/button.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -35,14 +38,31 @@ void Button::release(bool over_button) {
   held_ = false;
   inside_ = false;
   if (!interactable) {
-    if (over_button) call(on_disabled_click);
+    if (over_button) {
+      shake();
+      call(on_disabled_click);
+    }
     return;
   }
   call(on_release);
   if (!over_button) return;
+  if (refused) shake();
   if (!click_sound.empty()) world().system<AudioSystem>().play_interface(click_sound);
   if (on_click_action) on_click_action();
   call(on_click);
+}
+
+void Button::shake() {
+  shake_start_ = world().time().real_time;
+}
+
+float Button::shake_offset(double now) const {
+  if (shake_start_ < 0) return 0.0f;
+  const double t = now - shake_start_;
+  if (t < 0 || t >= kShakeSeconds) return 0.0f;
+  // Three swings, fading out.
+  const double fade = 1.0 - t / kShakeSeconds;
+  return static_cast<float>(16.0 * fade * std::sin(t / kShakeSeconds * 6.0 * std::numbers::pi));
 }
 
 void Button::click() {

@@ -8,7 +8,10 @@
 //
 // A click is a release over the button that was pressed. Buttons work at time scale 0, play
 // the click sound, darken and shrink slightly while held, and look greyed out when not
-// interactable (a tap then calls `on_disabled_click`, if set, so the game can say why).
+// interactable (a tap then calls `on_disabled_click`, if set, so the game can say why, and
+// shakes the button). A `refused` button is one whose press the game will turn down right now
+// (too little gold, a lock): it looks dimmed, still calls its methods (the game's answer to a
+// refused press, a click sound for example, stays the game's), and shakes when tapped.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,8 +31,10 @@ class Button : public Component {
   std::function<void()> on_click_action;  // engine-side wiring (tests, sliders, tools)
 
   bool interactable = true;
+  bool refused = false;
   Color pressed_tint{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabled_tint{0.55f, 0.55f, 0.55f, 0.7f};
+  Color refused_tint{0.62f, 0.62f, 0.62f, 0.9f};
   float pressed_scale = 0.95f;
   std::string click_sound = "click";
 
@@ -46,6 +51,12 @@ class Button : public Component {
   // Presses and releases at once, as a tap would (scripted input).
   void click();
 
+  // A short sideways shake that tells a tap was refused.
+  void shake();
+  static constexpr double kShakeSeconds = 0.4;
+  // The shake's sideways offset at that real time, in reference pixels (0 when still).
+  float shake_offset(double real_time) const;
+
   // Called by the interface system.
   void press();
   void release(bool over_button);
@@ -57,6 +68,7 @@ class Button : public Component {
   void call(const std::string& method);
   bool held_ = false;
   bool inside_ = false;
+  double shake_start_ = -1.0;
 };
 
 }  // namespace kb

@@ -8,11 +8,17 @@
 
 namespace kb {
 
+class Button;
+
 class Canvas : public Component {
  public:
   static constexpr float kReferenceWidth = 1920.0f;
   static constexpr float kReferenceHeight = 1080.0f;
   int sort_order = 0;  // higher canvases draw on top and get touches first
+  // "Back" (Escape, the phone's back key) goes to the topmost shown canvas that has a back
+  // button, which is then clicked like a tap would; a modal canvas without one swallows it.
+  Ref<Button> back_button;
+  bool modal = false;
 
   float scale() const;
   UiBox box() const;  // the screen in reference pixels

@@ -34,9 +34,19 @@ void Slider::set_normalized_value(float t) {
   set_value(min_value + (max_value - min_value) * t);
 }
 
-}  // namespace kb
-
-namespace kb {
+void Slider::step_by_wheel(float notches) {
+  if (!std::isfinite(notches) || notches == 0.0f) return;
+  const float lo = std::isfinite(min_value) ? min_value : 0.0f;
+  const float hi = std::isfinite(max_value) ? max_value : lo;
+  float step =
+      wheel_step > 0.0f && std::isfinite(wheel_step) ? wheel_step : std::fabs(hi - lo) / 20.0f;
+  float change = step * notches;
+  if (whole_numbers) {
+    change = std::round(change);
+    if (change == 0.0f) change = notches > 0 ? 1.0f : -1.0f;
+  }
+  set_value(value() + change);
+}
 
 float Slider::value() const {
   float lo = std::isfinite(min_value) ? min_value : 0.0f;

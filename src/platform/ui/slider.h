@@ -17,6 +17,7 @@ class Slider : public Component {
   float max_value = 1.0f;
   bool whole_numbers = false;
   bool interactable = true;  // false: display only (bars), touches pass through
+  float wheel_step = 0.0f;   // value change per wheel notch over it; 0: a twentieth of the range
   Color track_color = Color::hex(0x0E141B, 0.75f);
   Color fill_color = Color::hex(0xF2B705);
   Color handle_color = Color::hex(0xFFFFFF);
@@ -29,6 +30,8 @@ class Slider : public Component {
   void set_value(float v);
   float normalized_value() const;
   void set_normalized_value(float t);
+  // Moves the value by `notches` wheel notches (whole-number sliders move at least one unit).
+  void step_by_wheel(float notches);
 
   bool dragging() const { return dragging_; }
   void set_dragging(bool d) { dragging_ = d; }

@@ -78,6 +78,13 @@ bool StringTable::set_language(std::string_view language) {
   return false;
 }
 
+std::vector<std::string> StringTable::keys() const {
+  std::vector<std::string> out;
+  out.reserve(entries_.size());
+  for (const auto& [key, texts] : entries_) out.push_back(key);
+  return out;
+}
+
 bool StringTable::has(std::string_view key) const {
   return entries_.find(key) != entries_.end();
 }

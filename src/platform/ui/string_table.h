@@ -29,6 +29,8 @@ class StringTable {
   // file was read into the table).
   std::string get(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }
+  // Every key, in order.
+  std::vector<std::string> keys() const;
   // Whether a file was ever read into this table (successfully or not).
   bool load_tried() const { return load_tried_; }
 

@@ -23,6 +23,7 @@ class UiRect : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 position{};
   Vec2 size{100.0f, 100.0f};
+  Vec2 min_size{};  // never laid out smaller than this (backgrounds that must cover any shape)
 
   // Where it was laid out last (reference pixels of its canvas, and screen pixels).
   UiBox box;

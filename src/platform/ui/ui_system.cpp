@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_fit.h"
 
 namespace kb {
 
@@ -27,8 +29,8 @@ UiBox UiRect::layout(const UiBox& p) const {
   float ax0 = p.x + anchor_min.x * p.w, ax1 = p.x + anchor_max.x * p.w;
   float ay0 = p.y + anchor_min.y * p.h, ay1 = p.y + anchor_max.y * p.h;
   UiBox b;
-  b.w = std::max(0.0f, ax1 - ax0 + size.x);
-  b.h = std::max(0.0f, ay1 - ay0 + size.y);
+  b.w = std::max({0.0f, ax1 - ax0 + size.x, min_size.x});
+  b.h = std::max({0.0f, ay1 - ay0 + size.y, min_size.y});
   b.x = lerp(ax0, ax1, pivot.x) + position.x - pivot.x * b.w;
   b.y = lerp(ay0, ay1, pivot.y) + position.y - pivot.y * b.h;
   return b;
@@ -57,7 +59,11 @@ void Canvas::on_disable() {
 }
 
 struct UiSystem::Walk {
-  DrawContext* ctx = nullptr;  // nullptr: layout and hit boxes only
+  DrawContext* ctx = nullptr;     // drawing; nullptr: no quads
+  TextRasteriser* fit = nullptr;  // fitting the texts
+  bool hits = false;              // collecting the boxes that take touches
+  std::vector<Text*>* fitted = nullptr;
+  double now = 0;  // real time, for the refusal shake
   float scale = 1;
   int layer = 0;
   std::uint64_t seq = 0;
@@ -65,7 +71,9 @@ struct UiSystem::Walk {
 };
 
 UiSystem::UiSystem(World& world) : world_(world) {
-  world.system<InputSystem>();  // input runs first each frame
+  // Input runs first each frame; the wheel asks the interface before it becomes a pinch.
+  world.system<InputSystem>().set_wheel_handler(
+      [this](float steps, Vec2 at) { return take_wheel(steps, at); });
   world.system<RenderSystem>().add_layer_source([this](DrawContext& ctx) { add_quads(ctx); });
 }
 
@@ -137,7 +145,8 @@ int lookup(const SpriteLibrary& lib, Image& img) {
 
 }  // namespace
 
-void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, float k, Vec2 pivot) {
+void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, float k, Vec2 pivot,
+                    float shift) {
   if (!o.active()) return;
   UiBox box = parent;
   if (auto* r = o.get<UiRect>()) {
@@ -148,13 +157,21 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
   UiBox sb{box.x * w.scale, box.y * w.scale, box.w * w.scale, box.h * w.scale};
   if (k != 1.0f)
     sb = {pivot.x + (sb.x - pivot.x) * k, pivot.y + (sb.y - pivot.y) * k, sb.w * k, sb.h * k};
-  if (auto* r = o.get<UiRect>()) r->screen_box = sb;
 
   auto* button = o.get<Button>();
   if (button && button->enabled) {
+    // A refused tap shakes the button (and what it holds) for a moment.
+    shift += button->shake_offset(w.now) * w.scale;
     if (!button->interactable) {
       tint = mul(tint, button->disabled_tint);
-    } else if (button->pressed()) {
+    } else if (button->refused) {
+      tint = mul(tint, button->refused_tint);
+    }
+  }
+  sb.x += shift;
+  if (auto* r = o.get<UiRect>()) r->screen_box = sb;
+  if (button && button->enabled && button->interactable) {
+    if (button->pressed()) {
       tint = mul(tint, button->pressed_tint);
       pivot = sb.centre();
       k *= button->pressed_scale;
@@ -169,7 +186,7 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
 
   auto* image = o.get<Image>();
   if (image && image->enabled) {
-    if (!ctx && image->raycast_target)
+    if (w.hits && image->raycast_target)
       hits_.push_back({HitKind::Blocker, Ref<Component>(image), sb});
     if (ctx) {
       Color c = mul(image->color, tint);
@@ -214,13 +231,13 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
 
   auto* slider = o.get<Slider>();
   if (slider && slider->enabled) {
-    if (!ctx) {
+    if (w.hits) {
       UiBox hb = sb;
       float min_h = kMinTouchTarget * w.scale;
       if (hb.h < min_h) hb.y -= (min_h - hb.h) * 0.5f, hb.h = min_h;
       hits_.push_back(
           {slider->interactable ? HitKind::Slider : HitKind::Blocker, Ref<Component>(slider), hb});
-    } else {
+    } else if (ctx) {
       int round = lib->find(SpriteLibrary::kRound), circle = lib->find("ui_circle");
       if (round >= 0 && circle >= 0) {
         const SpriteFrame& fr = lib->frame(round);
@@ -251,18 +268,23 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
   }
 
   auto* text = o.get<Text>();
-  if (text && text->enabled && ctx && ctx->text && !text->text.empty()) {
-    int px = std::max(4, static_cast<int>(std::lround(text->font_size * w.scale * k)));
+  if (text && text->enabled && w.fit && !text->text.empty()) {
+    fit_text_in(*w.fit, *text, sb, w.scale, k);
+    if (w.fitted) w.fitted->push_back(text);
+  }
+  if (text && text->enabled && ctx && ctx->text && !text->text.empty() &&
+      !text->fitting.used.lines.empty()) {
+    const TextFit& f = text->fitting.used;
+    const int px = std::max(4, static_cast<int>(std::lround(f.px * k)));
+    const float ax = clamp_value(text->align_x, 0.0f, 1.0f);
     int tw = 0, th = 0;
-    const int wrap = text->wrap ? std::max(1, static_cast<int>(sb.w)) : 0;
-    if (text->best_fit && !text->wrap && ctx->text->measure(text->text, px, text->bold, &tw, &th) &&
-        tw > 0 && th > 0) {
-      float fit = std::min(sb.w / tw, sb.h / (th * 0.8f));
-      if (fit < 1.0f) px = std::max(6, static_cast<int>(px * fit));
-    }
-    int id = ctx->text->text_texture(text->text, px, text->bold, wrap, &tw, &th);
+    int id = ctx->text->text_texture(f.lines, px, text->bold, 0,
+                                     ax < 0.25f   ? 0
+                                     : ax > 0.75f ? 2
+                                                  : 1,
+                                     &tw, &th);
     if (id != 0) {
-      float x = std::round(sb.x + (sb.w - tw) * clamp_value(text->align_x, 0.0f, 1.0f));
+      float x = std::round(sb.x + (sb.w - tw) * ax);
       float y = std::round(sb.y + (sb.h - th) * clamp_value(text->align_y, 0.0f, 1.0f));
       Color c = mul(text->color, tint);
       auto add = [&](float ox, float oy, Color cc) {
@@ -284,29 +306,86 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
     }
   }
 
-  if (button && button->enabled && !ctx)
+  if (button && button->enabled && w.hits)
     hits_.push_back({HitKind::Button, Ref<Component>(button), sb});
 
-  for (GameObject* child : o.transform().children()) walk(w, *child, box, tint, unscaled_k, pivot);
+  for (GameObject* child : o.transform().children())
+    walk(w, *child, box, tint, unscaled_k, pivot, shift);
+}
+
+void UiSystem::fit_text_in(TextRasteriser& r, Text& t, const UiBox& sb, float scale, float k) {
+  // Fitted unpressed: a held button shrinks its text with it.
+  const int px = std::max(4, static_cast<int>(std::lround(t.font_size * scale)));
+  const int bw = static_cast<int>(std::lround(sb.w / k)),
+            bh = static_cast<int>(std::lround(sb.h / k));
+  Text::Fitting& f = t.fitting;
+  if (f.text == t.text && f.px == px && f.box_w == bw && f.box_h == bh && f.bold == t.bold &&
+      f.wrap == t.wrap && f.best_fit == t.best_fit && !f.own.lines.empty())
+    return;
+  f.text = t.text;
+  f.px = px, f.box_w = bw, f.box_h = bh;
+  f.bold = t.bold, f.wrap = t.wrap, f.best_fit = t.best_fit;
+  f.own = fit_text(r, t.text, px, t.bold, static_cast<float>(bw), static_cast<float>(bh), t.wrap,
+                   t.best_fit);
+  f.used = f.own;
+}
+
+void UiSystem::fit_groups(TextRasteriser& r, const std::vector<Text*>& texts) {
+  std::map<std::string_view, float> smallest;  // group: the smallest share of its own size
+  for (Text* t : texts) {
+    if (t->fit_group.empty() || t->fitting.px <= 0) continue;
+    const float share = static_cast<float>(t->fitting.own.px) / t->fitting.px;
+    auto [it, fresh] = smallest.emplace(t->fit_group, share);
+    if (!fresh) it->second = std::min(it->second, share);
+  }
+  for (Text* t : texts) {
+    Text::Fitting& f = t->fitting;
+    int px = f.own.px;
+    if (auto it = smallest.find(t->fit_group); !t->fit_group.empty() && it != smallest.end())
+      px = std::min(px, std::max(6, static_cast<int>(std::floor(f.px * it->second + 0.01f))));
+    if (px == f.used.px && !f.used.lines.empty()) continue;
+    f.used = px == f.own.px ? f.own
+                            : layout_text(r, t->text, px, t->bold, static_cast<float>(f.box_w),
+                                          static_cast<float>(f.box_h), t->wrap);
+  }
 }
 
 void UiSystem::layout() {
   hits_.clear();
   Walk w;
+  w.hits = true;
+  w.now = world_.time().real_time;
   for (Canvas* c : sorted_canvases()) {
     w.scale = c->scale();
-    walk(w, c->game_object(), c->box(), Color{}, 1.0f, {});
+    walk(w, c->game_object(), c->box(), Color{}, 1.0f, {}, 0.0f);
   }
 }
 
+void UiSystem::fit_texts(TextRasteriser& r) {
+  std::vector<Text*> texts;
+  Walk w;
+  w.fit = &r;
+  w.fitted = &texts;
+  w.now = world_.time().real_time;
+  for (Canvas* c : sorted_canvases()) {
+    w.scale = c->scale();
+    walk(w, c->game_object(), c->box(), Color{}, 1.0f, {}, 0.0f);
+  }
+  fit_groups(r, texts);
+}
+
 void UiSystem::add_quads(DrawContext& ctx) {
+  // Texts are fitted as they stand now, after this frame's changes, and before any is drawn
+  // (a row of buttons shrinks alike).
+  if (ctx.text) fit_texts(*ctx.text);
   Walk w;
   w.ctx = &ctx;
+  w.now = world_.time().real_time;
   int layer = kUiLayerBase;
   for (Canvas* c : sorted_canvases()) {
     w.scale = c->scale();
     w.layer = layer++;
-    walk(w, c->game_object(), c->box(), Color{}, 1.0f, {});
+    walk(w, c->game_object(), c->box(), Color{}, 1.0f, {}, 0.0f);
   }
 }
 
@@ -331,6 +410,30 @@ void UiSystem::drag_slider(Slider& s, const UiBox& b, Vec2 p) {
   s.set_normalized_value(span > 1 ? (p.x - b.x - r) / span : 0.5f);
 }
 
+bool UiSystem::take_wheel(float steps, Vec2 at) {
+  const Hit* h = hit_at(at);
+  if (!h) return false;  // over the world: whatever zooms there gets the pinch
+  if (h->kind == HitKind::Slider)
+    if (auto* s = static_cast<Slider*>(h->element.get()); s && s->interactable)
+      s->step_by_wheel(steps);
+  return true;  // a wheel never presses a button
+}
+
+bool UiSystem::go_back() {
+  const std::vector<Canvas*> canvases = sorted_canvases();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Canvas& c = **it;
+    if (!c.game_object().active()) continue;
+    if (Button* b = c.back_button.get(); b && b->enabled && b->game_object().active()) {
+      if (!b->interactable) return false;
+      b->click();
+      return true;
+    }
+    if (c.modal) return false;
+  }
+  return false;
+}
+
 bool UiSystem::press_button(std::string_view name) {
   GameObject* o = world_.find(name);
   Button* b = o ? o->get<Button>() : nullptr;
@@ -345,8 +448,10 @@ void UiSystem::before_frame() {
   for (const std::string& name : input.take_button_presses())
     if (!press_button(name))
       log_warn("input script: no usable button on an object named \"", name, "\"");
+  if (input.back_pressed()) go_back();
 
   for (Touch& t : input.mutable_touches()) {
+    if (InputSystem::is_pinch_finger(t.finger_id)) continue;  // the wheel's, never a tap
     if (t.phase == TouchPhase::Began) {
       const Hit* h = hit_at(t.position);
       t.over_ui = h != nullptr;

@@ -14,6 +14,7 @@ namespace kb {
 class Canvas;
 class Button;
 class Slider;
+class Text;
 
 class UiSystem : public WorldSystem {
  public:
@@ -26,6 +27,12 @@ class UiSystem : public WorldSystem {
   // Presses and releases the button on the object of that name; false if there is none or it
   // is hidden or not interactable.
   bool press_button(std::string_view object_name);
+  // A wheel movement at that screen point: steps the slider under it, and is swallowed by any
+  // other control or panel (true); false over the world, where it becomes a pinch.
+  bool take_wheel(float steps, Vec2 at);
+  // "Back": clicks the back button of the topmost canvas that has one (see Canvas). Returns
+  // whether a button was clicked.
+  bool go_back();
 
   void before_frame() override;
   void scene_unloaded() override { captures_.clear(); }
@@ -45,7 +52,11 @@ class UiSystem : public WorldSystem {
     Ref<Slider> slider;
   };
   struct Walk;
-  void walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, float k, Vec2 pivot);
+  void walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, float k, Vec2 pivot,
+            float shift);
+  void fit_texts(TextRasteriser& r);
+  void fit_text_in(TextRasteriser& r, Text& t, const UiBox& screen, float scale, float k);
+  void fit_groups(TextRasteriser& r, const std::vector<Text*>& texts);
   void add_quads(DrawContext& ctx);
   std::vector<Canvas*> sorted_canvases() const;
   const Hit* hit_at(Vec2 screen) const;

@@ -119,6 +119,30 @@ TEST(Buttons, TapsPressesAndScriptedClicks) {
   EXPECT_EQ(s.world.system<InputSystem>().touch_count(), 0);
 }
 
+// A refused button still answers its tap the game's way (its method runs) and shakes; so does a
+// disabled one; both then come to rest.
+TEST(Buttons, RefusedTapsShake) {
+  ButtonScene s(R"([{"frame": 3, "tap": [600, 540]}, {"frame": 40, "tap": [1300, 540]}])");
+  s.ok->refused = true;
+  EXPECT_EQ(s.ok->shake_offset(s.world.time().real_time), 0.0f);
+  run(s.world, 5);
+  EXPECT_EQ(s.counter->clicks, 1);
+  float biggest = 0;
+  for (int i = 0; i < 20; ++i) {
+    biggest = std::max(biggest, std::abs(s.ok->shake_offset(s.world.time().real_time)));
+    run(s.world, 1);
+  }
+  EXPECT_GT(biggest, 4.0f);
+  run(s.world, 10);
+  EXPECT_EQ(s.ok->shake_offset(s.world.time().real_time), 0.0f);
+  run(s.world, 8);  // the disabled button
+  EXPECT_EQ(s.counter->refusals, 1);
+  EXPECT_NE(s.locked->shake_offset(s.world.time().real_time + 0.05), 0.0f);
+  s.ok->refused = false;  // an accepted tap does not shake
+  s.world.system<UiSystem>().press_button("Ok");
+  EXPECT_EQ(s.ok->shake_offset(s.world.time().real_time + 0.05), 0.0f);
+}
+
 TEST(Buttons, HiddenCanvasTakesNoTouches) {
   ButtonScene s(R"([{"frame": 3, "tap": [600, 540]}, {"frame": 3, "button": "Ok"}])");
   s.world.find("Canvas")->set_active(false);
@@ -144,6 +168,50 @@ TEST(Buttons, TouchesOnThePanelAreMarkedAsInterface) {
   ASSERT_EQ(in.touch_count(), 2);
   EXPECT_TRUE(in.touch(0).over_ui);
   EXPECT_FALSE(in.touch(1).over_ui);
+}
+
+// The wheel presses nothing: over a button or a panel it is swallowed, over a slider it steps
+// it, and over empty space it becomes the zooming pinch, whose fingers touch no control even
+// where they land on one.
+TEST(Wheel, StepsSlidersAndNeverPressesButtons) {
+  ButtonScene s(R"([
+      {"frame": 3, "wheel": {"at": [600, 540], "steps": 1}},
+      {"frame": 4, "wheel": {"at": [600, 540], "steps": -3}},
+      {"frame": 10, "wheel": {"at": [1300, 300], "steps": 1}},
+      {"frame": 11, "wheel": {"at": [1300, 300], "steps": 2}},
+      {"frame": 12, "wheel": {"at": [1300, 300], "steps": -0.2}},
+      {"frame": 20, "wheel": {"at": [860, 540], "steps": 2}},
+      {"frame": 21, "wheel": {"at": [860, 540], "steps": 2}}])");
+  GameObject& canvas = *s.world.find("Canvas");
+  Slider& volume =
+      *make_slider(canvas, "Volume", {1300, 300}, {500, 60}, 0, 100, 50, {0, 0}).get<Slider>();
+  volume.whole_numbers = true;
+  volume.wheel_step = 5;
+  Slider& bar =
+      *make_slider(canvas, "Bar", {1300, 900}, {500, 30}, 0, 1, 0.5f, {0, 0}).get<Slider>();
+  bar.interactable = false;
+  auto& in = s.world.system<InputSystem>();
+  run(s.world, 8);  // over a button: no press, no click, no fingers
+  EXPECT_EQ(s.counter->presses, 0);
+  EXPECT_EQ(s.counter->clicks, 0);
+  EXPECT_EQ(in.touch_count(), 0);
+  run(s.world, 6);  // over a slider: 5 per notch, a small notch still a whole unit
+  EXPECT_FLOAT_EQ(volume.value(), 64.0f);
+  EXPECT_EQ(in.touch_count(), 0);
+  run(s.world, 8);  // over empty space: a pinch, with a finger on the OK button
+  ASSERT_EQ(in.touch_count(), 2);
+  bool on_ok = false;
+  for (const Touch& t : in.touches()) {
+    EXPECT_FALSE(t.over_ui);
+    on_ok |= s.ok->game_object().get<UiRect>()->screen_box.contains(t.position);
+  }
+  EXPECT_TRUE(on_ok);
+  run(s.world, 10);
+  EXPECT_EQ(s.counter->presses, 0);
+  EXPECT_EQ(s.counter->clicks, 0);
+  EXPECT_FALSE(s.ok->held());
+  EXPECT_FLOAT_EQ(bar.value(), 0.5f);
+  EXPECT_EQ(in.touch_count(), 0);
 }
 
 }  // namespace

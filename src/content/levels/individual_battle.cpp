@@ -1,0 +1,105 @@
+#include "content/levels/individual_battle.h"
+
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/levels/difficulty_chooser_ui.h"
+#include "content/scenery/battle_camera.h"
+#include "content/scenery/wind_area.h"
+#include "data/vocabulary.h"
+#include "levels/game_maneger_crearbatalla.h"
+#include "menus/paginas_menu.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/world.h"
+#include "platform/render/render_system.h"
+#include "platform/services/settings.h"
+#include "platform/ui/string_table.h"
+
+namespace kb::individual_battle {
+
+namespace {
+
+// The battle interface, made by the battle's own content.
+constexpr const char* kInterface = "canvasprinci";
+
+std::string numbered(const char* stem, int n) {
+  return castle_template(stem + std::to_string(n));
+}
+
+GameObject& place(World& world, const char* name, Vec2 at) {
+  GameObject& o = world.create_object(name);
+  o.transform().set_position(at);
+  return o;
+}
+
+// A world handed no string table reads one, once, from the assets folder the drawing uses.
+void prepare_strings(World& world) {
+  StringTable& table = strings(world);
+  if (table.size() == 0 && !table.load_tried()) {
+    const std::string& dir = world.system<RenderSystem>().assets_dir();
+    load_game_strings(table, dir.empty() ? "assets" : dir, settings(world));
+  }
+}
+
+}  // namespace
+
+void set_templates(gameManegerCrearbatalla& b) {
+  b.canvasprinci = kInterface;
+  b.objectcreaaire = wind_area::kTemplate;
+  // The easy set starts with the eight cannon castles the player can own.
+  auto easy = b.set(gameManegerCrearbatalla::Set::PlayerEasy);
+  for (int n = 1; n <= 10; ++n)
+    *easy[n - 1] = n <= 8 ? numbered("cannon_", n) : numbered("player_easy_", n);
+  auto medium = b.set(gameManegerCrearbatalla::Set::PlayerMedium);
+  auto hard = b.set(gameManegerCrearbatalla::Set::PlayerHard);
+  for (int n = 1; n <= 10; ++n) {
+    *medium[n - 1] = numbered("player_medium_", n);
+    *hard[n - 1] = numbered("player_hard_", n);
+  }
+  const std::pair<gameManegerCrearbatalla::Set, const char*> enemies[] = {
+      {gameManegerCrearbatalla::Set::EnemyEasy, "enemy_easy_"},
+      {gameManegerCrearbatalla::Set::EnemyMedium, "enemy_medium_"},
+      {gameManegerCrearbatalla::Set::EnemyHard, "enemy_hard_"}};
+  for (auto [set, stem] : enemies) {
+    auto castles = b.set(set);
+    for (std::size_t i = 0; i < castles.size(); ++i)
+      *castles[i] = numbered(stem, static_cast<int>(i) + 1);
+  }
+  b.paisaje1montanas = landscape_template("mountains");
+  b.paisajepobles = landscape_template("village");
+  b.paisaje2montes = landscape_template("hills");
+  b.paisajemar = landscape_template("sea");
+  b.paisaje3desierto = landscape_template("desert");
+  b.montanasinhueco1paisa1 = landscape_template("mountain_rock_1");
+  b.montanasinhueco2paisa1 = landscape_template("mountain_rock_2");
+  b.montesinhueco1paisa2 = landscape_template("mountain_hills_1");
+  b.montesinhueco2paisa2 = landscape_template("mountain_hills_2");
+  b.desmontanasinhueco1paisa3 = landscape_template("mountain_desert_1");
+  b.desmontanasinhueco2paisa3 = landscape_template("mountain_desert_2");
+}
+
+void build_scene(World& world) {
+  aplicar_volumen_guardado(world);
+  prepare_strings(world);
+  make_battle_camera(world);
+
+  GameObject& builder_object = world.create_object("ConstructorBatalla");
+  builder_object.set_tag(tags::kIndividibata);
+  auto& horn = builder_object.add<AudioSource>();
+  horn.clip = "battle_horn";
+  horn.volume = 0.8f;
+  auto& builder = builder_object.add<gameManegerCrearbatalla>();
+  set_templates(builder);
+  builder.miposicion = &place(world, "PosicionMia", {0, 0});
+  builder.posicionEnemigo1facil = &place(world, "PosicionEnemigo", {0, 0});
+  builder.posicionincicialmontanacentro = &place(world, "PosicionMontana", {0, 0});
+  builder.posicionfondo = &place(world, "PosicionFondo", {0, 0});
+  builder.posiciondeaire = &place(world, "PosicionAire", {kWindX, 0});
+  builder.canvaselegirdificulktad = &build_difficulty_chooser(world, builder);
+}
+
+void register_scene() {
+  SceneRegistry::instance().add(escenas::kIndividual, build_scene);
+}
+
+}  // namespace kb::individual_battle
