@@ -1,6 +1,7 @@
 #include "weapons/manejarcanomesconcanvaspropio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/destrccioncanon.h"
@@ -40,10 +41,13 @@ void nudge(const Ref<Slider>& slider, bool up, bool down, float step) {
   if (down) s->set_value(s->value() - step);
 }
 
-void show_value(const Ref<Slider>& slider, const Ref<Text>& text) {
+// The value as the panel shows it: to `decimals` places (a dragged slider gives any real).
+void show_value(const Ref<Slider>& slider, const Ref<Text>& text, int decimals) {
   auto* s = slider.get();
   auto* t = text.get();
-  if (s && t) t->text = float_text(s->value());
+  if (!s || !t) return;
+  const float k = decimals > 0 ? 10.0f : 1.0f;
+  t->text = float_text(std::round(s->value() * k) / k);
 }
 
 }  // namespace
@@ -150,10 +154,10 @@ void M::on_frame() {
   if (!seguroangulocanvas1 && !segurofuerzacanvas1 && !arre1) link_parts();
   if (!seguroangulocanvas1 || !segurofuerzacanvas1 || !arre1) return;
   nudge(sliderAngulocanon1, sumardemas1, restardemas1, kAngleStep);
-  show_value(sliderAngulocanon1, textonumeroangul);
+  show_value(sliderAngulocanon1, textonumeroangul, 1);
   mandarangulo();
   nudge(sliderfuerzadisparocanon1, sumarfuerzacanon1, restarfuerzacanon1, kForceStep);
-  show_value(sliderfuerzadisparocanon1, textonumerofuerza);
+  show_value(sliderfuerzadisparocanon1, textonumerofuerza, 0);
   if (auto* bar = slidertiempodedisparo.get(); bar && timercanon1 >= 0.0f)
     bar->set_value(timercanon1);
   show_counts();

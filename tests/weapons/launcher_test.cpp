@@ -109,7 +109,7 @@ TEST_F(LauncherTest, TheShotLeavesAlongTheBarrelAtForceTimesSevenForOneStep) {
   start_field({.player = "cannon_1", .turns = true});
   tap_cannon(panel(0));
   angle().set_value(30);
-  force().set_value(100);
+  force().set_value(1500);
   frames(1);
   shoot(0);
   GameObject* shot = launcher().last_shot.get();
@@ -117,7 +117,7 @@ TEST_F(LauncherTest, TheShotLeavesAlongTheBarrelAtForceTimesSevenForOneStep) {
   auto* body = shot->get<Rigidbody>();
   ASSERT_NE(body, nullptr);
   for (int i = 0; i < 3 && body->velocity().length() == 0.0f; ++i) frames(1);  // its first step
-  const float speed = 100 * Launcher::kForceFactor * 0.02f / body->current_mass();
+  const float speed = 1500 * Launcher::kForceFactor * 0.02f / body->current_mass();
   const Vec2 v = body->velocity();
   EXPECT_NEAR(std::atan2(v.y, v.x) * 180.0f / 3.14159265f, 30.0f, 1.0f);
   EXPECT_NEAR(v.length(), speed, speed * 0.03f);
@@ -132,7 +132,7 @@ TEST_F(LauncherTest, TheShotLeavesAlongTheBarrelAtForceTimesSevenForOneStep) {
   shoot(0);
   GameObject* dropped = launcher().last_shot.get();
   ASSERT_NE(dropped, nullptr);
-  EXPECT_NEAR(distance(dropped->transform().position(), muzzle), 0.0f, 0.05f);
+  EXPECT_LT(distance(dropped->transform().position(), muzzle), 0.2f) << "a frame's fall at most";
   frames(6);
   const Vec2 fall = dropped->get<Rigidbody>()->velocity();
   EXPECT_LT(std::fabs(fall.x), 1.0f) << "only the wind moves it sideways";

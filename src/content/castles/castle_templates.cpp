@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/behaviours.h"
+#include "content/catalogue.h"
 #include "content/weapons/player_cannon.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
@@ -124,7 +125,12 @@ void register_castle_templates() {
       {"bomb_triple", 1.1f},     {"bomb_quintuple", 1.2f},   {"bomb_combo", 1.2f},
       {"bomb_demolition", 1.3f}, {"bomb_penetrating", 1.0f}, {"bomb_nuclear", 1.6f}};
   for (auto [name, scale] : bombs)
-    reg.add(name, [scale = scale](GameObject& o) { projectile(o, scale); });
+    reg.add(name, [scale = scale, name = name](GameObject& o) {
+      projectile(o, scale);
+      // The ammunition table gives each kind's mass.
+      for (const AmmunitionKind& k : content().tuning.ammunition)
+        if (k.template_name == name) o.get<Rigidbody>()->mass = k.mass;
+    });
 
   // What a castle root's controller slot becomes: the side's castle controller.
   set_behaviour_attach("cabar", [](GameObject& o, const BehaviourSlot&) { o.add<cabar>(); });

@@ -174,6 +174,7 @@ bool read_ammunition(DataReader& reader, std::string_view text, Tuning& out) {
     k.template_field = r.required_text("template_field");
     k.template_name = r.required_text("template");
     k.bomb = r.required_text("bomb");
+    k.mass = r.required_number("mass", 0.05f, 1000.0f);
     k.icon = r.required_text("icon");
     k.label = r.required_text("label");
     if (!r.ok()) return;

@@ -21,7 +21,7 @@ inline constexpr int kPanelOrder = 12;
 // tuned so that every part of the enemy castles can be reached (measured with the battle
 // command's shots), with the projectiles' masses.
 inline constexpr float kAngleMin = 0.0f, kAngleMax = 85.0f, kAngleStart = 40.0f;
-inline constexpr float kForceMin = 0.0f, kForceMax = 300.0f, kForceStart = 150.0f;
+inline constexpr float kForceMin = 0.0f, kForceMax = 2500.0f, kForceStart = 1250.0f;
 
 void build(GameObject& root);
 void register_templates();
