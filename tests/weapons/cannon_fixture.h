@@ -68,9 +68,16 @@ class CannonTest : public BattleTest {
   static std::string point(Vec2 p) {
     return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
   }
+  // A tap at a screen point (pixels), written in the script's reference coordinates.
   void tap_at(Vec2 screen) {
-    script("{\"frame\": " + std::to_string(next_frame()) + ", \"tap\": " + point(screen) + "}");
+    script("{\"frame\": " + std::to_string(next_frame()) +
+           ", \"tap\": " + point(reference(screen)) + "}");
     frames(3);
+  }
+  Vec2 reference(Vec2 screen) {
+    auto& r = world_->system<RenderSystem>();
+    return {screen.x * 1920.0f / static_cast<float>(r.screen_width()),
+            screen.y * 1080.0f / static_cast<float>(r.screen_height())};
   }
   Vec2 on_screen(Vec2 world_point) {
     Camera* cam = world_->system<RenderSystem>().main_camera();
@@ -81,12 +88,12 @@ class CannonTest : public BattleTest {
   Vec2 centre_of(const std::string& name) {
     GameObject* o = world_->find(name);
     EXPECT_NE(o, nullptr) << name;
-    return o ? o->get<UiRect>()->box.centre() : Vec2{};
+    return o ? o->get<UiRect>()->screen_box.centre() : Vec2{};
   }
   // Holds a finger on the control of that name for `n` frames, then lifts it.
   void hold(const std::string& name, int n) {
     script("{\"frame\": " + std::to_string(next_frame()) + ", \"hold\": {\"at\": " +
-           point(centre_of(name)) + ", \"frames\": " + std::to_string(n) + "}}");
+           point(reference(centre_of(name))) + ", \"frames\": " + std::to_string(n) + "}}");
     frames(n + 2);
   }
   Slider& angle(int i = 0) { return *panel(i).sliderAngulocanon1.get(); }

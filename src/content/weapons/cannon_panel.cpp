@@ -2,8 +2,8 @@
 // and plus buttons with its value above; the ammunition button with the selected kind's icon and
 // count, which opens the grid of the nine kinds; the reload bar above the fire buttons (in a turn
 // battle: the turn's shot); the repair button in their place while the cannon is destroyed; and
-// a close button above the panel's corner. Every control is at least 110 reference pixels high
-// and the panel keeps clear of the screen's 4 % margin at every shape.
+// a close button above the panel's left corner. Every control is at least 110 reference pixels
+// high and the panel keeps clear of the screen's 4 % margin at every shape.
 #include <string>
 
 #include "content/data/tuning.h"
@@ -31,9 +31,9 @@ using M = manejarcanomesconcanvaspropio;
 constexpr Color kCaption = Color::hex(0xC9CDD0);
 constexpr Color kCell = Color::hex(0x2A3440);
 constexpr Vec2 kPanelSize{1740, 236};
-constexpr float kBottom = 44;  // the 4 % margin of a 1080-high screen
-constexpr float kRowY = -34;   // the controls' row, from the panel's centre
-constexpr float kTopY = 78;    // the captions' row
+constexpr float kBottom = 0.04f;  // the screen's margin, whatever its height
+constexpr float kRowY = -34;      // the controls' row, from the panel's centre
+constexpr float kTopY = 78;       // the captions' row
 constexpr Vec2 kSquare{110, 110};
 
 void place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position) {
@@ -119,12 +119,12 @@ void build_grid(GameObject& canvas, M& p, CannonPanelView& v, const Tuning& tuni
   constexpr float width = 3 * kCellSize + 2 * kGap + 2 * kPad;
   constexpr float height = 3 * kCellSize + 2 * kGap + 2 * kPad + kTitle;
   GameObject& grid = make_panel(canvas, "PanelMunicion", {0, 0}, {width, height});
-  place(grid, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, kBottom + kPanelSize.y + 16});
+  place(grid, {0.5f, kBottom}, {0.5f, 0.0f}, {x, kPanelSize.y + 16});
   grid.get<Image>()->color = Color::hex(0x1E2630, 0.94f);
   p.objetomunicion = &grid;
   v.grid_title = &text(grid, "TituloMunicion", tr(w, "ammo.title"),
                        {0, height * 0.5f - kPad - kTitle * 0.5f + 6}, {width - 2 * kPad, kTitle},
-                       40, ui_style::kGold, true);
+                       36, ui_style::kGold, true);
   const auto& kinds = InstanciadorDeDisparosCanon1::kinds();
   for (std::size_t k = 0; k < tuning.ammunition.size() && k < kinds.size(); ++k) {
     const AmmunitionKind& kind = tuning.ammunition[k];
@@ -164,7 +164,7 @@ GameObject& build_panel(GameObject& cannon, M& p, CannonPanelView& v, const Tuni
   p.objetocanvascanonespart = &canvas;
 
   GameObject& panel = make_panel(canvas, "Panel", {0, 0}, kPanelSize);
-  place(panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, kBottom});
+  place(panel, {0.5f, kBottom}, {0.5f, 0.0f}, {0, 0});
 
   // Left: angle and force.
   SliderBlock angle = slider_block(panel, p, "Angulo", tr(w, "cannon.angle"), -596, kAngleMin,
@@ -203,13 +203,14 @@ GameObject& build_panel(GameObject& cannon, M& p, CannonPanelView& v, const Tuni
   v.reload_row = &reload;
 
   GameObject& realtime = make_ui_object(panel, "FilaFuego", {kFireX, kRowY}, {kFireW, 110});
-  Button& fire = button(realtime, "BotonFuego", tr(w, "cannon.fire"), {-80, 0}, {260, 110},
+  // Fire and hold share the row; fire, the wider, takes its "firing" state's word.
+  Button& fire = button(realtime, "BotonFuego", tr(w, "cannon.fire"), {-72, 0}, {276, 110},
                         ui_style::kButtonDanger);
-  widen_label(fire, 44);
+  widen_label(fire, 38);
   on_click(fire, p, method_name<&M::fireautomaticcanon1>());
-  Button& hold = button(realtime, "BotonAlto", tr(w, "cannon.hold"), {138, 0}, {144, 110},
+  Button& hold = button(realtime, "BotonAlto", tr(w, "cannon.hold"), {146, 0}, {128, 110},
                         ui_style::kButtonNeutral);
-  widen_label(hold, 40);
+  widen_label(hold, 38);
   on_click(hold, p, method_name<&M::firemanualcanon1>());
   v.realtime_row = &realtime;
   v.fire_image = fire.game_object().get<Image>();
@@ -233,9 +234,10 @@ GameObject& build_panel(GameObject& cannon, M& p, CannonPanelView& v, const Tuni
 
   GameObject& repair = make_ui_object(panel, "FilaReparar", {kFireX, 0}, {kFireW, 0});
   v.repair_status =
-      &text(repair, "EstadoCanon", "", {0, kTopY}, {kFireW, 56}, 34, Color::hex(0xFF8A80), true);
-  Button& fix = button(repair, "BotonReparar", tr(w, "cannon.repair") + "  200", {0, kRowY},
+      &text(repair, "EstadoCanon", "", {0, kTopY}, {kFireW, 56}, 30, Color::hex(0xFF8A80), true);
+  Button& fix = button(repair, "BotonReparar", tr(w, "cannon.repair") + " 200", {0, kRowY},
                        {kFireW, 110}, Color::hex(0x4C9A3A), "icon_coin");
+  widen_label(fix, 40);
   on_click(fix, p, method_name<&M::reperarrcanon1>());
   v.repair_button = &fix;
   v.destroyed_text = tr(w, "cannon.destroyed");
@@ -243,10 +245,10 @@ GameObject& build_panel(GameObject& cannon, M& p, CannonPanelView& v, const Tuni
   v.repair_row = &repair;
   repair.set_active(false);
 
-  // Above the panel's right corner: close it.
+  // Above the panel's left corner, over the player's own side: close it.
   Button& close =
       button(panel, "BotonCerrarPanel", "\u2715", {0, 0}, kSquare, ui_style::kButtonNeutral);
-  place(close.game_object(), {1.0f, 1.0f}, {1.0f, 0.0f}, {0, 14});
+  place(close.game_object(), {0.0f, 1.0f}, {0.0f, 0.0f}, {0, 14});
   widen_label(close, 52);
   on_click(close, p, method_name<&M::quitarcanonesbotontransparente>());
 

@@ -1,0 +1,131 @@
+// The battle command, run as a shell would run it: one JSON line on standard output with the
+// battle's figures, the exit status telling a finished battle from one the limit cut short, the
+// same line for the same seed, the player's save left alone, and usage errors.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace kb {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome run(const std::string& args) {
+  const char* bin = std::getenv("KB_BIN");
+  const std::string cmd =
+      std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " battle " + args + " 2>/dev/null";
+  Outcome r{-1, {}};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+TEST(BattleCommand, TheBotPlaysAndOneLineTellsTheBattle) {
+  const Outcome a =
+      run("--kind individual --difficulty easy --seed 3 --bot --headless "
+          "--max-seconds 40");
+  ASSERT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1) << a.out;
+  const auto j = nlohmann::json::parse(a.out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << a.out;
+  const std::string result = j.value("result", "");
+  EXPECT_TRUE(result == "victory" || result == "defeat" || result == "none") << result;
+  EXPECT_EQ(a.status, result == "none" ? 1 : 0);
+  EXPECT_EQ(j["kind"], "individual");
+  EXPECT_EQ(j["difficulty"], "easy");
+  EXPECT_EQ(j["turns"], false);
+  EXPECT_EQ(j["seed"], 3);
+  EXPECT_LE(j["game_seconds"].get<double>(), 40.05);
+  EXPECT_GT(j["frames"].get<int>(), 0);
+  EXPECT_GE(j["shots"]["player"].get<int>(), 2) << "both cannons fired";
+  EXPECT_GE(j["shots"]["enemy"].get<int>(), 0);
+  EXPECT_GT(j["enemy_pieces"]["total"].get<int>(), 0);
+  EXPECT_LE(j["enemy_pieces"]["destroyed"].get<int>(), j["enemy_pieces"]["total"].get<int>());
+  EXPECT_GT(j["soldiers"]["player"].get<int>(), 0);
+  EXPECT_GE(j["battle_gold"].get<int>(), 0);
+  EXPECT_EQ(j["hash"].get<std::string>().size(), 16u);
+
+  // The same seed plays the same battle.
+  EXPECT_EQ(run("--kind individual --difficulty easy --seed 3 --bot --headless "
+                "--max-seconds 40")
+                .out,
+            a.out);
+}
+
+TEST(BattleCommand, ATurnBattleWithoutTheBotRunsToItsLimit) {
+  const Outcome a =
+      run("--kind individual --difficulty hard --turns --seed 2 --headless "
+          "--max-seconds 8");
+  EXPECT_EQ(a.status, 1) << "the limit ran out";
+  const auto j = nlohmann::json::parse(a.out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << a.out;
+  EXPECT_EQ(j["result"], "none");
+  EXPECT_EQ(j["turns"], true);
+  EXPECT_EQ(j["shots"]["player"], 0);
+}
+
+int battle_folders() {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+    n += e.path().filename().string().rfind("keepbreaker-battle-", 0) == 0;
+  return n;
+}
+
+// By default a battle starts from a fresh save in a folder of its own and removes it; with
+// --data-dir it plays with (and spends from) the save there.
+TEST(BattleCommand, AChosenSaveFolderIsPlayedWithAndTheDefaultLeavesNoTrace) {
+  const int folders = battle_folders();
+  const std::string args =
+      "--kind individual --difficulty easy --seed 1 --bot --headless "
+      "--max-seconds 60";
+  run(args);
+  EXPECT_EQ(battle_folders(), folders);
+
+  const auto dir = std::filesystem::temp_directory_path() / "kb-battle-command-test";
+  std::filesystem::remove_all(dir);
+  run(args + " --data-dir " + dir.string());
+  const std::string save = (dir / "datossfhy.dagoficialalfa").string();
+  ASSERT_TRUE(std::filesystem::exists(save)) << "the bot's special shots were saved";
+  const char* bin = std::getenv("KB_BIN");
+  const std::string show =
+      std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " save show " + save;
+  FILE* p = popen(show.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  pclose(p);
+  const auto j = nlohmann::json::parse(out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << out;
+  EXPECT_LT(j["bombanucleardatos"].get<int>(), 7) << "a fresh save's seven, some fired";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(BattleCommand, UsageErrorsExitWithTwo) {
+  for (const char* args :
+       {"", "--kind individual", "--difficulty easy", "--kind individual --difficulty silly",
+        "--kind time --difficulty easy", "--kind individual --difficulty easy --max-seconds -3",
+        "--kind individual --difficulty easy --seed x",
+        "--kind individual --difficulty easy --bogus"}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(run(args).status, 2);
+  }
+  EXPECT_EQ(run("--help").status, 0);
+}
+
+}  // namespace
+}  // namespace kb
