@@ -115,6 +115,38 @@ TEST(BattleCommand, AChosenSaveFolderIsPlayedWithAndTheDefaultLeavesNoTrace) {
   std::filesystem::remove_all(dir);
 }
 
+// The scripted battle of tests/weapons/data/nine_kinds.json: in a turn battle of the individual
+// battle scene, each turn opens the cannon's panel with a tap, picks the next of the nine kinds
+// in the ammunition grid and fires it at the enemy castle; each counted kind's unit is taken and
+// saved. (Screenshots of each explosion: --screenshot F --at-frame 360 + 600 k + 130.)
+TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
+  const auto dir = std::filesystem::temp_directory_path() / "kb-nine-kinds-test";
+  std::filesystem::remove_all(dir);
+  const char* bin = std::getenv("KB_BIN");
+  const std::string game = bin ? bin : KB_BINARY_DIR "/keepbreaker";
+  const std::string cmd = game + " --headless --scene SceneFACIL --seed 2 --frames 5800 " +
+                          "--data-dir " + dir.string() +
+                          " --input " KB_SOURCE_DIR
+                          "/tests/weapons/data/nine_kinds.json > /dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const std::string show = game + " save show " + (dir / "datossfhy.dagoficialalfa").string();
+  FILE* p = popen(show.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  pclose(p);
+  const auto j = nlohmann::json::parse(out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << out;
+  for (const char* count :
+       {"bombagrandeguard", "bombatiempodguard", "bombatripledguard", "bombaquintupledatos",
+        "bombacombodatos", "bombademolitiondatos", "bombapenetrantedatos"})
+    EXPECT_EQ(j[count], 14) << count << ": one of a fresh save's 15 fired";
+  EXPECT_EQ(j["bombanucleardatos"], 6);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(BattleCommand, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"", "--kind individual", "--difficulty easy", "--kind individual --difficulty silly",
