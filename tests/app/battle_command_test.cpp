@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/method_table.h"
+
 namespace kb {
 namespace {
 
@@ -63,6 +65,24 @@ TEST(BattleCommand, TheBotPlaysAndOneLineTellsTheBattle) {
                 "--max-seconds 40")
                 .out,
             a.out);
+}
+
+// Until the enemy fights back, the bot wins: easy battles in real time and in turns. (Without
+// the soldiers' and blocks' components in the game there is nothing to win yet.)
+TEST(BattleCommand, TheBotWinsEasyBattles) {
+  if (!find_method_table("destruirsoldado")) GTEST_SKIP() << "no soldiers to defeat in this build";
+  for (const char* args : {"--seed 1", "--seed 2 --turns"}) {
+    SCOPED_TRACE(args);
+    const Outcome a = run(std::string("--kind individual --difficulty easy --bot --headless "
+                                      "--max-seconds 600 ") +
+                          args);
+    const auto j = nlohmann::json::parse(a.out, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << a.out;
+    EXPECT_EQ(j["result"], "victory") << a.out;
+    EXPECT_EQ(a.status, 0);
+    EXPECT_GT(j["enemy_pieces"]["destroyed"].get<int>(), 0);
+    EXPECT_GT(j["battle_gold"].get<int>(), 0);
+  }
 }
 
 TEST(BattleCommand, ATurnBattleWithoutTheBotRunsToItsLimit) {
