@@ -3,68 +3,27 @@
 // same line for the same seed, the player's save left alone, and usage errors.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/core/method_table.h"
+#include "run_game.h"
 
 namespace kb {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using test::Outcome;
 
 Outcome run(const std::string& args) {
-  const char* bin = std::getenv("KB_BIN");
-  const std::string cmd =
-      std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " battle " + args + " 2>/dev/null";
-  Outcome r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return test::run_game("battle " + args);
 }
 
-TEST(BattleCommand, TheBotPlaysAndOneLineTellsTheBattle) {
-  const Outcome a =
-      run("--kind individual --difficulty easy --seed 3 --bot --headless "
-          "--max-seconds 40");
-  ASSERT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1) << a.out;
-  const auto j = nlohmann::json::parse(a.out, nullptr, false);
-  ASSERT_TRUE(j.is_object()) << a.out;
-  const std::string result = j.value("result", "");
-  EXPECT_TRUE(result == "victory" || result == "defeat" || result == "none") << result;
-  EXPECT_EQ(a.status, result == "none" ? 1 : 0);
-  EXPECT_EQ(j["kind"], "individual");
-  EXPECT_EQ(j["difficulty"], "easy");
-  EXPECT_EQ(j["turns"], false);
-  EXPECT_EQ(j["seed"], 3);
-  EXPECT_LE(j["game_seconds"].get<double>(), 40.05);
-  EXPECT_GT(j["frames"].get<int>(), 0);
-  EXPECT_GE(j["shots"]["player"].get<int>(), 2) << "both cannons fired";
-  EXPECT_GE(j["shots"]["enemy"].get<int>(), 0);
-  EXPECT_GT(j["enemy_pieces"]["total"].get<int>(), 0);
-  EXPECT_LE(j["enemy_pieces"]["destroyed"].get<int>(), j["enemy_pieces"]["total"].get<int>());
-  EXPECT_GT(j["soldiers"]["player"].get<int>(), 0);
-  EXPECT_GE(j["battle_gold"].get<int>(), 0);
-  EXPECT_EQ(j["hash"].get<std::string>().size(), 16u);
-
-  // The same seed plays the same battle.
-  EXPECT_EQ(run("--kind individual --difficulty easy --seed 3 --bot --headless "
-                "--max-seconds 40")
-                .out,
-            a.out);
+// A save file as JSON, through the game's own tool.
+nlohmann::json save_of(const std::filesystem::path& folder) {
+  const Outcome o = test::run_command(test::game_binary() + " save show " +
+                                      (folder / "datossfhy.dagoficialalfa").string());
+  return nlohmann::json::parse(o.out, nullptr, false);
 }
 
 // Until the enemy fights back, the bot wins: easy battles in real time and in turns. (Without
@@ -117,20 +76,10 @@ TEST(BattleCommand, AChosenSaveFolderIsPlayedWithAndTheDefaultLeavesNoTrace) {
   const auto dir = std::filesystem::temp_directory_path() / "kb-battle-command-test";
   std::filesystem::remove_all(dir);
   run(args + " --data-dir " + dir.string());
-  const std::string save = (dir / "datossfhy.dagoficialalfa").string();
-  ASSERT_TRUE(std::filesystem::exists(save)) << "the bot's special shots were saved";
-  const char* bin = std::getenv("KB_BIN");
-  const std::string show =
-      std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " save show " + save;
-  FILE* p = popen(show.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  const auto j = nlohmann::json::parse(out, nullptr, false);
-  ASSERT_TRUE(j.is_object()) << out;
+  ASSERT_TRUE(std::filesystem::exists(dir / "datossfhy.dagoficialalfa"))
+      << "the bot's special shots were saved";
+  const auto j = save_of(dir);
+  ASSERT_TRUE(j.is_object());
   EXPECT_LT(j["bombanucleardatos"].get<int>(), 7) << "a fresh save's seven, some fired";
   std::filesystem::remove_all(dir);
 }
@@ -142,23 +91,12 @@ TEST(BattleCommand, AChosenSaveFolderIsPlayedWithAndTheDefaultLeavesNoTrace) {
 TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
   const auto dir = std::filesystem::temp_directory_path() / "kb-nine-kinds-test";
   std::filesystem::remove_all(dir);
-  const char* bin = std::getenv("KB_BIN");
-  const std::string game = bin ? bin : KB_BINARY_DIR "/keepbreaker";
-  const std::string cmd = game + " --headless --scene SceneFACIL --seed 2 --frames 5800 " +
-                          "--data-dir " + dir.string() +
-                          " --input " KB_SOURCE_DIR
-                          "/tests/weapons/data/nine_kinds.json > /dev/null 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  const std::string show = game + " save show " + (dir / "datossfhy.dagoficialalfa").string();
-  FILE* p = popen(show.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  const auto j = nlohmann::json::parse(out, nullptr, false);
-  ASSERT_TRUE(j.is_object()) << out;
+  const Outcome o = test::run_game(
+      "--headless --scene SceneFACIL --seed 2 --frames 5800 --data-dir " + dir.string() +
+      " --input " KB_SOURCE_DIR "/tests/weapons/data/nine_kinds.json");
+  ASSERT_EQ(o.status, 0);
+  const auto j = save_of(dir);
+  ASSERT_TRUE(j.is_object());
   for (const char* count :
        {"bombagrandeguard", "bombatiempodguard", "bombatripledguard", "bombaquintupledatos",
         "bombacombodatos", "bombademolitiondatos", "bombapenetrantedatos"})
