@@ -13,6 +13,7 @@
 #include "app/start_services.h"
 #include "content/catalogue.h"
 #include "content/dev/preview.h"
+#include "content/layer_matrix.h"
 #include "content/register.h"
 #include "data/vocabulary.h"
 #include "platform/core/log.h"
@@ -185,7 +186,7 @@ int app_main(int argc, char** argv) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
   if (opt.headless) return run_headless(opt, services);
-  World world(WorldOptions{opt.seed, std::move(services)});
+  World world(game_world_options(opt.seed, std::move(services)));
   if (!open_start_scene(world, opt.scene)) return 1;
   return run_windowed(world, display_options(opt), {});
 }

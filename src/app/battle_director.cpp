@@ -7,6 +7,8 @@
 #include "app/bot/bot_finger.h"
 #include "app/headless.h"
 #include "battle/manejar_canvasprincipalprimero.h"
+#include "damage/cabar.h"
+#include "damage/cabarnuetro.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
@@ -67,8 +69,15 @@ void fill_battle_report(World& world, BattleReport& r) {
   r.player_shots = 0;
   for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
     r.player_shots += l->shots_fired;
-  r.player_soldiers = static_cast<int>(world.count_with_tag(tags::kSoldadonuestro));
-  r.enemy_soldiers = static_cast<int>(world.count_with_tag(tags::kSoldadoenemigo));
+  // The castles' own counts of soldiers alive (the ones the battle's end follows).
+  GameObject* mine = world.find_with_tag(tags::kCastillomio);
+  GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);
+  const auto* own = mine ? mine->get<cabarnuetro>() : nullptr;
+  const auto* enemy = theirs ? theirs->get<cabar>() : nullptr;
+  r.player_soldiers =
+      own ? own->numersoladadosmios : static_cast<int>(world.count_with_tag(tags::kSoldadonuestro));
+  r.enemy_soldiers = enemy ? enemy->numersoladados1
+                           : static_cast<int>(world.count_with_tag(tags::kSoldadoenemigo));
   if (auto* c = controller(world)) {
     r.battle_gold = c->oroakibatalla;
     r.pieces_destroyed = c->porcentajedestruidos;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/assets.h"
+#include "content/layer_matrix.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
@@ -73,7 +74,7 @@ DisplayOptions display_options(const AppOptions& opt) {
 
 int run_headless(const AppOptions& opt, const Services& services) {
   set_log_quiet(true);
-  World world(WorldOptions{opt.seed, services});
+  World world(game_world_options(opt.seed, services));
   // A --clock start runs on the fixed frame time, so a headless run is reproducible.
   device_clock_follow(world, [&world] { return world.time().real_time; });
   struct Unfollow {  // the bundle may outlive this world

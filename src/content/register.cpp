@@ -4,6 +4,7 @@
 #include "content/castles/castle_templates.h"
 #include "content/dev/battle_test_scene.h"
 #include "content/dev/cannon_test_scene.h"
+#include "content/dev/explosions_scene.h"
 #include "content/landscapes/scenery_slots.h"
 #include "content/levels/individual_battle.h"
 #include "content/sounds/game_sounds.h"
@@ -40,6 +41,7 @@ void register_all_content() {
   battle_interface::register_templates();
   register_battle_test_scenes();
   register_cannon_test_scenes();
+  register_explosion_scenes();
   individual_battle::register_scene();
 }
 

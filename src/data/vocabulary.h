@@ -100,8 +100,12 @@ inline constexpr const char* kGamemanager = "Gamemanager";  // the game data sto
 namespace layers {
 inline constexpr int kDefault = 0;
 inline constexpr int kIgnoreRays = 2;  // ray casts pass through; tap shapes of weapons live here
+// Shots of both sides: they never strike each other (split fragments are born on their bomb).
+inline constexpr int kProjectiles = 8;
+// The limbs of soldiers: a rag doll's parts never strike each other.
+inline constexpr int kRagdoll = 9;
 constexpr bool is_known(int layer) {
-  return layer == kDefault || layer == kIgnoreRays;
+  return layer == kDefault || layer == kIgnoreRays || layer == kProjectiles || layer == kRagdoll;
 }
 }  // namespace layers
 

@@ -39,6 +39,8 @@ TEST(BattleCommand, TheBotWinsEasyBattles) {
     ASSERT_TRUE(j.is_object()) << a.out;
     EXPECT_EQ(j["result"], "victory") << a.out;
     EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(j["soldiers"]["enemy"], 0);
+    EXPECT_GT(j["soldiers"]["player"].get<int>(), 0);
     EXPECT_GT(j["enemy_pieces"]["destroyed"].get<int>(), 0);
     EXPECT_GT(j["battle_gold"].get<int>(), 0);
   }

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless.h"
+#include "content/layer_matrix.h"
 #include "content/register.h"
 #include "data/datos_sobre_juego.h"
 #include "platform/audio/audio_backend.h"
@@ -154,7 +155,7 @@ class MenuTest : public ::testing::Test {
   void start(const std::string& scene = "Scenemenudespuesdecarga") {
     world_.reset();
     played_.clear();
-    world_ = std::make_unique<World>(WorldOptions(1, run_services()));
+    world_ = std::make_unique<World>(game_world_options(1, run_services()));
     DisplayOptions opt;
     opt.width = 1920;
     opt.height = 1080;

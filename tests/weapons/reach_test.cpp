@@ -5,6 +5,7 @@
 // angles (35 to 60 degrees) the nearest enemy soldiers are reached well inside the range.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "cannon_fixture.h"
 #include "content/catalogue.h"
@@ -71,10 +72,18 @@ class Reach : public CannonTest {
 TEST_F(Reach, FullForceCarriesPastTheFarthestEnemyPieceOnEveryLandscape) {
   const float far = farthest_enemy_piece();
   ASSERT_GT(far, 50.0f);
-  for (const char* land : {"mountains", "village", "hills", "sea", "desert"}) {
+  // Every cannon on one field; the hindmost on every landscape. (Where the enemy castle stands
+  // matters only through its farthest piece, so a small one keeps the field light.)
+  for (const char* land : {"hills", "mountains", "village", "sea", "desert"}) {
     SCOPED_TRACE(land);
-    start_field({.player = "cannon_8", .enemy = "enemy_hard_20", .landscape = land});
+    start_field({.player = "cannon_8", .enemy = "enemy_easy_1", .landscape = land});
+    int hindmost = 0;
+    for (int i = 0; i < static_cast<int>(panels().size()); ++i)
+      if (panel(i).game_object().transform().position().x <
+          panel(hindmost).game_object().transform().position().x)
+        hindmost = i;
     for (int i = 0; i < static_cast<int>(panels().size()); ++i) {
+      if (i != hindmost && std::string(land) != "hills") continue;
       const float calm = best_reach(i, 0);
       EXPECT_GT(calm, far + 10.0f) << "cannon " << i << " in still air";
       const float headwind = best_reach(i, -24);

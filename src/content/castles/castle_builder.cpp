@@ -6,6 +6,7 @@
 #include "content/behaviours.h"
 #include "content/castles/castle_info.h"
 #include "content/castles/castle_templates.h"
+#include "content/castles/piece_templates.h"
 #include "content/data/castle_layout.h"
 #include "content/data/tuning.h"
 #include "platform/core/log.h"
@@ -81,6 +82,7 @@ void build_castle(GameObject& root, const CastleLayout& layout, const Tuning& tu
                                 rb->set_kinematic(p.kinematic);
                                 rb->mass = mass;
                               }
+                              finish_piece(o, *m, *look.variant, look.size);
                               if (p.shape == "box") {
                                 auto& box = o.add<BoxCollider>();
                                 box.size = look.size;

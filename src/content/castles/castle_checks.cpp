@@ -241,12 +241,17 @@ CastleCheck check_castle(const CastleLayout& layout, float settle_seconds) {
       const std::string* label;
     };
     std::vector<Start> start;
-    for (const Item& it : items)
+    for (const Item& it : items) {
+      // Soldiers are rag dolls: let loose, they fall over, which says nothing of the castle.
+      if (it.object->compare_tag(tags::kSoldadonuestro) ||
+          it.object->compare_tag(tags::kSoldadoenemigo))
+        continue;
       if (auto* rb = it.object->get<Rigidbody>()) {
         rb->set_kinematic(false);
         start.push_back(
             {rb, it.object->transform().position(), it.object->transform().rotation(), &it.label});
       }
+    }
     const int frames = static_cast<int>(std::ceil(settle_seconds * 60.0f));
     for (int f = 0; f < frames; ++f) world.frame(1.0 / 60.0);
     for (const Start& s : start) {

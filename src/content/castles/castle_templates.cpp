@@ -1,17 +1,12 @@
 // The object templates that castle layouts and the tuning tables name: castle pieces of each
-// material, soldiers, TNT, cannons and the projectiles of the ammunition kinds. For now each is a
-// body with its look and collider; the components that bring them to life are added here as the
-// battle is built.
+// material, soldiers, TNT, cannons and the projectiles of the ammunition kinds, with the effects
+// they spawn. The cannons are here; each other family has a file of its own.
 #include "content/castles/castle_templates.h"
 
 #include <functional>
 #include <string>
 
-#include "content/behaviours.h"
-#include "content/catalogue.h"
 #include "content/weapons/player_cannon.h"
-#include "damage/cabar.h"
-#include "damage/cabarnuetro.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -39,21 +34,6 @@ SpriteRenderer& look(GameObject& o, const char* sprite, int order, bool flip = f
   return s;
 }
 
-// A castle piece: the castle builder sets its look, collider, size, mass and kinematic flag.
-void piece(GameObject& o, const char* tag) {
-  o.set_tag(tag);
-  body(o, BodyType::Kinematic, 1.0f);
-  look(o, "", kPieceOrder);
-}
-
-// Soldiers stand frozen on their floor until something frees them.
-void soldier(GameObject& o, const char* tag, const char* sprite, bool enemy) {
-  o.set_tag(tag);
-  body(o, BodyType::Kinematic, 1.0f);
-  look(o, sprite, kSoldierOrder, enemy);
-  o.add<BoxCollider>().size = {0.36f, 0.76f};
-}
-
 // A cannon on its carriage; the player's can be tapped (on the layer rays ignore) to open its
 // panel. Enemy cannons face left.
 void cannon(GameObject& o, bool enemy) {
@@ -75,13 +55,6 @@ void cannon(GameObject& o, bool enemy) {
   }
 }
 
-void projectile(GameObject& o, float scale) {
-  o.set_tag(tags::kProjectil);
-  body(o, BodyType::Dynamic, 1.0f).continuous = true;
-  look(o, "bomb", kWeaponOrder + 2).size = {0.32f * scale, 0.32f * scale};
-  o.add<CircleCollider>().radius = 0.15f * scale;
-}
-
 }  // namespace
 
 namespace {
@@ -95,50 +68,22 @@ const std::vector<std::string>& castle_template_names() {
   return registered_names();
 }
 
-void register_castle_templates() {
-  struct Registry {
-    void add(const char* name, std::function<void(GameObject&)> build) {
-      registered_names().push_back(name);
-      TemplateRegistry::instance().add(name, std::move(build));
-    }
-  } reg;
-  reg.add("piece_wood", [](GameObject& o) { piece(o, tags::kTablacorte); });
-  reg.add("piece_stone", [](GameObject& o) { piece(o, tags::kColumnas); });
-  reg.add("piece_iron", [](GameObject& o) { piece(o, tags::kColumnasmetal); });
-  reg.add("soldier_player",
-          [](GameObject& o) { soldier(o, tags::kSoldadonuestro, "soldier_blue", false); });
-  reg.add("soldier_enemy",
-          [](GameObject& o) { soldier(o, tags::kSoldadoenemigo, "soldier_red", true); });
-  reg.add("tnt", [](GameObject& o) {
-    o.set_tag(tags::kTnT);
-    body(o, BodyType::Dynamic, 2.0f);
-    look(o, "tnt_barrel", kPieceOrder + 1);
-    auto& box = o.add<BoxCollider>();
-    box.size = {0.46f, 0.64f};
-    box.offset = {0.0f, -0.08f};
-    box.friction = 0.8f;
-  });
-  reg.add(player_cannon::kTemplate, player_cannon::build);
-  reg.add("cannon_enemy", [](GameObject& o) { cannon(o, true); });
-  const std::pair<const char*, float> bombs[] = {
-      {"bomb_ordinary", 1.0f},   {"bomb_big", 1.4f},         {"bomb_time", 1.1f},
-      {"bomb_triple", 1.1f},     {"bomb_quintuple", 1.2f},   {"bomb_combo", 1.2f},
-      {"bomb_demolition", 1.3f}, {"bomb_penetrating", 1.0f}, {"bomb_nuclear", 1.6f}};
-  for (auto [name, scale] : bombs)
-    reg.add(name, [scale = scale, name = name](GameObject& o) {
-      projectile(o, scale);
-      // The ammunition table gives each kind's mass.
-      for (const AmmunitionKind& k : content().tuning.ammunition)
-        if (k.template_name == name) o.get<Rigidbody>()->mass = k.mass;
-    });
+void add_castle_template(std::string name, std::function<void(GameObject&)> build) {
+  registered_names().push_back(name);
+  TemplateRegistry::instance().add(std::move(name), std::move(build));
+}
 
-  // What a castle root's controller slot becomes: the side's castle controller.
-  set_behaviour_attach("cabar", [](GameObject& o, const BehaviourSlot&) { o.add<cabar>(); });
-  set_behaviour_attach("cabarnuetro", [](GameObject& o, const BehaviourSlot& slot) {
-    auto& c = o.add<cabarnuetro>();
-    if (const SlotValue* gold = slot.field("oronuestrobatallahora"))
-      c.oronuestrobatallahora = gold->integer;
-  });
+void register_castle_templates() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  register_effect_templates();
+  register_piece_templates();
+  register_soldier_templates();
+  register_projectile_templates();
+  register_castle_controllers();
+  add_castle_template(player_cannon::kTemplate, player_cannon::build);
+  add_castle_template("cannon_enemy", [](GameObject& o) { cannon(o, true); });
 }
 
 }  // namespace kb

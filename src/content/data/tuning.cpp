@@ -5,7 +5,11 @@
 #include <set>
 
 #include "content/data/json_reader.h"
+#include "damage/quitarvida_objetos.h"
+#include "damage/quitarvidabigahierro.h"
+#include "damage/quitarvidacolumnas.h"
 #include "data/vocabulary.h"
+#include "platform/core/method_table.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
 
 namespace kb {
@@ -59,6 +63,90 @@ void each_member(ObjectReader& parent, std::string_view key, bool required,
   }
 }
 
+constexpr std::array<std::string_view, 3> kLooks = {"damagedSprite", "damagedSprite2",
+                                                    "damagedSprite3"};
+
+// [["crujirr", 30], ["crujirr2"]]: each pick names a field and the bound its draw 0..49 must fall
+// below (the last pick needs none: it is taken when no other was).
+BlockChoice read_choice(ObjectReader& r, std::string_view key, const MaterialTuning& m,
+                        bool looks) {
+  BlockChoice out;
+  const nlohmann::json* list = r.array(key, false, 4);
+  if (!list) return out;
+  for (std::size_t i = 0; i < list->size() && r.ok(); ++i) {
+    const auto& e = (*list)[i];
+    const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+    if (!e.is_array() || e.empty() || e.size() > 2 || !e[0].is_string() ||
+        (e.size() == 2 &&
+         (!e[1].is_number_integer() || e[1].get<int>() < 0 || e[1].get<int>() > 50))) {
+      r.fail(at, "must be [field] or [field, a bound from 0 to 50]");
+      break;
+    }
+    BlockPick p;
+    p.what = e[0].get<std::string>();
+    p.below = e.size() == 2 ? e[1].get<int>() : 50;
+    if (looks ? !one_of(kLooks, p.what) : !m.sounds.count(p.what)) {
+      r.fail(at, looks ? "names no damage look (damagedSprite, damagedSprite2, damagedSprite3)"
+                       : "names a clip field the material has no sound for");
+      break;
+    }
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+BlockThreshold read_threshold(ObjectReader& r, std::string_view key, BlockThreshold fallback) {
+  const std::string t = r.text(key);
+  if (t.empty()) return fallback;
+  if (t == "ju") return BlockThreshold::Ju;
+  if (t == "jux2") return BlockThreshold::Jux2;
+  if (t == "jux3") return BlockThreshold::Jux3;
+  r.fail(key, "must be ju, jux2 or jux3");
+  return fallback;
+}
+
+void read_block_rules(ObjectReader& r, MaterialTuning& m) {
+  m.release_sound = r.text("release_sound");
+  if (r.ok() && !m.release_sound.empty() && !m.sounds.count(m.release_sound))
+    return r.fail("release_sound", "names a clip field the material has no sound for");
+  r.each_object("stages", false, 4, [&](ObjectReader& s) {
+    BlockStage stage;
+    stage.at = s.required_number("at", 0, m.hit_points);
+    stage.sound = read_choice(s, "sound", m, false);
+    stage.look = read_choice(s, "look", m, true);
+    m.stages.push_back(std::move(stage));
+  });
+  r.each_object("knocks", true, 8, [&](ObjectReader& k) {
+    BlockKnock knock;
+    const std::string other = k.text("other", "any");
+    if (other == "shot")
+      knock.other = BlockKnock::Other::Shot;
+    else if (other == "not_shot")
+      knock.other = BlockKnock::Other::NotShot;
+    else if (other != "any")
+      return k.fail("other", "must be any, shot or not_shot");
+    knock.above = read_threshold(k, "above", BlockThreshold::None);
+    if (k.ok() && knock.above == BlockThreshold::None) return k.fail("above", "is missing");
+    knock.below = read_threshold(k, "below", BlockThreshold::None);
+    knock.only_quiet = k.boolean("quiet", false);
+    knock.only_whole = k.boolean("whole", false);
+    knock.damage = k.number("damage", 0, 0, 10000);
+    knock.sound = read_choice(k, "sound", m, false);
+    m.knocks.push_back(std::move(knock));
+  });
+  m.break_sound = read_choice(r, "break_sound", m, false);
+}
+
+// How many overlays each look of the material needs: up to the deepest look a stage shows.
+int looks_needed(const MaterialTuning& m) {
+  int n = 0;
+  for (const BlockStage& s : m.stages)
+    for (const BlockPick& p : s.look)
+      for (std::size_t i = 0; i < kLooks.size(); ++i)
+        if (p.what == kLooks[i]) n = std::max(n, static_cast<int>(i) + 1);
+  return n;
+}
+
 }  // namespace
 
 const DamageOperation* MaterialTuning::operation(std::string_view op) const {
@@ -100,24 +188,24 @@ bool read_materials(DataReader& reader, std::string_view text, Tuning& out) {
     m.hit_points = r.required_number("hit_points", 1, 10000);
     m.gy = r.required_number("gy", 0.1f, 100);
     m.release_at = r.required_number("release_at", 0, m.hit_points);
-    if (const auto* stages = r.array("sprite_stages", false, 4))
-      for (const auto& s : *stages) {
-        if (!s.is_number() || s.get<double>() <= 0 || s.get<double>() >= m.hit_points)
-          return r.fail("sprite_stages", "must hold hit points between 0 and the starting ones");
-        m.sprite_stages.push_back(s.get<float>());
-      }
     r.each_object("operations", true, 8, [&](ObjectReader& o) {
       DamageOperation op;
       op.name = o.required_text("name");
       op.amount = o.required_number("amount", 0, 10000);
       op.frees = o.boolean("frees", false);
       if (o.ok() && m.operation(op.name)) return o.fail("name", "is listed twice");
+      if (o.ok() && !method_exists(m.component, op.name))
+        return o.fail("name", "is no damage operation of " + m.component);
       m.operations.push_back(op);
     });
     m.reward_gold = r.required_integer("reward_gold", 0, 100000);
     m.reward_message = r.boolean("reward_message", false);
     m.reward_call = r.required_text("reward_call");
     m.break_operation = r.required_text("break_operation");
+    if (r.ok() && !method_exists(m.component, m.reward_call))
+      return r.fail("reward_call", "is no timed call of " + m.component);
+    if (r.ok() && !method_exists(m.component, m.break_operation))
+      return r.fail("break_operation", "is no operation of " + m.component);
     m.density = r.required_number("density", 0.01f, 1000);
     m.friction = r.number("friction", 0.5f, 0, 10);
     if (const nlohmann::json* sounds = r.object("sounds"))
@@ -128,6 +216,7 @@ bool read_materials(DataReader& reader, std::string_view text, Tuning& out) {
           return r.fail("sounds." + it.key(), "must name a sound clip");
         m.sounds[it.key()] = it->get<std::string>();
       }
+    read_block_rules(r, m);
     r.each_object("sprites", true, 8, [&](ObjectReader& s) {
       SpriteVariant v;
       v.shape = s.required_text("shape");
@@ -137,9 +226,8 @@ bool read_materials(DataReader& reader, std::string_view text, Tuning& out) {
       v.size = s.vec2("size", {}, 20, 0.05f);
       if (!s.has("size")) s.fail("size", "is missing");
       v.damage = s.texts("damage", 4);
-      // One stage shows one of two looks; two stages show the first, then one of two more.
-      if (s.ok() && v.damage.size() != m.sprite_stages.size() + 1)
-        s.fail("damage", "needs one overlay more than there are sprite stages");
+      if (s.ok() && static_cast<int>(v.damage.size()) < looks_needed(m))
+        s.fail("damage", "has fewer overlays than the stages show");
       m.sprites.push_back(std::move(v));
     });
     if (r.ok() && std::none_of(m.sprites.begin(), m.sprites.end(),

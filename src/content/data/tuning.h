@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "damage/castle_block.h"
 #include "platform/core/math.h"
+#include "projectiles/blast_rules.h"
 
 namespace kb {
 
@@ -33,9 +35,15 @@ struct MaterialTuning {
   std::string component;      // the hit-point component of the material
   std::string template_name;  // the object template a piece of this material is built from
   float hit_points = 0;
-  float gy = 0;                      // impact speed scale
-  float release_at = 0;              // released to physics at or below these hit points
-  std::vector<float> sprite_stages;  // hit points at which the damage overlays show
+  float gy = 0;               // impact speed scale
+  float release_at = 0;       // released to physics at or below these hit points
+  std::string release_sound;  // clip field played the first time it is released so
+  // What the block shows and plays as its hit points fall, what knocks cost, how it breaks. Picks
+  // name the block's clip fields (the keys of `sounds`) and damage looks ("damagedSprite",
+  // "damagedSprite2", "damagedSprite3": the overlays of each look, lightest first).
+  std::vector<BlockStage> stages;
+  std::vector<BlockKnock> knocks;
+  BlockChoice break_sound;
   std::vector<DamageOperation> operations;
   int reward_gold = 0;
   bool reward_message = false;
@@ -59,16 +67,6 @@ struct AmmunitionKind {
   float mass = 1;     // of the projectile: the launch speed is force x 7 x 0.02 / mass
   std::string icon;   // the sprite of its button in the cannon's ammunition panel
   std::string label;  // the string-table key of its name
-};
-
-// What one blast does to one kind of piece.
-struct BlastPieceRule {
-  std::string operation;  // a damage operation of the material, or empty
-  float damage_min = 0;   // hit points written directly (not freeing), drawn in [min, max]
-  float damage_max = 0;
-  float push = 0;          // push factor; 0: no push
-  float push_window = -1;  // pushes only while the blast is younger; < 0: always
-  bool frees = false;      // releases the piece before the damage
 };
 
 struct BlastWave {

@@ -67,7 +67,7 @@ SpriteRenderer& sprite(World& w, GameObject* parent, const std::string& name,
 }
 
 // Stone columns and wooden floors, `floors` high across [x0, x1], with soldiers on the ground
-// floor and a flag on top. Pictures only: nothing here is hit yet.
+// floor and a flag on top. The castle is pictures; the soldiers are real.
 void castle(World& w, GameObject& root, float x0, float x1, int floors, bool enemy) {
   const int bays = static_cast<int>((x1 - x0) / 2.0f);
   for (int f = 0; f < floors; ++f) {
@@ -81,10 +81,10 @@ void castle(World& w, GameObject& root, float x0, float x1, int floors, bool ene
   sprite(w, &root, "Bandera", enemy ? "flag_red" : "flag_blue", {(x0 + x1) * 0.5f, top + 1.1f}, 2,
          2.0f)
       .flip_x = enemy;
+  // Real soldiers: the castles' controllers count them, and the battle ends with the last.
   for (int i = 0; i < 3; ++i)
-    sprite(w, &root, "Soldado", enemy ? "soldier_red" : "soldier_blue",
-           {x0 + 3.0f + i * (x1 - x0 - 6.0f) * 0.5f, 0.4f}, 2)
-        .flip_x = enemy;
+    w.spawn(enemy ? "soldier_enemy" : "soldier_player",
+            {x0 + 3.0f + i * (x1 - x0 - 6.0f) * 0.5f, 0.4f}, 0.0f, &root);
 }
 
 GameObject& cannon(World& w, const char* tag, Vec2 at, bool enemy) {
@@ -121,11 +121,13 @@ void build_field(World& w) {
 void build_castles(World& w, const BattleTestSetup& s) {
   GameObject& mine = w.create_object("CastilloMio");
   mine.set_tag(tags::kCastillomio);
-  mine.add<cabarnuetro>().oronuestrobatallahora = s.battle_gold;
+  auto& mine_controller = mine.add<cabarnuetro>();
+  mine_controller.oronuestrobatallahora = s.battle_gold;
+  mine_controller.numersoladadosmios = 3;
   castle(w, mine, -62.0f, -36.0f, 5, false);
   GameObject& theirs = w.create_object("CastilloEnemigo");
   theirs.set_tag(tags::kCastilloenemigo);
-  theirs.add<cabar>();
+  theirs.add<cabar>().numersoladados1 = 3;
   castle(w, theirs, 14.0f, 42.0f, 6, true);
 
   for (int i = 0; i < s.player_cannon_objects; ++i) {

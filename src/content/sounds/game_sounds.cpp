@@ -155,6 +155,188 @@ ClipData iron_break() {
   return finish(b, 0.8, 1.1);
 }
 
+// A dull knock of wood on wood: a short hollow body ring.
+ClipData wood_knock(double pitch, std::uint32_t seed) {
+  Noise n(seed);
+  Buffer b = make(0.3);
+  add_thump(b, 0, 320 * pitch, 190 * pitch, 0.02, 0.045, 0.9);
+  add_partials(b, 0, 410 * pitch, {1.0, 2.31, 3.7}, {0.7, 0.35, 0.15}, {0.05, 0.03, 0.02});
+  add_noise(b, n, 0, 0.01, 0.0005, 4200, 2500, 1, 0.5, 1, 1.4);
+  fade_out(b, 0.05);
+  return finish(b, 0.8, 1.2);
+}
+
+// Stone scraping on stone, lower and longer than the creak.
+ClipData stone_grind() {
+  Noise n(33);
+  Buffer b = make(1.0);
+  Biquad bp;
+  bp.set(170, 1.8, 1);
+  double grain = 0, grain_left = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    if ((grain_left -= 1 / kRate) <= 0)
+      grain = n.uniform(0.3, 1.0), grain_left = n.uniform(0.01, 0.04);
+    double swell = std::sin(std::min(1.0, t / 1.0) * kTau * 0.5);
+    b[i] = bp.run(n.next()) * grain * swell;
+  }
+  return finish(b, 0.6, 1.8);
+}
+
+// A block of stone knocked: a short heavy clack.
+ClipData stone_knock() {
+  Noise n(34);
+  Buffer b = make(0.35);
+  add_thump(b, 0, 150, 80, 0.02, 0.05, 1.0);
+  add_noise(b, n, 0, 0.02, 0.0005, 3000, 1200, 0.02, 0.9, 1, 1.1);
+  fade_out(b, 0.05);
+  return finish(b, 0.85, 1.3);
+}
+
+// Stone giving way: rubble pouring.
+ClipData stone_crumble() {
+  Noise n(35);
+  Buffer b = make(1.1);
+  add_thump(b, 0, 90, 45, 0.06, 0.12, 0.9);
+  for (int k = 0; k < 70; ++k) {
+    double at = 0.01 + 0.85 * std::pow(n.uniform(0, 1), 1.5);
+    add_noise(b, n, at, 0.004 + 0.015 * n.uniform(0, 1), 0.0003, n.uniform(400, 1800), 600, 1,
+              0.45 * std::exp(-at / 0.4), 1, 1.3);
+  }
+  fade_out(b, 0.08);
+  return finish(b, 0.85, 1.4);
+}
+
+// A beam bending under load: low beating partials that slide down.
+ClipData iron_groan(double base, double slide, std::uint32_t seed) {
+  Noise n(seed);
+  Buffer b = make(1.2);
+  double p[3] = {0, 0, 0};
+  const double ratio[3] = {1.0, 1.52, 2.31};
+  Biquad bow;
+  bow.set(base * 5, 3, 1);
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    double bend = 1.0 - slide * t;
+    double x = 0;
+    for (int k = 0; k < 3; ++k) {
+      p[k] += kTau * base * ratio[k] * bend / kRate;
+      x += std::sin(p[k]) / (k + 1.0);
+    }
+    double swell = std::min(1.0, t / 0.3) * std::exp(-std::max(0.0, t - 0.6) / 0.25);
+    b[i] = (x + 0.3 * bow.run(n.next())) * swell;
+  }
+  fade_out(b, 0.1);
+  return finish(b, 0.55, 1.2);
+}
+
+// Metal struck: a bright short clank (dull) or a big bang with a long ring.
+ClipData iron_strike(double base, double ring, double thump, std::uint32_t seed) {
+  Noise n(seed);
+  Buffer b = make(0.25 + ring * 2.2);
+  add_noise(b, n, 0, 0.004, 0.0002, 9000, 6000, 1, 0.7, 2);
+  add_thump(b, 0, 180, 70, 0.03, 0.05 + 0.05 * thump, 0.5 + thump);
+  add_partials(b, 0, base, {1.0, 2.76, 5.40, 8.93}, {1.0, 0.55, 0.3, 0.15},
+               {ring, ring * 0.6, ring * 0.35, ring * 0.2});
+  fade_out(b, 0.1);
+  return finish(b, 0.8, 1.1);
+}
+
+// The last cry of a falling soldier: longer and lower than the pain cry, fading as it falls.
+ClipData soldier_death() {
+  Noise n(62);
+  Buffer b = make(1.2);
+  Biquad f1, f2, f3;
+  f1.set(700, 8, 1);
+  f2.set(1100, 10, 1);
+  f3.set(2500, 14, 1);
+  double phase = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    double f0 = 210 - 90 * std::min(1.0, t / 0.9) + 8 * std::sin(kTau * 5.5 * t);
+    phase += f0 / kRate;
+    phase -= std::floor(phase);
+    double glottal = phase < 0.6 ? std::sin(kTau * phase / 1.2) : -0.3;
+    double src = glottal + 0.12 * n.next();
+    double v = f1.run(src) + f2.run(src) * 0.6 + f3.run(src) * 0.2;
+    b[i] = v * std::min(1.0, t / 0.04) * std::exp(-std::max(0.0, t - 0.55) / 0.2);
+  }
+  return finish(b, 0.7, 1.4);
+}
+
+// A bomb landing: a thud on earth, or a clunk on a block.
+ClipData bomb_knock(double f0, double f1, double bright, std::uint32_t seed) {
+  Noise n(seed);
+  Buffer b = make(0.4);
+  add_thump(b, 0, f0, f1, 0.03, 0.07, 1.0);
+  add_noise(b, n, 0, 0.03, 0.0005, 1500 * bright, 400, 0.03, 0.7, 0);
+  fade_out(b, 0.05);
+  return finish(b, 0.8, 1.3);
+}
+
+// A barrel of TNT: a sharp, dry blast with crackling after it.
+ClipData tnt_blast() {
+  Noise n(81);
+  Buffer b = make(1.6);
+  add_noise(b, n, 0, 0.01, 0.0003, 10000, 7000, 1, 0.8, 2);
+  add_noise(b, n, 0, 0.25, 0.002, 4500, 220, 0.15, 1.3, 0);
+  add_thump(b, 0, 110, 36, 0.1, 0.16, 1.1);
+  for (int k = 0; k < 40; ++k) {
+    double at = 0.08 + 1.1 * std::pow(n.uniform(0, 1), 1.4);
+    add_noise(b, n, at, 0.003, 0.0002, n.uniform(2000, 6000), 3000, 1, 0.35 * std::exp(-at / 0.5),
+              1, 2.0);
+  }
+  fade_out(b, 0.2);
+  return finish(b, 0.95, 1.6);
+}
+
+// The nuclear bomb's long roar: a deep rumble that swells, rolls and dies away over 3 s.
+ClipData nuclear_rumble() {
+  Noise n(91);
+  Buffer b = make(3.3);
+  double brown = 0, brown2 = 0;
+  Biquad lp, lp2;
+  lp.set(90, 0.7, 0);
+  lp2.set(420, 0.6, 0);
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    brown = std::clamp(brown * 0.999 + n.next() * 0.05, -1.0, 1.0);
+    brown2 = std::clamp(brown2 * 0.995 + n.next() * 0.08, -1.0, 1.0);
+    double swell = std::min(1.0, t / 0.35) * std::exp(-std::max(0.0, t - 0.9) / 0.9);
+    double roll = 0.75 + 0.25 * std::sin(kTau * 1.7 * t + 1.3 * std::sin(kTau * 0.6 * t));
+    b[i] = (1.4 * lp.run(brown) + 0.5 * lp2.run(brown2)) * swell * roll;
+  }
+  add_thump(b, 0, 60, 24, 0.5, 0.9, 1.0);
+  fade_out(b, 0.4);
+  return finish(b, 0.95, 1.8);
+}
+
+// A small blast of the chain: a quick pop.
+ClipData chain_pop() {
+  Noise n(95);
+  Buffer b = make(0.6);
+  add_noise(b, n, 0, 0.006, 0.0003, 8000, 6000, 1, 0.6, 2);
+  add_noise(b, n, 0, 0.09, 0.001, 4000, 300, 0.06, 1.1, 0);
+  add_thump(b, 0, 130, 55, 0.05, 0.07, 1.0);
+  fade_out(b, 0.1);
+  return finish(b, 0.9, 1.5);
+}
+
+// The demolition bomb's field opening: a low whoomp sweeping up, with a wind rush.
+ClipData field_whoomp() {
+  Noise n(97);
+  Buffer b = make(0.9);
+  add_thump(b, 0, 45, 120, 0.25, 0.22, 1.0);
+  Biquad bp;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = t_of(i);
+    if ((i & 31) == 0) bp.set(300 + 1500 * std::min(1.0, t / 0.5), 1.2, 1);
+    b[i] += 0.7 * bp.run(n.next()) * std::min(1.0, t / 0.08) * std::exp(-t / 0.3);
+  }
+  fade_out(b, 0.1);
+  return finish(b, 0.85, 1.4);
+}
+
 // A short, clean tick: the interface must sound above the battle.
 ClipData click() {
   Noise n(51);
@@ -264,34 +446,81 @@ ClipData battle_horn() {
 }  // namespace
 
 const std::vector<std::string>& game_clip_names() {
-  static const std::vector<std::string> names = {
-      "explosion_small", "explosion_medium", "explosion_big",  "explosion_huge",
-      "cannon_shot",     "wood_creak",       "wood_break",     "stone_creak",
-      "stone_break",     "iron_creak",       "iron_break",     "click",
-      "soldier_cry",     "laser_beam",       "missile_launch", "victory",
-      "defeat",          "battle_horn"};
+  static const std::vector<std::string> names = {"explosion_small",
+                                                 "explosion_medium",
+                                                 "explosion_big",
+                                                 "explosion_huge",
+                                                 "cannon_shot",
+                                                 "wood_creak",
+                                                 "wood_break",
+                                                 "stone_creak",
+                                                 "stone_break",
+                                                 "iron_creak",
+                                                 "iron_break",
+                                                 "click",
+                                                 "soldier_cry",
+                                                 "laser_beam",
+                                                 "missile_launch",
+                                                 "victory",
+                                                 "defeat",
+                                                 "battle_horn",
+                                                 "wood_knock",
+                                                 "wood_clack",
+                                                 "wood_thud",
+                                                 "stone_creak_low",
+                                                 "stone_knock",
+                                                 "stone_crumble",
+                                                 "iron_creak_low",
+                                                 "iron_creak_high",
+                                                 "iron_clank",
+                                                 "iron_bang",
+                                                 "soldier_death",
+                                                 "bomb_knock_ground",
+                                                 "bomb_knock_block",
+                                                 "tnt_blast",
+                                                 "nuclear_rumble",
+                                                 "chain_pop",
+                                                 "field_whoomp"};
   return names;
 }
 
 void register_game_sounds() {
-  const std::vector<std::function<ClipData()>> makers = {[] { return explosion(0.45, 1); },
-                                                         [] { return explosion(0.9, 2); },
-                                                         [] { return explosion(1.5, 3); },
-                                                         [] { return explosion(2.4, 4); },
-                                                         cannon_shot,
-                                                         wood_creak,
-                                                         wood_break,
-                                                         stone_creak,
-                                                         stone_break,
-                                                         iron_creak,
-                                                         iron_break,
-                                                         click,
-                                                         soldier_cry,
-                                                         laser_beam,
-                                                         missile_launch,
-                                                         victory,
-                                                         defeat,
-                                                         battle_horn};
+  const std::vector<std::function<ClipData()>> makers = {
+      [] { return explosion(0.45, 1); },
+      [] { return explosion(0.9, 2); },
+      [] { return explosion(1.5, 3); },
+      [] { return explosion(2.4, 4); },
+      cannon_shot,
+      wood_creak,
+      wood_break,
+      stone_creak,
+      stone_break,
+      iron_creak,
+      iron_break,
+      click,
+      soldier_cry,
+      laser_beam,
+      missile_launch,
+      victory,
+      defeat,
+      battle_horn,
+      [] { return wood_knock(1.0, 23); },
+      [] { return wood_knock(1.35, 24); },
+      [] { return wood_knock(0.7, 25); },
+      stone_grind,
+      stone_knock,
+      stone_crumble,
+      [] { return iron_groan(95, 0.08, 43); },
+      [] { return iron_groan(240, 0.15, 44); },
+      [] { return iron_strike(620, 0.12, 0.2, 45); },
+      [] { return iron_strike(300, 0.5, 1.0, 46); },
+      soldier_death,
+      [] { return bomb_knock(90, 40, 0.6, 47); },
+      [] { return bomb_knock(200, 110, 1.6, 48); },
+      tnt_blast,
+      nuclear_rumble,
+      chain_pop,
+      field_whoomp};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
 }

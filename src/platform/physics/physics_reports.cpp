@@ -223,6 +223,34 @@ struct OverlapQuery {
   }
 };
 
+// The other way round: what a collider that moved now overlaps among the triggers that stood
+// still (those that moved look for themselves).
+struct StillTriggerQuery {
+  PhysicsImpl& p;
+  int self;
+  b2Fixture* fixture;
+  int child;
+  const b2BroadPhase& broad_phase;
+  std::vector<int>& found;
+  std::uint64_t query;
+
+  bool QueryCallback(int32 proxy_id) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broad_phase.GetUserData(proxy_id));
+    b2Fixture* other = proxy->fixture;
+    ColliderRec* t = p.rec_of(other);
+    if (!t || !t->in_world || !t->trigger) return true;
+    const int ti = p.index_of(*t);
+    if (ti == self || other->GetBody() == fixture->GetBody()) return true;
+    if (t->found_by == query || p.moved_since_last_step(*t)) return true;
+    const ColliderRec& me = p.colliders[static_cast<std::size_t>(self)];
+    if (!p.matrix.collide(t->layer, me.layer)) return true;
+    if (shapes_overlap(other->GetShape(), proxy->childIndex, other->GetBody()->GetTransform(),
+                       fixture->GetShape(), child, fixture->GetBody()->GetTransform()))
+      p.mark_found(*t, query, found);
+    return true;
+  }
+};
+
 }  // namespace
 
 void PhysicsImpl::mark_found(ColliderRec& c, std::uint64_t query, std::vector<int>& out) {
@@ -258,20 +286,50 @@ void PhysicsImpl::track_triggers() {
   const std::size_t carried = next_pairs.size();
   const b2BroadPhase& bp = b2.GetContactManager().m_broadPhase;
   std::vector<int> found;
+  // A trigger that moved or changed looks for everything it overlaps now.
+  std::uint32_t still_layers = 0;  // the layers of the triggers that stood still
   for (int t : triggers) {
     ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
     if (!tr.alive || !tr.in_world || !tr.trigger) continue;
+    if (!moved_since_last_step(tr)) {
+      if (tr.layer >= 0 && tr.layer < kLayerCount) still_layers |= 1u << tr.layer;
+      continue;
+    }
     found.clear();
-    const bool trigger_moved = moved_since_last_step(tr);
     const std::uint64_t query = ++query_seq;
     for (b2Fixture* f : tr.fixtures)
       for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        OverlapQuery q{*this, t, f, child, bp, found, trigger_moved, query};
+        OverlapQuery q{*this, t, f, child, bp, found, true, query};
         bp.Query(&q, f->GetAABB(child));
       }
     for (int o : found) next_pairs.push_back(pair_key(t, o));
   }
+  // A trigger that stood still can only have met what moved: each collider that moved looks for
+  // the still triggers it overlaps. A still castle costs nothing, however many sensors it has.
+  std::uint32_t meets_still[kLayerCount] = {};  // by layer: the still layers it collides with
+  for (int a = 0; a < kLayerCount && still_layers; ++a)
+    for (int b = 0; b < kLayerCount; ++b)
+      if (((still_layers >> b) & 1u) && matrix.collide(a, b)) meets_still[a] |= 1u << b;
+  if (still_layers)
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      ColliderRec& c = colliders[i];
+      if (!c.alive || !c.in_world || !moved_since_last_step(c)) continue;
+      if (c.layer < 0 || c.layer >= kLayerCount || !meets_still[c.layer]) continue;
+      found.clear();
+      const std::uint64_t query = ++query_seq;
+      for (b2Fixture* f : c.fixtures)
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+          StillTriggerQuery q{*this, static_cast<int>(i), f, child, bp, found, query};
+          bp.Query(&q, f->GetAABB(child));
+        }
+      for (int t : found) next_pairs.push_back(pair_key(t, static_cast<int>(i)));
+    }
+  // A moved trigger meeting a moved one, or a still one it found as the other side also looked:
+  // each pair once.
   std::sort(next_pairs.begin() + static_cast<std::ptrdiff_t>(carried), next_pairs.end());
+  next_pairs.erase(
+      std::unique(next_pairs.begin() + static_cast<std::ptrdiff_t>(carried), next_pairs.end()),
+      next_pairs.end());
   std::inplace_merge(next_pairs.begin(), next_pairs.begin() + static_cast<std::ptrdiff_t>(carried),
                      next_pairs.end());
   // Differences with the last step: exits first, then entries, each in pair order.

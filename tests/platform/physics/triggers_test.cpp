@@ -64,6 +64,28 @@ TEST_F(Triggers, TriggerPairsWithAnotherTriggerOnceEachWay) {
   EXPECT_EQ(rb.events, std::vector<std::string>{"enter:a"});
 }
 
+// Areas that stand still are found by what moves into them (a castle's many sensors cost nothing
+// while it stands): a falling box, and a moving area made before or after the still one.
+TEST_F(Triggers, StillAreasHearWhatMovesThroughThemWhicheverWasMadeFirst) {
+  GameObject& early_mover = trigger_circle("early", {-6, 0}, 0.5f);
+  GameObject& sensor = trigger_circle("sensor", {0, 0}, 1.0f);
+  GameObject& late_mover = trigger_circle("late", {6, 0.2f}, 0.5f);
+  auto& rec = sensor.add<Recorder>();
+  for (GameObject* m : {&early_mover, &late_mover}) {
+    auto& body = m->add<Rigidbody>();
+    body.body_type = BodyType::Kinematic;
+    body.set_velocity({m == &early_mover ? 10.0f : -10.0f, 0});
+  }
+  GameObject& falling = box("falling", {0, 4}, {0.4f, 0.4f}, BodyType::Dynamic);
+  (void)falling;
+  steps(60);
+  for (const char* name : {"early", "late", "falling"}) {
+    EXPECT_EQ(rec.count(std::string("enter:") + name), 1) << name;
+    EXPECT_EQ(rec.count(std::string("exit:") + name), 1) << name;
+  }
+  EXPECT_EQ(early_mover.get<Recorder>(), nullptr);
+}
+
 TEST_F(Triggers, LeavingWhenMovedAwayDisabledDeactivatedOrDestroyed) {
   GameObject& area = trigger_circle("area", {0, 0}, 3.0f);
   auto& rec = area.add<Recorder>();
