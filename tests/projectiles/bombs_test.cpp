@@ -15,6 +15,7 @@
 #include "projectiles/bombanuvclearexterior.h"
 #include "projectiles/creardivisiocinco.h"
 #include "projectiles/creardivisiondemuniciontres.h"
+#include "projectiles/crecerscale.h"
 #include "projectiles/explota.h"
 #include "projectiles/power_range.h"
 #include "projectiles/segunbombapenetrante.h"
@@ -295,6 +296,18 @@ TEST_F(Bombs, AnInterceptorBallRemovesShotsOfEitherSideAndPassesThroughBlocks) {
   EXPECT_TRUE(passing);
   EXPECT_GT(passing.get()->transform().position().x, 11.0f);
   EXPECT_TRUE(wall.active());
+}
+
+TEST_F(Bombs, AGrowingEffectGrowsTwoUnitsAndRisesOneUnitEverySecond) {
+  GameObject& puff = w().create_object("Humo");
+  puff.transform().set_position({3, 2});
+  puff.transform().set_local_scale({0.5f, 0.5f});
+  puff.add<crecerscale>();
+  seconds(1.0);
+  EXPECT_NEAR(puff.transform().local_scale().x, 2.5f, 0.05f);
+  EXPECT_NEAR(puff.transform().local_scale().y, 2.5f, 0.05f);
+  EXPECT_NEAR(puff.transform().position().y, 3.0f, 0.05f);
+  EXPECT_NEAR(puff.transform().position().x, 3.0f, 1e-5f);
 }
 
 TEST_F(Bombs, AnEnemyCastleBreaksUnderANuclearBombAndPays) {
