@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/assets.h"
 #include "app/battle_director.h"
+#include "app/battle_league.h"
 #include "app/headless.h"
 #include "app/start_services.h"
 #include "content/catalogue.h"
@@ -27,7 +28,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: keepbreaker battle --kind individual --difficulty easy|medium|hard [options]\n"
+    "       keepbreaker battle --kind league --league 1-5 --level N [--castle C] [options]\n"
     "options:\n"
+    "  --castle C            league battles: the castle the player fights with (default 1; the\n"
+    "                        laser castle in league 4, the missile castle in league 5)\n"
     "  --turns               a turn battle (default: real time)\n"
     "  --seed N              fix all randomness (default 1)\n"
     "  --bot                 a bot plays the player's side, through the same taps a person uses\n"
@@ -83,9 +87,39 @@ int finish(const BattleReport& r, const BattleSpec& spec) {
   return r.result == "victory" || r.result == "defeat" ? 0 : 1;
 }
 
+std::string check_individual_spec(const BattleSpec& spec) {
+  return spec.difficulty.empty() ? "--kind individual needs --difficulty" : "";
+}
+bool open_individual_battle(World& world, const BattleSpec&) {
+  return open_start_scene(world, escenas::kIndividual);
+}
+
+// The kinds of battle the command opens: what each needs of the options, and how it opens.
+struct BattleKind {
+  const char* name;
+  std::string (*check)(const BattleSpec&);
+  bool (*open)(World&, const BattleSpec&);
+};
+constexpr BattleKind kKinds[] = {
+    {"individual", check_individual_spec, open_individual_battle},
+    {"league", check_league_spec, open_league_battle},
+};
+
+const BattleKind* find_kind(const std::string& name) {
+  for (const BattleKind& k : kKinds)
+    if (name == k.name) return &k;
+  return nullptr;
+}
+
+bool parse_int(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
 // Opens the battle scene with the director in it.
 Ref<BattleDirector> open_battle(World& world, const BattleSpec& spec) {
-  if (!open_start_scene(world, escenas::kIndividual)) return {};
+  const BattleKind* kind = find_kind(spec.kind);
+  if (!kind || !kind->open(world, spec)) return {};
   GameObject& o = world.create_object("DirectorBatalla");
   auto& d = o.add<BattleDirector>();
   d.spec = spec;
@@ -99,7 +133,8 @@ int run_battle_command(int argc, char** argv) {
   BattleSpec spec;
   AppOptions opt;
   opt.ads = "none";  // a battle of the command shows no adverts unless asked
-  bool kind_given = false, difficulty_given = false;
+  bool kind_given = false;
+  spec.difficulty.clear();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -112,13 +147,16 @@ int run_battle_command(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     } else if (a == "--kind") {
-      if (!value(spec.kind)) return usage("--kind needs individual");
+      if (!value(spec.kind)) return usage("--kind needs individual or league");
       kind_given = true;
     } else if (a == "--difficulty") {
       if (!value(spec.difficulty) ||
           (spec.difficulty != "easy" && spec.difficulty != "medium" && spec.difficulty != "hard"))
         return usage("--difficulty needs easy, medium or hard");
-      difficulty_given = true;
+    } else if (a == "--league" || a == "--level" || a == "--castle") {
+      int n = 0;
+      if (!value(v) || !parse_int(v, n)) return usage(a + " needs a whole number");
+      (a == "--league" ? spec.league : a == "--level" ? spec.level : spec.castle) = n;
     } else if (a == "--turns") {
       spec.turns = true;
     } else if (a == "--bot") {
@@ -155,9 +193,9 @@ int run_battle_command(int argc, char** argv) {
       return usage("unknown option " + a);
     }
   }
-  if (!kind_given || !difficulty_given) return usage("--kind and --difficulty are needed");
-  if (spec.kind != "individual")
-    return usage("--kind " + spec.kind + ": only individual battles can be opened so far");
+  if (!kind_given) return usage("--kind is needed");
+  const BattleKind* kind = find_kind(spec.kind);
+  if (!kind) return usage("--kind " + spec.kind + ": individual or league");
 
   Removed scratch;
   if (opt.data_dir.empty()) {
@@ -173,6 +211,8 @@ int run_battle_command(int argc, char** argv) {
   if (!make_start_services(opt, assets_dir(), &services, &error)) return usage(error);
   register_all_content();
   load_content(assets_dir());
+  if (const std::string e = kind->check(spec); !e.empty()) return usage(e);
+  if (spec.difficulty.empty()) spec.difficulty = "easy";
   opt.seed = spec.seed;
   opt.seed_given = true;
 

@@ -9,6 +9,7 @@
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
+#include "data/datos_sobre_juego.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
@@ -48,8 +49,16 @@ std::string BattleReport::json(const BattleSpec& spec) const {
   char hash_text[17];
   std::snprintf(hash_text, sizeof hash_text, "%016llx", static_cast<unsigned long long>(hash));
   std::string s =
-      "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind + "\", \"difficulty\": \"" +
-      spec.difficulty + "\", \"turns\": " + (spec.turns ? "true" : "false") +
+      "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind +
+      (spec.kind == "league"
+           ? "\", \"league\": " + std::to_string(spec.league) +
+                 ", \"level\": " + std::to_string(spec.level) +
+                 ", \"castle\": " + std::to_string(spec.castle) +
+                 ", \"rounds\": " + std::to_string(rounds) +
+                 ", \"rounds_fought\": " + std::to_string(rounds_fought) +
+                 ", \"stars\": " + std::to_string(stars)
+           : "\", \"difficulty\": \"" + spec.difficulty + "\"") +
+      ", \"turns\": " + (spec.turns ? "true" : "false") +
       ", \"game_seconds\": " + number(game_seconds, 2) + ", \"frames\": " + std::to_string(frames) +
       ", \"shots\": {\"player\": " + std::to_string(player_shots) +
       ", \"enemy\": " + std::to_string(enemy_shots) +
@@ -81,20 +90,28 @@ void fill_battle_report(World& world, BattleReport& r) {
   if (auto* c = controller(world)) {
     r.battle_gold = c->oroakibatalla;
     r.pieces_destroyed = c->porcentajedestruidos;
+    if (c->hemosganadogt && c->segupartidaligas) r.stars = c->estees;
   }
+  if (GameObject* o = world.find_with_tag(tags::kGameController))
+    if (auto* d = o->get<DatosSobreJuego>(); d && d->picked_level_league != 0)
+      r.rounds = d->numerorepetirounds;
   r.hash = world_state_hash(world);
   if (const auto* physics = world.find_system<PhysicsWorld>())
     r.hash ^= physics->state_hash() * 0x9E3779B97F4A7C15ull;
 }
 
 void BattleDirector::on_start() {
+  report_.seed = spec.seed;
+  if (spec.bot) game_object().add<bot::BattleBot>();
+  if (spec.kind == "league") {
+    fighting_ = true;  // a league level has no chooser: the map's pick is in the store
+    return;
+  }
   const std::string level = spec.difficulty == "hard"     ? "Dificil"
                             : spec.difficulty == "medium" ? "Medio"
                                                           : "Facil";
   chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
               spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
-  if (spec.bot) game_object().add<bot::BattleBot>();
-  report_.seed = spec.seed;
 }
 
 void BattleDirector::on_frame() {
@@ -131,9 +148,12 @@ void BattleDirector::watch() {
     if (enemy_shots_seen_.insert(std::uint64_t{o->handle().index} << 32 | o->handle().generation)
             .second)
       ++report_.enemy_shots;
-  if (pieces_total_ < 0)
-    if (GameObject* enemy = world().find_with_tag(tags::kCastilloenemigo))
-      pieces_total_ = count_pieces(*enemy);
+  // Every enemy castle of the battle counts, once (a league level brings one per round).
+  if (GameObject* enemy = world().find_with_tag(tags::kCastilloenemigo))
+    if (enemy_castles_seen_.insert(std::uint64_t{enemy->handle().index} << 32 |
+                                   enemy->handle().generation)
+            .second)
+      pieces_total_ = std::max(0, pieces_total_) + count_pieces(*enemy);
   auto* c = controller(world());
   if (!c) return;
   if (c->hemosganadogt) finish("victory");
@@ -145,6 +165,7 @@ void BattleDirector::finish(const std::string& result) {
   finished_ = true;
   report_.result = result;
   report_.pieces_total = std::max(0, pieces_total_);
+  report_.rounds_fought = static_cast<int>(enemy_castles_seen_.size());
   fill_battle_report(world(), report_);
 }
 

@@ -18,6 +18,9 @@ struct BattleSpec {
   bool bot = false;
   double max_seconds = 1200.0;  // game seconds
   std::uint64_t seed = 1;
+  // A league battle: the league (1..5), the level (0..83) and the castle number the player
+  // fights it with (the cannon, laser or missile castle of that number, as the league wants).
+  int league = 0, level = 0, castle = 1;
 };
 
 struct BattleReport {
@@ -28,6 +31,7 @@ struct BattleReport {
   int pieces_destroyed = 0, pieces_total = 0;
   int player_soldiers = 0, enemy_soldiers = 0;
   int battle_gold = 0;
+  int rounds = 0, rounds_fought = 0, stars = 0;  // league battles
   std::uint64_t seed = 0;
   std::uint64_t hash = 0;
   std::string error;  // the battle could not be set up
@@ -56,6 +60,7 @@ class BattleDirector : public Component {
   bool fighting_ = false, finished_ = false;
   int pieces_total_ = -1;
   std::unordered_set<std::uint64_t> enemy_shots_seen_;
+  std::unordered_set<std::uint64_t> enemy_castles_seen_;
   BattleReport report_;
 };
 

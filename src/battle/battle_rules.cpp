@@ -93,4 +93,25 @@ const char* league_map_scene(int number) {
   return r ? r->map : nullptr;
 }
 
+const LevelFlags* open_levels(const DatosSobreJuego& store, int number) {
+  switch (number) {
+    case 1:
+      return &store.recorrer;
+    case 2:
+      return &store.recorrer2;
+    case 3:
+      return &store.recorrer3;
+    case 4:
+      return &store.recorrer4;
+    case 5:
+      return &store.recorrer5;
+    default:
+      return nullptr;
+  }
+}
+
+LevelFlags* open_levels(DatosSobreJuego& store, int number) {
+  return const_cast<LevelFlags*>(open_levels(static_cast<const DatosSobreJuego&>(store), number));
+}
+
 }  // namespace kb::battle_rules

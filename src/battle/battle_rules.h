@@ -38,6 +38,9 @@ League league(DatosSobreJuego& store, int number);
 // The scene of a league's battle and of its map (nullptr outside 1..5), without a store.
 const char* league_battle_scene(int number);
 const char* league_map_scene(int number);
+// A league's open-level flags in the store (nullptr outside 1..5).
+const LevelFlags* open_levels(const DatosSobreJuego& store, int number);
+LevelFlags* open_levels(DatosSobreJuego& store, int number);
 
 }  // namespace battle_rules
 }  // namespace kb

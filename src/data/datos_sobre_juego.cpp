@@ -270,7 +270,7 @@ void DatosSobreJuego::actualizar137() {
 void DatosSobreJuego::actualizar1378() {
   GameObject* o = world().find_with_tag("objetodesgaste");
   if (!o) return;
-  // WIRING: if (auto* c = o->get<creadordebatallasniveldedesgaste>()) c->numero1 = numerocastillo;
+  if (auto* builder = o->get<CastleNumberReceiver>()) builder->receive_castle_number(numerocastillo);
 }
 
 void DatosSobreJuego::actualizarelnivel() {

@@ -3,6 +3,7 @@
 //   castlegen samples DIR            a handful of sample enemy castles (enemy_sample_1 ..)
 //   castlegen battle DIR             the individual battle's random player castles and its 40
 //                                    enemy castles (player_easy_9 .., enemy_hard_20)
+//   castlegen league DIR             the league battles' secondary castles (league_outpost_1 ..)
 //   castlegen enemy DIR NAME SEED [key=value ...]
 //                                    one castle; keys: side (enemy|player), x0, width, height,
 //                                    towers, soldiers, weapons, tnt, spawners, wood, stone, iron
@@ -19,6 +20,7 @@
 #include "app/assets.h"
 #include "castlegen/battle_sets.h"
 #include "castlegen/generator.h"
+#include "castlegen/league_sets.h"
 #include "castlegen/owned.h"
 #include "content/castles/castle_checks.h"
 #include "content/catalogue.h"
@@ -97,7 +99,7 @@ bool set_param(GeneratorParams& p, const std::string& kv) {
 
 int usage() {
   std::fputs(
-      "usage: castlegen owned DIR | samples DIR | battle DIR | enemy DIR NAME SEED [key=value ...] "
+      "usage: castlegen owned DIR | samples DIR | battle DIR | league DIR | enemy DIR NAME SEED [key=value ...] "
       "| "
       "check NAME ...\n",
       stderr);
@@ -141,6 +143,11 @@ int main(int argc, char** argv) {
       std::printf("seed %llu: ", static_cast<unsigned long long>(p.seed));
       ok &= write(args[1], layout);
     }
+    return ok ? 0 : 1;
+  }
+  if (cmd == "league" && args.size() == 2) {
+    bool ok = true;
+    for (const CastleLayout& c : league_outposts()) ok &= write(args[1], c);
     return ok ? 0 : 1;
   }
   if (cmd == "enemy" && args.size() >= 4) {

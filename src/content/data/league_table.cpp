@@ -69,6 +69,19 @@ bool read_league_table(DataReader& reader, std::string_view text, LeagueTable& o
       m[it.key()] = it->get<float>();
     }
   };
+  read_amounts(r, "base", t.base);
+  if (const nlohmann::json* c = r.object("chances")) {
+    ObjectReader cr(reader, *c, "chances");
+    t.chance_centre = cr.integer("centre", t.chance_centre, 0, 100);
+    t.chance_back = cr.integer("back", t.chance_back, 0, 100);
+    t.chance_secondary = cr.integer("secondary", t.chance_secondary, 0, 100);
+    cr.finish();
+  }
+  if (const nlohmann::json* m = r.object("map")) {
+    ObjectReader mr(reader, *m, "map");
+    t.map_width = mr.number("width", 0, 0, 2000);
+    mr.finish();
+  }
   r.each_object("progress_steps", false, kLeagueLevels, [&](ObjectReader& s) {
     LeagueStep step;
     step.level = s.required_integer("level", 0, kLeagueLevels - 1);
@@ -100,6 +113,7 @@ bool read_league_table(DataReader& reader, std::string_view text, LeagueTable& o
     LeagueLevel level;
     level.rounds = l.required_integer("rounds", 1, kMaxRounds);
     level.timed = l.boolean("timed", false);
+    level.pos = l.vec2("pos", {}, 2000);
     // Only the laser and missile leagues fight against the clock.
     if (level.timed && t.league < 4) l.fail("timed", "only leagues 4 and 5 have a battle clock");
     t.levels.push_back(level);

@@ -7,7 +7,10 @@
 //     "progress_steps": [ { "level": 60, "add": { "tiemporecargaponer": -1 },
 //                           "set": { "tiempomirecargaponer": -5 } } ],
 //     "random_rows": [ { "tiemporecargaponer": [3, 6] } ],
-//     "levels": [ { "rounds": 1 }, { "rounds": 2, "timed": true } ] }
+//     "base": { "tiemporecargaponer": 14 },      // the builder's reloads before the steps
+//     "chances": { "centre": 50, "back": 50, "secondary": 30 },  // per round, percent
+//     "map": { "width": 380 },                  // the map's length along x
+//     "levels": [ { "rounds": 1, "pos": [0, 0] }, { "rounds": 2, "timed": true, "pos": [5, 2] } ] }
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +31,7 @@ struct LeagueStep {
 struct LeagueLevel {
   int rounds = 1;
   bool timed = false;
+  Vec2 pos{};  // the level's node on the league map
 };
 
 struct LeagueTable {
@@ -35,6 +39,9 @@ struct LeagueTable {
   std::string battle_scene, map_scene, open_flags, stars;
   std::vector<LeagueStep> progress_steps;
   std::vector<std::map<std::string, Vec2>> random_rows;  // amounts drawn from [x, y], subtracted
+  std::map<std::string, float> base;
+  int chance_centre = 50, chance_back = 50, chance_secondary = 30;
+  float map_width = 0;
   std::vector<LeagueLevel> levels;
 };
 

@@ -272,19 +272,8 @@ void register_menu_scenes() {
   reg.add(e::kCampanna, build_campaign);
   reg.add(e::kSeleccionLigas, build_league_selection);
   register_shop_scenes();
-  // Battles and league maps that later updates fill in; each already has its name, a clear page
-  // and a way back.
+  // Battles that later updates fill in; each already has its name, a clear page and a way back.
   coming_soon_scene(e::kTiempo, "soon.time", false, 0, true);
-  coming_soon_scene(e::kLiga1Batalla, "soon.league1", true, 0, true);
-  coming_soon_scene(e::kLiga2Batalla, "soon.league2", true, 0, true);
-  coming_soon_scene(e::kLiga3Batalla, "soon.league3", true, 0, true);
-  coming_soon_scene(e::kLiga4Batalla, "soon.league4", true, 0, true);
-  coming_soon_scene(e::kLiga5Batalla, "soon.league5", true, 0, true);
-  coming_soon_scene(e::kLiga1Mapa, "map.league1", false, 1, false);
-  coming_soon_scene(e::kLiga2Mapa, "map.league2", false, 2, false);
-  coming_soon_scene(e::kLiga3Mapa, "map.league3", false, 3, false);
-  coming_soon_scene(e::kLiga4Mapa, "map.league4", false, 4, false);
-  coming_soon_scene(e::kLiga5Mapa, "map.league5", false, 5, false);
 }
 
 }  // namespace kb
