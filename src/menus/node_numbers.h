@@ -1,7 +1,7 @@
 #pragma once
 // The level numbers of a league map: interface texts that follow their nodes as the map's camera
 // pans, hidden while their node is off screen. (The map's nodes are objects of the field; their
-// numbers are text, which only the interface draws.)
+// numbers are text, which only the interface draws.) A locked level shows its lock instead.
 #include <vector>
 
 #include "platform/core/component.h"
@@ -16,6 +16,7 @@ class NodeNumbers : public Component {
   struct Label {
     Ref<GameObject> node;
     Ref<GameObject> text;
+    Ref<GameObject> hidden_while;  // the number gives way to this picture (a lock) while shown
   };
   std::vector<Label> labels;
   Vec2 offset{0.0f, 0.0f};  // world units from the node's centre

@@ -51,20 +51,21 @@ struct MapLook {
 
 MapLook look(int league) {
   switch (league) {
+    // Layer heights are the art's own (its tiles repeat along x only).
     case 2:
-      return {"sky_gradient", "backdrop_peaks_far", 16, "backdrop_pines_near", 11, "ground_grass",
+      return {"sky_gradient", "backdrop_peaks_far", 24, "backdrop_pines_near", 12, "ground_grass",
               "ground_soil", Color::hex(0xE8EEF2)};
     case 3:
-      return {"sky_desert", "backdrop_dunes_far", 14, "backdrop_dunes_near", 11, "ground_sand",
+      return {"sky_desert", "backdrop_dunes_far", 10, "backdrop_dunes_near", 10, "ground_sand",
               "sand_soil", Color::hex(0xFFE3B0)};
     case 4:
-      return {"sky_gradient", "backdrop_mountains_far", 16, "backdrop_pines_near", 11,
+      return {"sky_gradient", "backdrop_mountains_far", 24, "backdrop_pines_near", 12,
               "ground_rock", "ground_soil", Color::hex(0xCFE3FF)};
     case 5:
-      return {"sky_gradient", "backdrop_sea_far", 12, "backdrop_shore_near", 9, "ground_sand",
+      return {"sky_gradient", "backdrop_sea_far", 10, "backdrop_shore_near", 14, "ground_sand",
               "sand_soil", Color::hex(0xFFD6D2)};
     default:
-      return {"sky_gradient", "backdrop_hills_far", 15, "backdrop_meadow_near", 11,
+      return {"sky_gradient", "backdrop_hills_far", 14, "backdrop_meadow_near", 10,
               "ground_grass", "ground_soil", Color::hex(0xFFFFFF)};
   }
 }
@@ -85,7 +86,7 @@ void scenery(World& world, int league, float width) {
   const MapLook l = look(league);
   const float mid = width * 0.5f, w = width + 2 * kEdge + 40;
   sprite(world, "Cielo", l.sky, {mid, 8}, {w, 40}, -100);
-  sprite(world, "Lejos", l.far, {mid, -5.5f + l.far_height * 0.5f}, {w, l.far_height}, -90, true);
+  sprite(world, "Lejos", l.far, {mid, -3.5f + l.far_height * 0.5f}, {w, l.far_height}, -90, true);
   sprite(world, "Cerca", l.near, {mid, -7.0f + l.near_height * 0.5f}, {w, l.near_height}, -85,
          true);
   sprite(world, "Superficie", l.ground, {mid, -7.6f}, {w, 1.2f}, -50, true);
@@ -179,7 +180,7 @@ void build_map(World& world, int league) {
     Text& t = label(numbers_canvas, "Numero" + std::to_string(i + 1), std::to_string(i + 1),
                     {0, 0}, {120, 70}, 48, {0.0f, 0.0f}, Color::hex(0x5A3A1C), true);
     t.shadow = false;
-    numbers.labels.push_back({&node, &t.game_object()});
+    numbers.labels.push_back({&node, &t.game_object(), node.get<C>()->dibujocandado});
   }
 
   // Bottom: the stars earned so far, what to do, and the shops.
