@@ -148,12 +148,16 @@ void BattleDirector::watch() {
     if (enemy_shots_seen_.insert(std::uint64_t{o->handle().index} << 32 | o->handle().generation)
             .second)
       ++report_.enemy_shots;
-  // Every enemy castle of the battle counts, once (a league level brings one per round).
-  if (GameObject* enemy = world().find_with_tag(tags::kCastilloenemigo))
-    if (enemy_castles_seen_.insert(std::uint64_t{enemy->handle().index} << 32 |
-                                   enemy->handle().generation)
-            .second)
-      pieces_total_ = std::max(0, pieces_total_) + count_pieces(*enemy);
+  // Every enemy castle of the battle counts, once (a league level brings one per round, and
+  // perhaps a secondary one beside it).
+  for (const char* tag : {tags::kCastilloenemigo, tags::kCanonenemigoinsta})
+    for (GameObject* enemy : world().find_all_with_tag(tag))
+      if (enemy_castles_seen_.insert(std::uint64_t{enemy->handle().index} << 32 |
+                                     enemy->handle().generation)
+              .second) {
+        pieces_total_ = std::max(0, pieces_total_) + count_pieces(*enemy);
+        if (enemy->compare_tag(tags::kCastilloenemigo)) ++rounds_seen_;
+      }
   auto* c = controller(world());
   if (!c) return;
   if (c->hemosganadogt) finish("victory");
@@ -165,7 +169,7 @@ void BattleDirector::finish(const std::string& result) {
   finished_ = true;
   report_.result = result;
   report_.pieces_total = std::max(0, pieces_total_);
-  report_.rounds_fought = static_cast<int>(enemy_castles_seen_.size());
+  report_.rounds_fought = rounds_seen_;
   fill_battle_report(world(), report_);
 }
 

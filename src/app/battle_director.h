@@ -61,6 +61,7 @@ class BattleDirector : public Component {
   int pieces_total_ = -1;
   std::unordered_set<std::uint64_t> enemy_shots_seen_;
   std::unordered_set<std::uint64_t> enemy_castles_seen_;
+  int rounds_seen_ = 0;
   BattleReport report_;
 };
 

@@ -27,7 +27,7 @@ SCENES = {
 ROUNDS = {
     1: [(0, 1), (12, 2), (36, 3), (66, 4)],
     2: [(0, 1), (6, 2), (30, 3), (60, 4)],
-    3: [(0, 2), (20, 3), (50, 4), (72, 5)],
+    3: [(0, 2), (24, 3), (60, 4)],
     4: [(0, 1), (10, 2), (35, 3), (65, 4)],
     5: [(0, 1), (8, 2), (30, 3), (60, 4), (78, 5)],
 }
@@ -110,6 +110,8 @@ def table(league):
     for level in range(LEVELS):
         entry = {"rounds": rounds(league, level)}
         if timed(league, level):
+            # A level against the clock is a sprint: one castle, and the clock its pieces give.
+            entry["rounds"] = 1
             entry["timed"] = True
         entry["pos"] = node(league, level)
         t["levels"].append(entry)

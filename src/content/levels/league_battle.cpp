@@ -142,15 +142,15 @@ void build_league_hud(World& world, B& b) {
   GameObject& clock = chip(hud, "Reloj", "menu_hourglass", {300, 92});
   pin(clock, {0.96f, 0.96f}, {1.0f, 1.0f}, {-148, -128});
   b.tiempodurabatallaminutos =
-      &text(clock, "tiempodurabatallaminutos", "0", {12, 0}, {90, 64}, 52, ui_style::kText, true, 1);
-  text(clock, "DosPuntos", ":", {70, 2}, {24, 64}, 52, ui_style::kText, true);
-  b.tiempodurabatallasegundos = &text(clock, "tiempodurabatallasegundos", "00", {118, 0},
-                                      {80, 64}, 52, ui_style::kText, true, 0);
+      &text(clock, "tiempodurabatallaminutos", "0", {0, 0}, {90, 64}, 50, ui_style::kText, true, 1);
+  text(clock, "DosPuntos", ":", {57, 2}, {24, 64}, 50, ui_style::kText, true);
+  b.tiempodurabatallasegundos = &text(clock, "tiempodurabatallasegundos", "00", {102, 0},
+                                      {76, 64}, 50, ui_style::kText, true, 0);
   clock.set_active(false);
   b.canvastiempobatalla = &clock;
 
   GameObject& banner = make_canvas(world, "CanvasRonda", kRoundBannerOrder);
-  GameObject& panel = make_panel(banner, "Panel", {0, 160}, {620, 210});
+  GameObject& panel = make_panel(banner, "Panel", {0, 40}, {600, 190});
   auto* img = panel.get<Image>();
   if (img) img->raycast_target = false;
   text(panel, "Titulo", tr(world, "league.round_banner"), {-70, 0}, {380, 120}, 96,
@@ -164,12 +164,13 @@ void build_league_hud(World& world, B& b) {
 }  // namespace
 
 std::vector<std::string> player_castles(int league) {
-  const auto cannons = range("cannon_", 1, 8);
+  // The laser and missile castles cost what the four strongest cannon castles cost: those stand
+  // in for them until they come.
   if (league == 4)
-    return own_or_stand_in(range("laser_", 1, 4), fill(cannons, 4), "laser");
+    return own_or_stand_in(range("laser_", 1, 4), range("cannon_", 5, 8), "laser");
   if (league == 5)
-    return own_or_stand_in(range("missile_", 1, 4), fill(cannons, 4), "missile");
-  return cannons;
+    return own_or_stand_in(range("missile_", 1, 4), range("cannon_", 5, 8), "missile");
+  return range("cannon_", 1, 8);
 }
 
 std::vector<std::string> enemy_castles(int league) {
@@ -187,8 +188,9 @@ std::vector<std::string> enemy_castles(int league) {
     case 4:
     case 5: {
       std::vector<std::string> stand_in;
+      append(stand_in, range("enemy_easy_", 6, 10));
       append(stand_in, range("enemy_medium_", 1, 10));
-      append(stand_in, range("enemy_hard_", 1, 15));
+      append(stand_in, range("enemy_hard_", 1, 10));
       return own_or_stand_in(range(league == 4 ? "enemy_laser_" : "enemy_missile_", 1, 25),
                              stand_in, league == 4 ? "laser" : "missile");
     }
