@@ -11,9 +11,10 @@
 namespace kb::castlegen {
 
 namespace {
-// Behind the main castles (which end by x = 76) and in front of the back mountain (x = 97).
-constexpr float kOutpostLeft = 79.0f;
-constexpr float kOutpostRight = 94.0f;
+// Behind the main castles (which end by x = 76), within every cannon's reach against the
+// strongest wind, and in front of the back mountain (x = 97).
+constexpr float kOutpostLeft = 77.0f;
+constexpr float kOutpostRight = 85.5f;
 constexpr int kOutposts = 25;
 }  // namespace
 
@@ -25,7 +26,7 @@ std::vector<CastleLayout> league_outposts() {
     GeneratorParams p;
     p.name = "league_outpost_" + std::to_string(i + 1);
     p.enemy = true;
-    p.width = std::round((5.0f + 7.0f * t + r.range_float(-0.8f, 0.8f)) * 2.0f) * 0.5f;
+    p.width = std::round((4.5f + 3.5f * t + r.range_float(-0.5f, 0.5f)) * 2.0f) * 0.5f;
     p.height_rows = static_cast<int>(std::lround(7 + 7 * t + r.range_float(-1, 1)));
     p.towers = 1 + (t > 0.5f ? 1 : 0);
     p.soldiers = 1 + (t > 0.4f ? 1 : 0);
@@ -34,7 +35,7 @@ std::vector<CastleLayout> league_outposts() {
     p.wood = 1.6f - t * 0.6f;
     p.stone = 1.0f + t;
     p.iron = t * 0.4f;
-    p.x0 = std::min(kOutpostLeft + r.range_float(0.0f, 2.0f), kOutpostRight - p.width);
+    p.x0 = std::min(kOutpostLeft + r.range_float(0.0f, 1.0f), kOutpostRight - p.width);
     CastleLayout layout;
     // A seed whose outpost leaves a soldier without a place gives way to the next.
     for (int tries = 0; tries < 200; ++tries) {
