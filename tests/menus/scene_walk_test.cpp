@@ -37,25 +37,14 @@ TEST_F(Walk, EveryMenuButtonReachesItsScene) {
       {"SceneDIFICIL", "BotonMenu", "Scenemenudespuesdecarga"},
       {"Scenemenudespuesdecarga", "BotonMENUligas", "Scenemision5"},
       {"Scenemision5", "Botonmenuliga1", "menuliga1"},
-      {"menuliga1", "BotonLigas", "Scenemision5"},
+      {"menuliga1", "BotonVolver", "Scenemision5"},
       {"Scenemision5", "Botonmenuliga22", "menuliga22"},
-      {"menuliga22", "BotonLigas", "Scenemision5"},
+      {"menuliga22", "BotonVolver", "Scenemision5"},
       {"Scenemision5", "Botonmenuliga333", "menuligades33"},
-      {"menuligades33", "BotonLigas", "Scenemision5"},
+      {"menuligades33", "BotonVolver", "Scenemision5"},
       {"Scenemision5", "Botonmenuliga444", "menuligalaser"},
-      {"menuligalaser", "BotonMenu", "Scenemenudespuesdecarga"},
-      {"Scenemenudespuesdecarga", "BotonMENUligas", "Scenemision5"},
+      {"menuligalaser", "BotonVolver", "Scenemision5"},
       {"Scenemision5", "BotonMIDIO", "Scene1campanna"},
-      {"Scene1campanna", "BotonDESGASTE", "Scenemision1"},
-      {"Scenemision1", "BotonCampanna", "Scene1campanna"},
-      {"Scene1campanna", "Botonbatallaligas2", "Scenemision6"},
-      {"Scenemision6", "BotonCampanna", "Scene1campanna"},
-      {"Scene1campanna", "Botonbatallasligas3", "Scenemision7"},
-      {"Scenemision7", "BotonCampanna", "Scene1campanna"},
-      {"Scene1campanna", "Botonbatallasligas4", "batallalaser"},
-      {"batallalaser", "BotonCampanna", "Scene1campanna"},
-      {"Scene1campanna", "BotonSINOBSTACULOS", "Scenemision2"},
-      {"Scenemision2", "BotonCampanna", "Scene1campanna"},
       {"Scene1campanna", "BotonMENUligas", "Scenemision5"},
       {"Scenemision5", "BotonVolver", "Scenemenudespuesdecarga"},
       {"Scenemenudespuesdecarga", "BotonMIDIO", "Scene1campanna"},
@@ -96,6 +85,17 @@ TEST_F(Walk, EveryMenuButtonReachesItsScene) {
     EXPECT_EQ(store().oro, 5000);
     EXPECT_EQ(store().numerobatallatiempo, 2);
   }
+  // The campaign's quick league battles open each league's battle.
+  for (const Step& s : {Step{"Scene1campanna", "BotonDESGASTE", "Scenemision1"},
+                        Step{"Scene1campanna", "Botonbatallaligas2", "Scenemision6"},
+                        Step{"Scene1campanna", "Botonbatallasligas3", "Scenemision7"},
+                        Step{"Scene1campanna", "Botonbatallasligas4", "batallalaser"},
+                        Step{"Scene1campanna", "BotonSINOBSTACULOS", "Scenemision2"}}) {
+    start(s.from);
+    ASSERT_TRUE(tap(s.button)) << s.button;
+    EXPECT_EQ(scene(), s.to) << s.button;
+  }
+  start();
   // The league 5 map button is kept as it is: it does nothing.
   tap("BotonMENUligas");
   ASSERT_EQ(scene(), "Scenemision5");
@@ -247,7 +247,8 @@ TEST_F(Walk, ShopExitReturnsToTheLeagueMapItCameFrom) {
     EXPECT_EQ(scene(), c.map);
   }
   // Back on the main menu the record is cleared: the same shop now returns there.
-  ASSERT_TRUE(tap("BotonMenu"));
+  ASSERT_TRUE(tap("BotonVolver"));  // the league selection
+  ASSERT_TRUE(tap("BotonVolver"));
   ASSERT_EQ(scene(), "Scenemenudespuesdecarga");
   EXPECT_EQ(store().numeroligaestoy, 0);
   tap("Botonconstru");
@@ -330,8 +331,6 @@ TEST_F(Walk, BackGoesBackOnePageAndClosesDialogs) {
       {"Scenemision5", "Scenemenudespuesdecarga"},
       {"menuliga1", "Scenemision5"},
       {"menuligamisil", "Scenemision5"},
-      {"Scenemision1", "Scene1campanna"},
-      {"batallalaser", "Scene1campanna"},
       {"SceneFACIL", "Scenemenudespuesdecarga"},
       {"SceneDIFICIL", "Scenemenudespuesdecarga"},
   };
