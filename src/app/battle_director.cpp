@@ -50,14 +50,13 @@ std::string BattleReport::json(const BattleSpec& spec) const {
   std::snprintf(hash_text, sizeof hash_text, "%016llx", static_cast<unsigned long long>(hash));
   std::string s =
       "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind +
-      (spec.kind == "league"
-           ? "\", \"league\": " + std::to_string(spec.league) +
-                 ", \"level\": " + std::to_string(spec.level) +
-                 ", \"castle\": " + std::to_string(spec.castle) +
-                 ", \"rounds\": " + std::to_string(rounds) +
-                 ", \"rounds_fought\": " + std::to_string(rounds_fought) +
-                 ", \"stars\": " + std::to_string(stars)
-           : "\", \"difficulty\": \"" + spec.difficulty + "\"") +
+      (spec.kind == "league" ? "\", \"league\": " + std::to_string(spec.league) +
+                                   ", \"level\": " + std::to_string(spec.level) +
+                                   ", \"castle\": " + std::to_string(spec.castle) +
+                                   ", \"rounds\": " + std::to_string(rounds) +
+                                   ", \"rounds_fought\": " + std::to_string(rounds_fought) +
+                                   ", \"stars\": " + std::to_string(stars)
+                             : "\", \"difficulty\": \"" + spec.difficulty + "\"") +
       ", \"turns\": " + (spec.turns ? "true" : "false") +
       ", \"game_seconds\": " + number(game_seconds, 2) + ", \"frames\": " + std::to_string(frames) +
       ", \"shots\": {\"player\": " + std::to_string(player_shots) +
@@ -152,8 +151,8 @@ void BattleDirector::watch() {
   // perhaps a secondary one beside it).
   for (const char* tag : {tags::kCastilloenemigo, tags::kCanonenemigoinsta})
     for (GameObject* enemy : world().find_all_with_tag(tag))
-      if (enemy_castles_seen_.insert(std::uint64_t{enemy->handle().index} << 32 |
-                                     enemy->handle().generation)
+      if (enemy_castles_seen_
+              .insert(std::uint64_t{enemy->handle().index} << 32 | enemy->handle().generation)
               .second) {
         pieces_total_ = std::max(0, pieces_total_) + count_pieces(*enemy);
         if (enemy->compare_tag(tags::kCastilloenemigo)) ++rounds_seen_;

@@ -270,7 +270,8 @@ void DatosSobreJuego::actualizar137() {
 void DatosSobreJuego::actualizar1378() {
   GameObject* o = world().find_with_tag("objetodesgaste");
   if (!o) return;
-  if (auto* builder = o->get<CastleNumberReceiver>()) builder->receive_castle_number(numerocastillo);
+  if (auto* builder = o->get<CastleNumberReceiver>())
+    builder->receive_castle_number(numerocastillo);
 }
 
 void DatosSobreJuego::actualizarelnivel() {

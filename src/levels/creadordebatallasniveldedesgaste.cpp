@@ -186,7 +186,8 @@ void B::Creacastilloenemigofacil() {
 }
 
 void B::instamciadorcanvas() {
-  if (!canvasprinci.empty()) world().spawn(canvasprinci, transform().position(), transform().rotation());
+  if (!canvasprinci.empty())
+    world().spawn(canvasprinci, transform().position(), transform().rotation());
 }
 
 void B::actualizardeentradaorobatallah() {
@@ -292,11 +293,11 @@ void B::caltiemp() {
   Random& r = world().random();
   count_pieces(todosladrillos, todoscolumnas, todosmetal);
   // Exactly 180 columns or metal columns joins the band below it.
-  tiempobatallatiempo += draw_for(r, todosladrillos,
-                                  {{60, 20, 34}, {110, 25, 54}, {200, 40, 79}, {1 << 30, 55, 79}});
-  tiempobatallatiempo += draw_for(
-      r, todoscolumnas,
-      {{49, 10, 19}, {69, 15, 29}, {119, 25, 39}, {180, 30, 49}, {1 << 30, 50, 89}});
+  tiempobatallatiempo +=
+      draw_for(r, todosladrillos, {{60, 20, 34}, {110, 25, 54}, {200, 40, 79}, {1 << 30, 55, 79}});
+  tiempobatallatiempo +=
+      draw_for(r, todoscolumnas,
+               {{49, 10, 19}, {69, 15, 29}, {119, 25, 39}, {180, 30, 49}, {1 << 30, 50, 89}});
   tiempobatallatiempo += draw_for(
       r, todosmetal, {{49, 6, 19}, {69, 10, 29}, {119, 30, 49}, {180, 35, 59}, {1 << 30, 50, 69}});
   switch (numeroderepetici) {

@@ -48,9 +48,9 @@ class creadordebatallasniveldedesgaste : public Component, public CastleNumberRe
   static constexpr std::int32_t kShortestWholeReload = 1;
   static constexpr float kShortestTime = 0.5f;
 
-  std::int32_t numeroestaligaes = 1;  // 1..3 cannon leagues, 4 laser, 5 missile
-  std::int32_t numero1 = 1;           // the player's castle, 1..8
-  std::int32_t numeroderepetici = 0;  // rounds still to come
+  std::int32_t numeroestaligaes = 1;                 // 1..3 cannon leagues, 4 laser, 5 missile
+  std::int32_t numero1 = 1;                          // the player's castle, 1..8
+  std::int32_t numeroderepetici = 0;                 // rounds still to come
   std::int32_t numerocuenta = 0, numerocuenta1 = 0;  // round shown in the corner, in the banner
   // Reload times (whole seconds for the cannons) and the enemy laser's beam time.
   std::int32_t tiemporecargaponer = 14;    // enemy cannons
@@ -84,16 +84,16 @@ class creadordebatallasniveldedesgaste : public Component, public CastleNumberRe
   Ref<GameObject> canvastiempobatalla;
   Ref<Text> tiempodurabatallasegundos, tiempodurabatallaminutos;
 
-  std::string limpiadorparacrear;  // the round cleaner
-  std::string canvasprinci;        // the battle interface
-  std::vector<std::string> paisajes;            // paisaje1 .. paisaje6
-  std::vector<std::string> montanascentro;      // montanacentro1 .. montanacentro10
-  std::vector<std::string> montanasatras;       // montanaatras1 .. montanaatras10
-  std::vector<std::string> castillos;           // Castillo1 .. Castillo8
-  std::vector<std::string> castillosenemigos;   // castilloEnemigo1 .. castilloEnemigo25
-  std::vector<std::string> castillossimples;    // castilloEnemigosimple1 .. 25
-  Ref<GameObject> posicionfondo, posicionincicialmontana, posicionincicialmontanaatras,
-      miposicion, posicionEnemigo1facil, posicionEnemigo2facil;
+  std::string limpiadorparacrear;              // the round cleaner
+  std::string canvasprinci;                    // the battle interface
+  std::vector<std::string> paisajes;           // paisaje1 .. paisaje6
+  std::vector<std::string> montanascentro;     // montanacentro1 .. montanacentro10
+  std::vector<std::string> montanasatras;      // montanaatras1 .. montanaatras10
+  std::vector<std::string> castillos;          // Castillo1 .. Castillo8
+  std::vector<std::string> castillosenemigos;  // castilloEnemigo1 .. castilloEnemigo25
+  std::vector<std::string> castillossimples;   // castilloEnemigosimple1 .. 25
+  Ref<GameObject> posicionfondo, posicionincicialmontana, posicionincicialmontanaatras, miposicion,
+      posicionEnemigo1facil, posicionEnemigo2facil;
 
   LeagueProgress progreso;  // the league's reload steps and random rows
 

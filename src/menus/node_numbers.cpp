@@ -19,8 +19,8 @@ void NodeNumbers::on_frame() {
     if (!node || !text) continue;
     const Vec2 s = camera->world_to_screen(node->transform().position() + offset);
     const GameObject* cover = l.hidden_while.get();
-    const bool shown = s.x > -100 && s.x < screen.x + 100 && s.y > -100 &&
-                       s.y < screen.y + 100 && !(cover && cover->active());
+    const bool shown = s.x > -100 && s.x < screen.x + 100 && s.y > -100 && s.y < screen.y + 100 &&
+                       !(cover && cover->active());
     if (text->active() != shown) text->set_active(shown);
     if (!shown) continue;
     if (auto* r = text->get<UiRect>()) r->position = c->screen_to_canvas(s);

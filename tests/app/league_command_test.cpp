@@ -42,11 +42,11 @@ TEST(LeagueCommand, TheBotWinsASampleOfLevels) {
 }
 
 TEST(LeagueCommand, UsageErrorsExitWithTwo) {
-  for (const char* args : {"--kind league", "--kind league --league 6 --level 0",
-                           "--kind league --league 1 --level 84",
-                           "--kind league --league 1 --level -1",
-                           "--kind league --league 4 --level 0 --castle 5",
-                           "--kind league --league 1 --level x", "--kind cup --league 1"}) {
+  for (const char* args :
+       {"--kind league", "--kind league --league 6 --level 0",
+        "--kind league --league 1 --level 84", "--kind league --league 1 --level -1",
+        "--kind league --league 4 --level 0 --castle 5", "--kind league --league 1 --level x",
+        "--kind cup --league 1"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(test::run_game(std::string("battle ") + args).status, 2);
   }

@@ -203,7 +203,8 @@ TEST(RoundCleaner, ClearsTheEnemysSideAndHoldsThePlayersCannons) {
     run(w, 1.0);
     EXPECT_EQ(c.segurbatalaser, league == 4);
     EXPECT_TRUE(mine);
-    EXPECT_EQ(static_cast<bool>(laser_side), league == 4) << "x = -10 survives only the laser league";
+    EXPECT_EQ(static_cast<bool>(laser_side), league == 4)
+        << "x = -10 survives only the laser league";
     for (const auto* gone : {&theirs, &castle, &outpost, &mountain, &tnt}) EXPECT_FALSE(*gone);
     EXPECT_GE(panel.timercanon1, destructorparacresrdenuevo::kHeldReload - 0.05f);
     Ref<GameObject> late = &piece(tags::kColumnas, 20);
@@ -238,10 +239,10 @@ class LeagueGame : public MenuTest {
     const Vec2 s = cam->world_to_screen(o->transform().position());
     const long long f = static_cast<long long>(world_->time().frame) + 1;
     std::string error;
-    auto script = InputScript::parse("{\"events\": [{\"frame\": " + std::to_string(f) +
-                                         ", \"tap\": [" + std::to_string(s.x) + ", " +
-                                         std::to_string(s.y) + "]}]}",
-                                     &error);
+    auto script =
+        InputScript::parse("{\"events\": [{\"frame\": " + std::to_string(f) + ", \"tap\": [" +
+                               std::to_string(s.x) + ", " + std::to_string(s.y) + "]}]}",
+                           &error);
     ASSERT_TRUE(script) << error;
     world_->system<InputSystem>().set_script(std::move(script));
     frames(4);

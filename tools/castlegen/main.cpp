@@ -99,7 +99,8 @@ bool set_param(GeneratorParams& p, const std::string& kv) {
 
 int usage() {
   std::fputs(
-      "usage: castlegen owned DIR | samples DIR | battle DIR | league DIR | enemy DIR NAME SEED [key=value ...] "
+      "usage: castlegen owned DIR | samples DIR | battle DIR | league DIR | enemy DIR NAME SEED "
+      "[key=value ...] "
       "| "
       "check NAME ...\n",
       stderr);

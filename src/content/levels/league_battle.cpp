@@ -27,8 +27,8 @@ namespace {
 
 using B = creadordebatallasniveldedesgaste;
 
-constexpr int kLeagueHudOrder = 12;     // beside the battle's own display
-constexpr int kRoundBannerOrder = 40;   // over the field, under menus and the end panels
+constexpr int kLeagueHudOrder = 12;       // beside the battle's own display
+constexpr int kRoundBannerOrder = 40;     // over the field, under menus and the end panels
 constexpr float kCleanerLifetime = 5.0f;  // spawned 4 s after the fall, gone well before 10 s
 
 std::string numbered(const std::string& stem, int n) {
@@ -119,8 +119,8 @@ GameObject& chip(GameObject& parent, const std::string& name, const std::string&
   return o;
 }
 
-Text& text(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos,
-           Vec2 size, float font, Color color, bool bold, float align_x = 0.5f) {
+Text& text(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size,
+           float font, Color color, bool bold, float align_x = 0.5f) {
   Text& t = *make_text(parent, name, s, pos, size, font).get<Text>();
   t.color = color;
   t.bold = bold;
@@ -133,9 +133,10 @@ void build_league_hud(World& world, B& b) {
   GameObject& hud = make_canvas(world, "CanvasLiga", kLeagueHudOrder);
   GameObject& rounds = chip(hud, "Rondas", "menu_swords", {300, 104});
   pin(rounds, {0.96f, 0.96f}, {1.0f, 1.0f}, {-148, -10});
-  text(rounds, "Titulo", tr(world, "battle.round"), {40, 28}, {170, 36}, 26,
-       Color::hex(0xC9CDD0), false);
-  b.textocuenta = &text(rounds, "textocuenta", "1", {10, -14}, {80, 56}, 50, ui_style::kGold, true, 1);
+  text(rounds, "Titulo", tr(world, "battle.round"), {40, 28}, {170, 36}, 26, Color::hex(0xC9CDD0),
+       false);
+  b.textocuenta =
+      &text(rounds, "textocuenta", "1", {10, -14}, {80, 56}, 50, ui_style::kGold, true, 1);
   text(rounds, "Barra", "/", {62, -14}, {30, 56}, 44, ui_style::kText, true);
   b.textofijo = &text(rounds, "textofijo", "1", {108, -14}, {70, 56}, 44, ui_style::kText, true, 0);
 
@@ -144,8 +145,8 @@ void build_league_hud(World& world, B& b) {
   b.tiempodurabatallaminutos =
       &text(clock, "tiempodurabatallaminutos", "0", {0, 0}, {90, 64}, 50, ui_style::kText, true, 1);
   text(clock, "DosPuntos", ":", {57, 2}, {24, 64}, 50, ui_style::kText, true);
-  b.tiempodurabatallasegundos = &text(clock, "tiempodurabatallasegundos", "00", {102, 0},
-                                      {76, 64}, 50, ui_style::kText, true, 0);
+  b.tiempodurabatallasegundos = &text(clock, "tiempodurabatallasegundos", "00", {102, 0}, {76, 64},
+                                      50, ui_style::kText, true, 0);
   clock.set_active(false);
   b.canvastiempobatalla = &clock;
 
@@ -153,8 +154,8 @@ void build_league_hud(World& world, B& b) {
   GameObject& panel = make_panel(banner, "Panel", {0, 40}, {600, 190});
   auto* img = panel.get<Image>();
   if (img) img->raycast_target = false;
-  text(panel, "Titulo", tr(world, "battle.round_banner"), {-70, 0}, {380, 120}, 96,
-       ui_style::kGold, true, 1);
+  text(panel, "Titulo", tr(world, "battle.round_banner"), {-70, 0}, {380, 120}, 96, ui_style::kGold,
+       true, 1);
   b.roundcentrotexto =
       &text(panel, "roundcentrotexto", "1", {190, 0}, {180, 150}, 130, ui_style::kText, true);
   banner.set_active(false);
@@ -166,8 +167,7 @@ void build_league_hud(World& world, B& b) {
 std::vector<std::string> player_castles(int league) {
   // The laser and missile castles cost what the four strongest cannon castles cost: those stand
   // in for them until they come.
-  if (league == 4)
-    return own_or_stand_in(range("laser_", 1, 4), range("cannon_", 5, 8), "laser");
+  if (league == 4) return own_or_stand_in(range("laser_", 1, 4), range("cannon_", 5, 8), "laser");
   if (league == 5)
     return own_or_stand_in(range("missile_", 1, 4), range("cannon_", 5, 8), "missile");
   return range("cannon_", 1, 8);

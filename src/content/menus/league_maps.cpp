@@ -54,19 +54,20 @@ MapLook look(int league) {
     // Layer heights are the art's own (its tiles repeat along x only).
     case 2:
       return {"sky_gradient", "backdrop_peaks_far", 24, "backdrop_pines_near", 12, "ground_grass",
-              "ground_soil", Color::hex(0xE8EEF2)};
+              "ground_soil",  Color::hex(0xE8EEF2)};
     case 3:
-      return {"sky_desert", "backdrop_dunes_far", 10, "backdrop_dunes_near", 10, "ground_sand",
-              "sand_soil", Color::hex(0xFFE3B0)};
+      return {"sky_desert", "backdrop_dunes_far", 10,          "backdrop_dunes_near",
+              10,           "ground_sand",        "sand_soil", Color::hex(0xFFE3B0)};
     case 4:
-      return {"sky_gradient", "backdrop_mountains_far", 24, "backdrop_pines_near", 12,
-              "ground_rock", "ground_soil", Color::hex(0xCFE3FF)};
+      return {
+          "sky_gradient", "backdrop_mountains_far", 24, "backdrop_pines_near", 12, "ground_rock",
+          "ground_soil",  Color::hex(0xCFE3FF)};
     case 5:
-      return {"sky_gradient", "backdrop_sea_far", 10, "backdrop_shore_near", 14, "ground_sand",
-              "sand_soil", Color::hex(0xFFD6D2)};
+      return {"sky_gradient", "backdrop_sea_far",  10, "backdrop_shore_near", 14, "ground_sand",
+              "sand_soil",    Color::hex(0xFFD6D2)};
     default:
-      return {"sky_gradient", "backdrop_hills_far", 14, "backdrop_meadow_near", 10,
-              "ground_grass", "ground_soil", Color::hex(0xFFFFFF)};
+      return {"sky_gradient", "backdrop_hills_far", 14, "backdrop_meadow_near", 10, "ground_grass",
+              "ground_soil",  Color::hex(0xFFFFFF)};
   }
 }
 
@@ -92,10 +93,9 @@ void scenery(World& world, int league, float width) {
   sprite(world, "Superficie", l.ground, {mid, -7.6f}, {w, 1.2f}, -50, true);
   sprite(world, "Tierra", l.soil, {mid, -10.2f}, {w, 4.4f}, -51, true);
   for (int i = 0; i < 6; ++i) {
-    GameObject& cloud = sprite(world, "Nube" + std::to_string(i + 1),
-                               i % 2 ? "backdrop_cloud_a" : "backdrop_cloud_b",
-                               {-kEdge + static_cast<float>(i) * width / 5.0f, 6.5f + (i % 3)},
-                               {9, 3.6f}, -95);
+    GameObject& cloud = sprite(
+        world, "Nube" + std::to_string(i + 1), i % 2 ? "backdrop_cloud_a" : "backdrop_cloud_b",
+        {-kEdge + static_cast<float>(i) * width / 5.0f, 6.5f + (i % 3)}, {9, 3.6f}, -95);
     cloud.add<Movernubesmenu>().speed = 1;
   }
 }
@@ -118,8 +118,8 @@ GameObject& level_node(World& world, int league, int level, const LeagueLevel& d
   c.dibujocandado =
       &sprite(world, "Candado", "map_node_lock", data.pos, {kNodeSize, kNodeSize}, 7, false, &node);
   if (data.timed)
-    sprite(world, "Reloj", "menu_hourglass", data.pos + Vec2{1.05f, -0.95f}, {0.9f, 0.9f}, 8,
-           false, &node);
+    sprite(world, "Reloj", "menu_hourglass", data.pos + Vec2{1.05f, -0.95f}, {0.9f, 0.9f}, 8, false,
+           &node);
   const Vec2 star_at[3] = {{-0.95f, 1.35f}, {0.0f, 1.7f}, {0.95f, 1.35f}};
   Ref<GameObject>* stars[3] = {&c.estrellaizquierda, &c.estrellacentro, &c.estrellderecha};
   Ref<SpriteRenderer>* renderers[3] = {&c.izquierda, &c.centro, &c.derecha};
@@ -177,8 +177,8 @@ void build_map(World& world, int league) {
   const Color plate = look(league).node;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     GameObject& node = level_node(world, league, static_cast<int>(i), levels[i], plate);
-    Text& t = label(numbers_canvas, "Numero" + std::to_string(i + 1), std::to_string(i + 1),
-                    {0, 0}, {120, 70}, 48, {0.0f, 0.0f}, Color::hex(0x5A3A1C), true);
+    Text& t = label(numbers_canvas, "Numero" + std::to_string(i + 1), std::to_string(i + 1), {0, 0},
+                    {120, 70}, 48, {0.0f, 0.0f}, Color::hex(0x5A3A1C), true);
     t.shadow = false;
     numbers.labels.push_back({&node, &t.game_object(), node.get<C>()->dibujocandado});
   }
@@ -194,8 +194,8 @@ void build_map(World& world, int league) {
   auto& count = stars.add<MapStarCount>();
   count.league = league;
   count.levels = static_cast<int>(levels.size());
-  count.text = &label(stars, "Texto", "", {50, 0}, {290, 80}, 36, {0.5f, 0.5f}, ui_style::kGold,
-                      true);
+  count.text =
+      &label(stars, "Texto", "", {50, 0}, {290, 80}, 36, {0.5f, 0.5f}, ui_style::kGold, true);
   GameObject& hint = make_panel(*p.canvas, "Ayuda", {0, 0}, {820, 100});
   {
     auto* r = hint.get<UiRect>();
@@ -203,9 +203,9 @@ void build_map(World& world, int league) {
     r->pivot = {0.5f, 0.0f};
   }
   label(hint, "Texto", tr(world, "map.hint"), {0, 0}, {780, 84}, 30).wrap = true;
-  GameObject& shops = button(*p.canvas, "BotonTiendas", tr(world, "menu.shops"), {0, 0}, {330, 100},
-                             *p.menu, method_name<&ControladorMenu::BotonEscena2>(), "menu_cart",
-                             kGoldButton);
+  GameObject& shops =
+      button(*p.canvas, "BotonTiendas", tr(world, "menu.shops"), {0, 0}, {330, 100}, *p.menu,
+             method_name<&ControladorMenu::BotonEscena2>(), "menu_cart", kGoldButton);
   {
     auto* r = shops.get<UiRect>();
     r->anchor_min = r->anchor_max = {0.96f, 0.05f};
