@@ -157,6 +157,9 @@ void BattleDirector::watch() {
         pieces_total_ = std::max(0, pieces_total_) + count_pieces(*enemy);
         if (enemy->compare_tag(tags::kCastilloenemigo)) ++rounds_seen_;
       }
+  // Kept up to date, so a battle left before its end (a closed window) still says how far it got.
+  report_.pieces_total = std::max(0, pieces_total_);
+  report_.rounds_fought = rounds_seen_;
   auto* c = controller(world());
   if (!c) return;
   if (c->hemosganadogt) finish("victory");

@@ -155,13 +155,17 @@ void build_map(World& world, int league) {
   float width = table ? table->map_width : 0.0f;
   for (const auto& l : levels) width = std::max(width, l.pos.x + 8.0f);
 
+  // The camera pans from the first node to the last, and waits over the first one until it
+  // learns which level the player has reached.
+  const float first = levels.empty() ? 0.0f : levels.front().pos.x;
+  const float last = levels.empty() ? 0.0f : levels.back().pos.x;
   GameObject& left = world.create_object("farLeft");
-  left.transform().set_position({levels.empty() ? 0.0f : levels.front().pos.x + 8.0f, kCameraY});
+  left.transform().set_position({first, kCameraY});
   GameObject& right = world.create_object("farRight");
-  right.transform().set_position({std::max(width - 16.0f, 0.0f), kCameraY});
+  right.transform().set_position({last, kCameraY});
   GameObject& cam = world.create_object("Main Camera");
   cam.set_tag(tags::kMainCamera);
-  cam.transform().set_position({0, kCameraY});
+  cam.transform().set_position({first, kCameraY});
   cam.add<Camera>().orthographic_size = kCameraSize;
   auto& pan = cam.add<pinchdemenuligas>();
   pan.numeroligaeseste = league;
