@@ -114,7 +114,9 @@ void B::floor_times() {
 
 void B::on_start() {
   invoke<&B::actualizarbatallaturno>(2.0);
-  if (auto* t = textofijo.get()) t->text = std::to_string(numeroderepetici);
+  // A battle reached without a level (the campaign's quick buttons) fights one castle: it says
+  // 1, not the 0 rounds it was handed.
+  if (auto* t = textofijo.get()) t->text = std::to_string(std::max(numeroderepetici, 1));
   numerocuenta += 1;
   numerocuenta1 += 1;
   show_round_numbers();

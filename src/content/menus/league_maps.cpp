@@ -174,6 +174,9 @@ void build_map(World& world, int league) {
 
   scenery(world, league, width);
   road(world, levels);
+  // The road starts at the player's flag.
+  if (!levels.empty())
+    sprite(world, "Salida", "map_flag", levels.front().pos + Vec2{-3.6f, 0.9f}, {1.6f, 2.4f}, 4);
   GameObject& numbers_canvas = make_canvas(world, "Numeros", -5);
   auto& numbers = numbers_canvas.add<NodeNumbers>();
   numbers.canvas = numbers_canvas.get<Canvas>();
