@@ -133,7 +133,7 @@ void build_league_hud(World& world, B& b) {
   GameObject& hud = make_canvas(world, "CanvasLiga", kLeagueHudOrder);
   GameObject& rounds = chip(hud, "Rondas", "menu_swords", {300, 104});
   pin(rounds, {0.96f, 0.96f}, {1.0f, 1.0f}, {-148, -10});
-  text(rounds, "Titulo", tr(world, "battle.round"), {40, 28}, {170, 36}, 26, Color::hex(0xC9CDD0),
+  text(rounds, "Titulo", tr(world, "league.round"), {40, 28}, {170, 36}, 26, Color::hex(0xC9CDD0),
        false);
   b.textocuenta =
       &text(rounds, "textocuenta", "1", {10, -14}, {80, 56}, 50, ui_style::kGold, true, 1);
@@ -154,7 +154,7 @@ void build_league_hud(World& world, B& b) {
   GameObject& panel = make_panel(banner, "Panel", {0, 40}, {600, 190});
   auto* img = panel.get<Image>();
   if (img) img->raycast_target = false;
-  text(panel, "Titulo", tr(world, "battle.round_banner"), {-70, 0}, {380, 120}, 96, ui_style::kGold,
+  text(panel, "Titulo", tr(world, "league.round_banner"), {-70, 0}, {380, 120}, 96, ui_style::kGold,
        true, 1);
   b.roundcentrotexto =
       &text(panel, "roundcentrotexto", "1", {190, 0}, {180, 150}, 130, ui_style::kText, true);
