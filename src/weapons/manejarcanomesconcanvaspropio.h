@@ -13,6 +13,9 @@ class manejarcanomesconcanvaspropio : public Component {
   bool disparoturnomio = false;
   // The cannon is in action; the battle end takes the cannons out of action.
   bool arre1 = true;
+
+  void arreglar1() { arre1 = true; }
+  void desfer1() { arre1 = false; }
 };
 
 }  // namespace kb

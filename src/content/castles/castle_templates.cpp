@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "content/weapons/enemy_cannon.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -82,7 +83,7 @@ void register_castle_templates() {
   register_projectile_templates();
   register_castle_controllers();
   add_castle_template("cannon_player", [](GameObject& o) { cannon(o, false); });
-  add_castle_template("cannon_enemy", [](GameObject& o) { cannon(o, true); });
+  enemy_cannon::register_templates();
 }
 
 }  // namespace kb
