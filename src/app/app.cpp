@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/assets.h"
+#include "app/battle_cli.h"
 #include "app/headless.h"
 #include "app/save_cli.h"
 #include "app/scene_list.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: keepbreaker [options]\n"
     "       keepbreaker save show FILE | save write FILE < record.json\n"
+    "       keepbreaker battle --kind individual --difficulty easy|medium|hard [--turns]\n"
+    "                          [--seed S] [--bot] [--max-seconds T] [--headless]\n"
+    "                          (keepbreaker battle --help tells more)\n"
     "options:\n"
     "  --headless            run without window or sound at a fixed 1/60 s frame\n"
     "  --frames N            stop after N frames (required with --headless)\n"
@@ -136,6 +140,9 @@ std::optional<AppOptions> parse_options(const std::vector<std::string>& args, st
 int app_main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "save") {
     return run_save_command(argc - 2, argv + 2);
+  }
+  if (argc >= 2 && std::string_view(argv[1]) == "battle") {
+    return run_battle_command(argc - 2, argv + 2);
   }
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;

@@ -42,6 +42,8 @@ std::string scene_list() {
       {"camera", "battlefield, battle camera and wind: drag to pan, wheel to zoom (development)"},
       {"adverts", "the house adverts one after the other (development)"},
       {"preview", "one castle layout, with --castle NAME (development)"},
+      {"cannontest", "the player's cannons against an enemy castle, real time (development)"},
+      {"cannontest_turns", "the player's cannons against an enemy castle, in turns (development)"},
   };
   const std::vector<std::string> names = SceneRegistry::instance().names();
   auto registered = [&](const std::string& n) {

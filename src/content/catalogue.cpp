@@ -115,10 +115,14 @@ bool load_content(const std::string& assets_dir) {
   read_file(c, tuning + "enemy_cannon.json", [&](DataReader& r, const std::string& t) {
     return read_enemy_cannon(r, t, c.tuning);
   });
-  for (const auto& kind : c.tuning.ammunition)
+    for (const auto& kind : c.tuning.ammunition) {
     if (!template_exists(kind.template_name))
       c.errors.push_back(tuning + "ammunition.json: kind " + kind.kind + " names no template \"" +
                          kind.template_name + "\"");
+    if (!c.sprite_exists(kind.icon))
+      c.errors.push_back(tuning + "ammunition.json: kind " + kind.kind + " names no sprite \"" +
+                         kind.icon + "\"");
+  }
   for (const auto& [name, m] : c.tuning.materials)
     if (!template_exists(m.template_name))
       c.errors.push_back(tuning + "materials.json: material " + name + " names no template \"" +

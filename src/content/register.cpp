@@ -3,10 +3,12 @@
 #include "content/battle/battle_interface.h"
 #include "content/castles/castle_templates.h"
 #include "content/dev/battle_test_scene.h"
+#include "content/dev/cannon_test_scene.h"
 #include "content/dev/explosions_scene.h"
 #include "content/landscapes/scenery_slots.h"
 #include "content/levels/individual_battle.h"
 #include "content/sounds/game_sounds.h"
+#include "content/weapons/player_cannon.h"
 
 namespace kb {
 
@@ -30,6 +32,7 @@ void register_all_content() {
   register_gallery_scene();
   register_preview_scene();
   register_castle_templates();
+  player_cannon::register_templates();
   register_scenery_slots();
   register_game_sounds();
   register_scenery_content();
@@ -37,6 +40,7 @@ void register_all_content() {
   register_house_adverts();
   battle_interface::register_templates();
   register_battle_test_scenes();
+  register_cannon_test_scenes();
   register_explosion_scenes();
   individual_battle::register_scene();
 }

@@ -10,29 +10,15 @@
 #include <string>
 
 #include "app/app.h"
+#include "run_game.h"
 
 namespace kb {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using test::Outcome;
 
-// Runs the game with `args`; its standard output is kept (with its errors too when `errors`).
 Outcome run(const std::string& args, bool errors = false) {
-  const char* bin = std::getenv("KB_BIN");
-  std::string cmd = std::string(bin ? bin : KB_BINARY_DIR "/keepbreaker") + " " + args +
-                    (errors ? " 2>&1" : " 2>/dev/null");
-  Outcome r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return test::run_game(args, errors);
 }
 
 TEST(Headless, SandboxIsDeterministicForASeedAndPrintsOneLinePerSecond) {

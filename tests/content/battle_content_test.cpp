@@ -62,9 +62,9 @@ TEST(BattleContent, EveryNameTheBuilderHoldsIsATemplate) {
 }
 
 // The chooser offers turns with every set, so every castle of every set fits a turn battle:
-// the player's carry 2, 4 or 6 weapons ("canon1"), the enemy's at most 7 ("canon2"). Player
-// castles stand between x -75 and -27; enemy castles right of the centre mountain, between
-// x 8 and 112, their cannons between 20 and 110.
+// the player's carry 1 to 3 cannons (2, 4 or 6 objects tagged "canon1"), the enemy's at most 7
+// ("canon2"). Player castles stand between x -75 and -27; enemy castles right of the centre
+// mountain, between x 8 and 112, their cannons between 20 and 110.
 TEST(BattleContent, EveryCastleOfTheSetsFitsTheFieldAndTheTurnRules) {
   const ContentCatalogue& c = loaded_content();
   Builder s;
@@ -88,7 +88,7 @@ TEST(BattleContent, EveryCastleOfTheSetsFitsTheFieldAndTheTurnRules) {
           EXPECT_LE(w.position.x, 110.0f);
         }
       } else {
-        EXPECT_TRUE(check.weapons == 2 || check.weapons == 4 || check.weapons == 6);
+        EXPECT_TRUE(check.weapons >= 1 && check.weapons <= 3) << check.weapons << " cannons";
         EXPECT_GE(check.min_x, -75.0f);
         EXPECT_LT(check.max_x, -27.0f);
       }

@@ -219,10 +219,9 @@ TEST(Readers, TuningAndLeagueErrorsNameTheFileAndTheEntry) {
     DataReader r("ammunition.json");
     EXPECT_FALSE(read_ammunition(
         r,
-        R"({"kinds": [{"kind": "big", "selection_flag": "bomba2", "select_operation": "ponbomba2", "panel_button": "Ponerbomba2", "count_field": "bombagranded", "cached_count": "numero1", "ready_flag": "tiempo2", "template_field": "projectile2", "template": "bomb_big", "bomb": "Superbombexterior"}]})",
+        R"({"kinds": [{"kind": "big", "selection_flag": "bomba2", "select_operation": "ponbomba2", "panel_button": "Ponerbomba2", "count_field": "bombagranded", "cached_count": "numero1", "ready_flag": "tiempo2", "template_field": "projectile2", "template": "bomb_big", "mass": 8, "bomb": "Superbombexterior", "icon": "menu_ammo_big", "label": "ammo.big"}]})",
         t));
-    EXPECT_NE(r.error().find("kinds: must start with the unlimited ordinary bomb"),
-              std::string::npos)
+    EXPECT_NE(r.error().find("must start with the unlimited ordinary bomb"), std::string::npos)
         << r.error();
   }
   const Case leagues[] = {

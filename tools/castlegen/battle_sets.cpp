@@ -136,8 +136,9 @@ std::vector<GeneratorParams> battle_set_params() {
       p.towers = whole(s.towers.at(t, r));
       p.soldiers = whole(s.soldiers.at(t, r));
       p.weapons = whole(s.weapons.at(t, r));
-      if (!s.enemy)
-        p.weapons = p.weapons <= 3 ? (p.weapons <= 2 ? 2 : 4) : (p.weapons >= 5 ? 6 : 4);
+      // A turn battle gives its shots to up to three player cannons (two objects tagged
+      // "canon1" each): the player's castles carry two or three.
+      if (!s.enemy) p.weapons = std::clamp(whole(static_cast<float>(p.weapons) * 0.5f), 2, 3);
       p.tnt = whole(s.tnt.at(t, r));
       p.wood = s.wood.at(t, r);
       p.stone = s.stone.at(t, r);

@@ -310,11 +310,28 @@ std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt, fl
     }
     return false;
   };
-  // One cannon per top first, then more where there is room.
-  for (int round = 0; round < 4 && placed_cannons < cannons; ++round)
+  // A player's cannon needs a clear line of fire: nothing of its own castle ahead of it may
+  // stand above a 35 degree line from its barrel, or the player would have to fire nearly
+  // straight up. (The enemy's cannons aim high arcs by themselves.) Where no top is clear, the
+  // cannons go where there is room after all.
+  auto clear = [&](float c, float y) {
+    if (k.enemy) return true;
+    const float barrel = y + 0.6f, slope = std::tan(35.0f * 3.14159265f / 180.0f);
+    for (const LayoutPiece& p : k.layout.pieces) {
+      const bool turned = std::fabs(std::fmod(std::fabs(p.rotation), 180.0f) - 90.0f) < 1.0f;
+      const float hw = (turned ? p.size.y : p.size.x) * 0.5f;
+      const float hh = (turned ? p.size.x : p.size.y) * 0.5f;
+      const float ahead = p.position.x - hw - (c + 0.65f);
+      if (ahead < 0 || p.position.y + hh <= barrel) continue;
+      if (p.position.y + hh - barrel > ahead * slope) return false;
+    }
+    return true;
+  };
+  // One cannon per top first, then more where there is room; clear tops before the others.
+  for (int round = 0; round < 8 && placed_cannons < cannons; ++round)
     for (std::size_t i = 0; i < tops.size() && placed_cannons < cannons; ++i) {
       const float len = tops[i].x1 - tops[i].x0;
-      if (round == 0 && used[i] > 0) continue;
+      if ((round == 0 || round == 4) && used[i] > 0) continue;
       if (cannon_front == cannon_front) {  // keep the front clear of cannons
         const float ahead =
             k.enemy ? cannon_front - 0.65f - tops[i].x0 : tops[i].x1 - (cannon_front + 0.65f);
@@ -322,6 +339,7 @@ std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt, fl
       }
       if (len - used[i] < 1.3f) continue;
       const float c = k.enemy ? tops[i].x0 + used[i] + 0.65f : tops[i].x1 - used[i] - 0.65f;
+      if (round < 4 && !clear(c, tops[i].y)) continue;
       used[i] += 1.3f;
       k.cannon(c, tops[i].y);
       ++placed_cannons;

@@ -1,7 +1,8 @@
 // The eight cannon castles the player can own, composed by hand from the kit's parts. Each is
 // stronger than the one before, as its price says: wider and taller, more stone, then iron, more
-// cannons and soldiers. The player's castles stand between x = -70 and -30, the front (towards
-// the enemy) on the right.
+// cannons and soldiers. Three cannons at most: a turn battle gives its shots to the panels of up
+// to three cannons (two objects tagged "canon1" each). The player's castles stand between
+// x = -70 and -30, the front (towards the enemy) on the right.
 #include "castlegen/owned.h"
 
 namespace kb::castlegen {
@@ -93,7 +94,7 @@ std::vector<CastleLayout> owned_cannon_castles() {
     b.hall(8, hall_style(2, "stone", "wood", 2));
     b.wall(2, wall_style(5, all("stone")));
     b.tower(3, tower_style(10, all("stone"), 1, "", false));
-    out.push_back(finish(b, 4, 0));
+    out.push_back(finish(b, 2, 0));
   }
   {  // 4: a tall keep, a three-storey hall, a guarded gate.
     Builder b(-54);
@@ -102,7 +103,7 @@ std::vector<CastleLayout> owned_cannon_castles() {
     b.wall(5, wall_style(8, all("stone"), true, "iron", 1));
     b.hall(6, hall_style(2, "stone", "iron", 1, 1));
     b.tower(3.5f, tower_style(12, all("stone"), 1, "", false));
-    out.push_back(finish(b, 4, 0));
+    out.push_back(finish(b, 3, 0));
   }
   {  // 5: iron footings appear.
     Builder b(-58);
@@ -112,9 +113,9 @@ std::vector<CastleLayout> owned_cannon_castles() {
     b.wall(5, wall_style(8, iron_footed(1), true, "iron", 1));
     b.hall(4, hall_style(2, "iron", "iron", 1));
     b.tower(3.5f, tower_style(14, iron_footed(2), 1, "", false));
-    out.push_back(finish(b, 4, 0));
+    out.push_back(finish(b, 3, 0));
   }
-  {  // 6: six cannons, two keeps.
+  {  // 6: two keeps.
     Builder b(-62);
     b.tower(4, tower_style(22, iron_footed(3), 3, "stone", true));
     b.hall(7, hall_style(3, "stone", "iron", 2, 1));
@@ -122,7 +123,7 @@ std::vector<CastleLayout> owned_cannon_castles() {
     b.tower(3, tower_style(16, iron_footed(2), 1, "wood", true));
     b.hall(8.5f, hall_style(3, "iron", "wood", 2));
     b.tower(3.5f, tower_style(14, iron_footed(3), 1, "", false));
-    out.push_back(finish(b, 6, 0));
+    out.push_back(finish(b, 3, 0));
   }
   {  // 7: a great keep behind curtain walls.
     Builder b(-66);
@@ -134,7 +135,7 @@ std::vector<CastleLayout> owned_cannon_castles() {
     b.tower(3, tower_style(14, iron_footed(4), 1, "wood", true));
     b.wall(3, wall_style(8, iron_footed(4)));
     b.tower(4, tower_style(16, iron_footed(4), 1, "", false));
-    out.push_back(finish(b, 6, 0));
+    out.push_back(finish(b, 3, 0));
   }
   {  // 8: the fortress: iron-footed keeps, an iron hall, two gates.
     Builder b(-70);
@@ -146,7 +147,7 @@ std::vector<CastleLayout> owned_cannon_castles() {
     b.tower(3.5f, tower_style(20, iron_footed(6), 2, "stone", true));
     b.wall(4, wall_style(10, iron_footed(6)));
     b.tower(5.5f, tower_style(18, all("iron"), 2, "", false));
-    out.push_back(finish(b, 6, 0));
+    out.push_back(finish(b, 3, 0));
   }
   for (std::size_t i = 0; i < out.size(); ++i) out[i].name = "cannon_" + std::to_string(i + 1);
   return out;

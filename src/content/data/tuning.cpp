@@ -10,6 +10,7 @@
 #include "damage/quitarvidacolumnas.h"
 #include "data/vocabulary.h"
 #include "platform/core/method_table.h"
+#include "weapons/instanciador_de_disparos_canon1.h"
 
 namespace kb {
 
@@ -261,6 +262,9 @@ bool read_ammunition(DataReader& reader, std::string_view text, Tuning& out) {
     k.template_field = r.required_text("template_field");
     k.template_name = r.required_text("template");
     k.bomb = r.required_text("bomb");
+    k.mass = r.required_number("mass", 0.05f, 1000.0f);
+    k.icon = r.required_text("icon");
+    k.label = r.required_text("label");
     if (!r.ok()) return;
     if (!one_of(kBombBodies, k.bomb)) return r.fail("bomb", "is not a bomb component");
     const bool counted = !k.count_field.empty();
@@ -269,12 +273,32 @@ bool read_ammunition(DataReader& reader, std::string_view text, Tuning& out) {
     for (const auto& other : kinds)
       if (other.kind == k.kind || other.selection_flag == k.selection_flag)
         return r.fail("kind", "is listed twice");
+    if (kinds.empty() && counted)
+      return r.fail("", "the table must start with the unlimited ordinary bomb");
+    // The names must be the launcher's own, in its firing order.
+    using Launcher = InstanciadorDeDisparosCanon1;
+    if (kinds.size() >= Launcher::kinds().size())
+      return r.fail("", "is one kind more than the launcher has");
+    const Launcher::Kind& own = Launcher::kinds()[kinds.size()];
+    if (k.selection_flag != own.selection_flag)
+      return r.fail("selection_flag",
+                    "is not the launcher's next kind (" + std::string(own.selection_flag) + ")");
+    if (k.select_operation != own.select_operation || k.count_field != own.count_field ||
+        k.cached_count != own.cached_count || k.ready_flag != own.ready_flag ||
+        k.template_field != own.template_field)
+      return r.fail("", "does not name the launcher's fields of " + k.selection_flag);
+    if (!method_exists("manejarcanomesconcanvaspropio", k.panel_button))
+      return r.fail("panel_button", "is not a button of the cannon panel");
     kinds.push_back(std::move(k));
   });
   root.finish();
   if (!reader.ok()) return false;
   if (kinds.empty() || !kinds.front().count_field.empty()) {
     reader.fail("kinds", "must start with the unlimited ordinary bomb");
+    return false;
+  }
+  if (kinds.size() != InstanciadorDeDisparosCanon1::kinds().size()) {
+    reader.fail("kinds", "must list every kind the launcher has");
     return false;
   }
   out.ammunition = std::move(kinds);

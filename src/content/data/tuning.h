@@ -65,6 +65,9 @@ struct AmmunitionKind {
   std::string template_field;                         // the launcher's field (projectile1, ...)
   std::string template_name;                          // the object template fired
   std::string bomb;                                   // the bomb component of that template
+  float mass = 1;     // of the projectile: the launch speed is force x 7 x 0.02 / mass
+  std::string icon;   // the sprite of its button in the cannon's ammunition panel
+  std::string label;  // the string-table key of its name
 };
 
 struct BlastWave {

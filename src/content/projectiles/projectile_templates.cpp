@@ -43,7 +43,16 @@ namespace kb {
 
 namespace {
 
-constexpr float kShotMass = 1.0f;
+constexpr float kShotMass = 1.0f;  // when the ammunition table is missing
+
+// A shot's mass comes from the ammunition table: its own kind's (the template is the kind's), a
+// fragment's that of the ordinary bomb.
+float shot_mass(const GameObject& o) {
+  const auto& kinds = content().tuning.ammunition;
+  for (const AmmunitionKind& k : kinds)
+    if (k.template_name == o.name()) return k.mass;
+  return kinds.empty() ? kShotMass : kinds.front().mass;
+}
 constexpr int kShotOrder = kWeaponOrder + 2;
 constexpr float kSplitReach = 3.0f;  // how near a target a split bomb splits
 // A shot that has met nothing in this long has left the field wherever it is.
@@ -88,7 +97,7 @@ GameObject& shot(GameObject& o, const Shape& s, const char* clip) {
   o.set_tag(tags::kProjectil);
   o.layer = layers::kProjectiles;
   auto& rb = o.add<Rigidbody>();
-  rb.mass = kShotMass;
+  rb.mass = shot_mass(o);
   rb.continuous = true;
   rb.angular_damping = 0.3f;
   auto& look = o.add<SpriteRenderer>();

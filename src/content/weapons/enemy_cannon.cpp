@@ -4,10 +4,9 @@
 
 #include "content/castles/castle_templates.h"
 #include "content/catalogue.h"
-#include "damage/cambiarspritedest.h"
+#include "content/weapons/weapon_parts.h"
 #include "damage/destrir.h"
 #include "damage/destruirelcanonenemigo.h"
-#include "damage/weapon_status_cues.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -30,10 +29,7 @@ constexpr Vec2 kTrunnion{0.0f, 0.22f};
 constexpr float kBarrelLength = 1.2f;
 constexpr float kBreech = 0.22f;  // barrel behind the trunnion
 constexpr Vec2 kBodySize{0.9f, 0.66f};
-// The carriage's struck look is decided by what comes within this margin of its box.
-constexpr float kStrikeMargin = 0.18f;
-constexpr Vec2 kSignAt{0.0f, 1.45f};
-constexpr float kSignSize = 0.62f;
+constexpr float kSignHeight = 1.45f;
 
 SpriteRenderer& look(GameObject& o, const char* sprite, int order, bool flip = false) {
   auto& s = o.add<SpriteRenderer>();
@@ -114,17 +110,7 @@ void build(GameObject& o) {
   body.body_type = BodyType::Kinematic;
   body.mass = 4.0f;
   o.add<BoxCollider>().size = kBodySize;
-  auto& clank = o.add<AudioSource>();
-  clank.priority = 60;
-
-  GameObject& carriage = w.create_object("Carro", &o);
-  look(carriage, "cannon_base", kWeaponOrder + 1, true);
-  auto& strike = carriage.add<BoxCollider>();
-  strike.is_trigger = true;
-  strike.size = kBodySize + Vec2{2 * kStrikeMargin, 2 * kStrikeMargin};
-  auto& struck = carriage.add<cambiarspritedest>();
-  struck.damagedSprite = "cannon_base_damaged_1";
-  struck.damagedSprite1 = "cannon_base_damaged_2";
+  GameObject& carriage = weapon_parts::carriage(o, true);
 
   GameObject& barrel = w.create_object("Canon", &o);
   barrel.transform().set_local_position(kTrunnion);
@@ -148,9 +134,7 @@ void build(GameObject& o) {
   boom.clip = "cannon_shot_enemy";
   boom.priority = 40;
 
-  GameObject& sign = w.create_object("SenalRoto", &o);
-  sign.transform().set_local_position(kSignAt);
-  look(sign, "weapon_warning", kWeaponOrder + 5).size = {kSignSize, kSignSize};
+  GameObject& sign = weapon_parts::broken_sign(o, "weapon_warning", kSignHeight);
 
   auto& damage = o.add<Destruirelcanonenemigo>();
   damage.instanciadorenemigoquitarponerlo = &muzzle;
@@ -158,7 +142,6 @@ void build(GameObject& o) {
   damage.canonbueno = "cannon_base";
   damage.canonroto = "cannon_base_broken_enemy";
   damage.objetosenaldedestruircanon = &sign;
-  o.add<WeaponStatusCues>().sign = &sign;
 }
 
 void register_templates() {

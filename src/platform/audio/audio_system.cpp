@@ -26,17 +26,29 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
   if (clips_)
     for (std::size_t i = 0; i < clips_->size(); ++i)
       backend_->add_clip(static_cast<int>(i), (*clips_)[i].data);
+  for (std::size_t i = 0; i < made_on_demand_.size(); ++i)
+    if (made_on_demand_[i]) backend_->add_clip(static_cast<int>(i), *made_on_demand_[i]);
   if (paused_) backend_->pause_all();
 }
 
 void AudioSystem::start_making_clips() {
-  if (clips_made_ || making_.valid()) return;
+  if (clips_made_ || making_.valid() || on_demand_) return;
   making_ = std::async(std::launch::async, [] { return ClipRegistry::instance().clips(); });
 }
 
 void AudioSystem::ensure_clips() {
   if (clips_made_) return;
   clips_made_ = true;
+  if (on_demand_ && !making_.valid()) {
+    clip_names_ = ClipRegistry::instance().names();
+    clip_seconds_.assign(clip_names_.size(), -1.0);
+    made_on_demand_.assign(clip_names_.size(), nullptr);
+    clip_ids_.clear();
+    for (std::size_t i = 0; i < clip_names_.size(); ++i)
+      clip_ids_[clip_names_[i]] = static_cast<int>(i);
+    return;
+  }
+  on_demand_ = false;
   auto t0 = std::chrono::steady_clock::now();
   clips_ = making_.valid() ? making_.get() : ClipRegistry::instance().clips();
   const auto& clips = *clips_;
@@ -63,7 +75,19 @@ bool AudioSystem::has_clip(std::string_view name) const {
 }
 double AudioSystem::clip_seconds(std::string_view name) const {
   int i = clip_index(name);
-  return i < 0 ? 0.0 : clip_seconds_[static_cast<std::size_t>(i)];
+  if (i < 0) return 0.0;
+  ready(i);
+  return clip_seconds_[static_cast<std::size_t>(i)];
+}
+
+void AudioSystem::ready(int c) const {
+  const auto i = static_cast<std::size_t>(c);
+  if (!on_demand_ || i >= clip_seconds_.size() || clip_seconds_[i] >= 0.0) return;
+  made_on_demand_[i] = ClipRegistry::instance().clip(i);
+  const ClipData empty;
+  const ClipData& data = made_on_demand_[i] ? *made_on_demand_[i] : empty;
+  clip_seconds_[i] = data.seconds();
+  backend_->add_clip(c, data);
 }
 std::vector<std::string> AudioSystem::clip_names() const {
   return clip_names_;
@@ -156,6 +180,7 @@ void AudioSystem::play_interface(std::string_view clip, float volume) {
     log_warn("audio: no clip named \"", clip, "\"");
     return;
   }
+  ready(c);
   start(nullptr, c, volume, 1.0f, kInterfacePriority, true, false);
 }
 
@@ -167,6 +192,7 @@ bool AudioSystem::play(AudioSource& source, std::string_view clip, float scale, 
       log_warn("audio: no clip named \"", clip, "\" (object ", source.game_object().name(), ")");
     return false;
   }
+  ready(c);
   if (!one_shot)  // the source's own clip restarts; its one-shots go on
     for (std::size_t i = 0; i < voices_.size(); ++i) {
       Voice& v = voices_[i];

@@ -41,6 +41,9 @@ class AudioSystem : public WorldSystem {
   void start_making_clips();
   // Makes the built-in clips, or waits for those being made (done on first use if not before).
   void ensure_clips();
+  // From now on each clip is made when it is first played or measured, not all at start-up
+  // (a silent run need not make sounds nobody hears). Call before ensure_clips().
+  void make_clips_when_used() { on_demand_ = true; }
   bool has_clip(std::string_view name) const;
   double clip_seconds(std::string_view name) const;
   std::vector<std::string> clip_names() const;
@@ -78,6 +81,8 @@ class AudioSystem : public WorldSystem {
     std::uint64_t frame = 0;
   };
   int clip_index(std::string_view name) const;
+  // Makes clip `c` now when clips are made on demand.
+  void ready(int c) const;
   int start(const AudioSource* source, int clip, float scale, float source_volume, int priority,
             bool one_shot, bool loop);
   void refresh(int voice);
@@ -88,7 +93,9 @@ class AudioSystem : public WorldSystem {
   std::shared_ptr<const std::vector<SynthClip>> clips_;  // kept for a device installed later
   std::future<std::shared_ptr<const std::vector<SynthClip>>> making_;
   std::vector<std::string> clip_names_;
-  std::vector<double> clip_seconds_;
+  mutable std::vector<double> clip_seconds_;  // -1 for a clip not made yet (on demand)
+  mutable std::vector<std::shared_ptr<const ClipData>> made_on_demand_;
+  bool on_demand_ = false;
   std::unordered_map<std::string, int> clip_ids_;
   bool paused_ = false;
   float master_ = 1.0f;

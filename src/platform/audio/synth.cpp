@@ -33,6 +33,23 @@ std::shared_ptr<const std::vector<SynthClip>> ClipRegistry::clips() {
   return made_;
 }
 
+std::shared_ptr<const ClipData> ClipRegistry::clip(std::size_t index) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (index >= recipes_.size()) return nullptr;
+  if (made_ && made_version_ == version_)
+    return std::shared_ptr<const ClipData>(made_, &(*made_)[index].data);
+  if (singles_version_ != version_) {
+    singles_.clear();
+    singles_version_ = version_;
+  }
+  if (singles_.size() < recipes_.size()) singles_.resize(recipes_.size());
+  if (!singles_[index]) {
+    const ClipRecipe& r = recipes_[index];
+    singles_[index] = std::make_shared<const ClipData>(r.make ? r.make() : ClipData{});
+  }
+  return singles_[index];
+}
+
 std::vector<std::string> ClipRegistry::names() const {
   std::vector<std::string> out;
   for (auto& r : recipes_) out.push_back(r.name);

@@ -37,12 +37,17 @@ class ClipRegistry {
   // Every recipe made into a clip, once per process and shared by every world (clips never change
   // after they are made); safe to call from several threads.
   std::shared_ptr<const std::vector<SynthClip>> clips();
+  // One recipe made into a clip (the same data clips() gives), for runs that make only what they
+  // play; nullptr for an index out of range.
+  std::shared_ptr<const ClipData> clip(std::size_t index);
 
  private:
   std::vector<ClipRecipe> recipes_;
   std::mutex mutex_;
   std::shared_ptr<const std::vector<SynthClip>> made_;
   std::size_t made_version_ = 0, version_ = 0;
+  std::vector<std::shared_ptr<const ClipData>> singles_;
+  std::size_t singles_version_ = 0;
 };
 
 // Makes every recipe, side by side on a few threads; the result is in the recipes' order.

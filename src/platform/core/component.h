@@ -1,8 +1,10 @@
 #pragma once
 // Components are the game's behaviour: plain classes with public fields (the scene-editor values)
 // and callbacks named for when the engine runs them.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -85,6 +87,22 @@ class Component {
   bool started() const { return started_; }
   bool destroyed() const { return destroyed_; }
 
+  // The engine callbacks this component's class overrides (bits of Callback), known when it is
+  // added: the frame loop walks only the components that have a frame or step of their own, and
+  // physics builds no report that nothing on an object would hear.
+  enum Callback : std::uint32_t {
+    kFrame = 1u << 0,
+    kPhysicsStep = 1u << 1,
+    kCollisionBegin = 1u << 2,
+    kCollisionStay = 1u << 3,
+    kCollisionEnd = 1u << 4,
+    kTrigger = 1u << 5,
+    kEveryCallback = (1u << 6) - 1,
+  };
+  std::uint32_t callbacks() const { return callbacks_; }
+  template <class T>
+  static constexpr std::uint32_t callbacks_of();
+
  private:
   friend class GameObject;
   friend class World;
@@ -100,7 +118,33 @@ class Component {
   bool destroyed_ = false;
   bool enabled_notified_ = false;  // on_enable was sent and on_disable not yet
   bool pending_build_ = false;     // made inside a spawn or scene build that has not finished
+  std::uint32_t callbacks_ = kEveryCallback;
 };
+
+// A callback counts as overridden unless T's name for it is plainly Component's own (so a
+// class that hides it behind an overload of the same name is called as before).
+template <class T>
+constexpr std::uint32_t Component::callbacks_of() {
+  static_assert(std::is_base_of_v<Component, T>);
+  using Plain = void (Component::*)();
+  using Report = void (Component::*)(const Collision&);
+  using Trigger = void (Component::*)(Collider&);
+  std::uint32_t m = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_frame), Plain>; }) m |= kFrame;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_physics_step), Plain>; })
+    m |= kPhysicsStep;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_begin), Report>; })
+    m |= kCollisionBegin;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_stay), Report>; })
+    m |= kCollisionStay;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_end), Report>; })
+    m |= kCollisionEnd;
+  if constexpr (
+      !requires { requires std::is_same_v<decltype(&T::on_trigger_enter), Trigger>; } ||
+      !requires { requires std::is_same_v<decltype(&T::on_trigger_exit), Trigger>; })
+    m |= kTrigger;
+  return m;
+}
 
 // A name that is not in its class's table at run time is logged once per world and skipped. The
 // hook, when set, hears every such call: the test programs set one that fails the running test.

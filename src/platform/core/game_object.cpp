@@ -10,6 +10,7 @@ namespace kb {
 
 void Transform::mark_written() {
   ++write_serial_;
+  if (owner_->written_slot_ < 0) owner_->world_->note_written(*owner_);
 }
 
 void Transform::set_local_position(Vec2 p) {

@@ -101,6 +101,8 @@ class GameObject {
   T& add(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *c;
+    static constexpr std::uint32_t kCallbacks = Component::callbacks_of<T>();
+    static_cast<Component&>(ref).callbacks_ = kCallbacks;
     attach(std::move(c));
     return ref;
   }
@@ -168,6 +170,7 @@ class GameObject {
   bool in_scene_ = false;  // registered in the look-up indices
   bool keep_across_loads_ = false;
   double destroy_deadline_ = -1.0;  // pending delayed destroy, earliest wins
+  std::int32_t written_slot_ = -1;  // its place in the world's list of written transforms
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t component_serial_ = 0;

@@ -164,6 +164,7 @@ void World::attach_component(GameObject& o, std::unique_ptr<Component> owned) {
   c.handles_ = &handles_;
   o.components_.push_back(std::move(owned));
   ++o.component_serial_;
+  ++component_changes_;
   if (o.destroyed_) {
     destroy_component_now(c);
     return;
@@ -302,9 +303,14 @@ void World::destroy_now(GameObject& o) {
   }
   for (auto& c : o.components_) {
     c->destroyed_ = true;
+    pending_.erase(target_key(c->handle_));  // its timed calls are dropped
     handles_.invalidate(c->handle_);
   }
   handles_.invalidate(o.handle_);
+  if (o.written_slot_ >= 0) {
+    written_[static_cast<std::size_t>(o.written_slot_)] = nullptr;
+    o.written_slot_ = -1;
+  }
   graveyard_.push_back(&o);
   const std::vector<GameObject*> kids = o.transform_.children_;
   for (GameObject* child : kids) destroy_now(*child);
@@ -321,15 +327,17 @@ void World::destroy_component_now(Component& c) {
     c.on_disable();
   }
   c.destroyed_ = true;
+  pending_.erase(target_key(c.handle_));  // its timed calls are dropped
   ++c.owner_->component_serial_;
+  ++component_changes_;
   handles_.invalidate(c.handle_);
   dead_components_.push_back(&c);
 }
 
 void World::free_graveyard() {
   if (!dead_components_.empty() || !graveyard_.empty()) {
-    // Destroyed components leave the frame list before any memory goes.
-    std::erase_if(running_, [](Component* c) { return c->destroyed_; });
+    // Destroyed components leave the frame lists before any memory goes.
+    drop_destroyed_from_lists();
   }
   // Components destroyed on their own go first, while their objects still exist.
   while (!dead_components_.empty()) {
@@ -344,6 +352,7 @@ void World::free_graveyard() {
         handles_.release(c->handle_);
         list.erase(it);
         ++owner.component_serial_;
+        ++component_changes_;
       }
     }
   }
@@ -357,7 +366,7 @@ void World::free_graveyard() {
       for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->on_destroy();
     dead.insert(dead.end(), batch.begin(), batch.end());
   }
-  std::erase_if(running_, [](Component* c) { return c->destroyed_; });
+  drop_destroyed_from_lists();
   for (GameObject* o : dead) {
     for (auto& c : o->components_) handles_.release(c->handle_);
     handles_.release(o->handle_);
@@ -365,9 +374,38 @@ void World::free_graveyard() {
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
+void World::drop_destroyed_from_lists() {
+  auto gone = [](Component* c) { return c->destroyed_; };
+  std::erase_if(frame_list_, gone);
+  std::erase_if(step_list_, gone);
+}
+
 void World::keep_across_loads(GameObject& o) {
   if (o.transform_.parent_) o.transform_.set_parent(nullptr);
   o.keep_across_loads_ = true;
+}
+
+// --- written transforms
+
+void World::note_written(GameObject& o) {
+  if (!watch_writes_ || o.destroyed_) return;
+  if (written_.size() >= 64 && written_.size() >= 2 * objects_.size()) {
+    // Nobody has taken the list for a while and destroyed objects left holes in it.
+    std::erase(written_, nullptr);
+    for (std::size_t i = 0; i < written_.size(); ++i)
+      written_[i]->written_slot_ = static_cast<std::int32_t>(i);
+  }
+  o.written_slot_ = static_cast<std::int32_t>(written_.size());
+  written_.push_back(&o);
+}
+
+void World::take_written_transforms(std::vector<GameObject*>& out) {
+  for (GameObject* o : written_)
+    if (o) {
+      o->written_slot_ = -1;
+      out.push_back(o);
+    }
+  written_.clear();
 }
 
 // --- scenes
@@ -413,23 +451,48 @@ void World::do_load(const std::string& name) {
 void World::schedule(Component& target, int method, double delay, double period) {
   if (!(delay > 0.0)) delay = 0.0;
   if (!(period > 0.0)) period = 0.0;
+  auto& methods = pending_[target_key(target.handle())];
+  auto it = std::find_if(methods.begin(), methods.end(),
+                         [method](const PendingMethod& p) { return p.method == method; });
+  if (it == methods.end()) it = methods.insert(methods.end(), {method, 0, ++call_epoch_});
+  ++it->count;
   calls_.push_back(
-      {time_.game_time + delay, call_seq_++, Ref<Component>(&target), method, period, false});
+      {time_.game_time + delay, call_seq_++, Ref<Component>(&target), method, period, it->epoch});
   std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
 }
 
+World::PendingMethod* World::pending_entry(const TimedCall& call) {
+  auto it = pending_.find(target_key(call.target.id()));
+  if (it == pending_.end()) return nullptr;
+  for (PendingMethod& p : it->second)
+    if (p.method == call.method) return p.epoch == call.epoch ? &p : nullptr;
+  return nullptr;
+}
+
+// One live call of the entry has gone (run or dropped).
+void World::forget_pending(PendingMethod& entry, std::uint64_t key) {
+  if (--entry.count > 0) return;
+  auto it = pending_.find(key);
+  std::erase_if(it->second, [&entry](const PendingMethod& p) { return &p == &entry; });
+  if (it->second.empty()) pending_.erase(it);
+}
+
 void World::cancel(const Component& target, int method) {
-  for (auto& c : deferred_calls_)
-    if (c.target.id() == target.handle() && (method < 0 || c.method == method)) c.cancelled = true;
-  for (auto& c : calls_)
-    if (c.target.id() == target.handle() && (method < 0 || c.method == method)) c.cancelled = true;
+  auto it = pending_.find(target_key(target.handle()));
+  if (it == pending_.end()) return;
+  if (method < 0) {
+    pending_.erase(it);
+    return;
+  }
+  std::erase_if(it->second, [method](const PendingMethod& p) { return p.method == method; });
+  if (it->second.empty()) pending_.erase(it);
 }
 
 bool World::is_scheduled(const Component& target, int method) const {
-  for (auto& c : deferred_calls_)
-    if (!c.cancelled && c.target.id() == target.handle() && c.method == method) return true;
-  for (auto& c : calls_)
-    if (!c.cancelled && c.target.id() == target.handle() && c.method == method) return true;
+  auto it = pending_.find(target_key(target.handle()));
+  if (it == pending_.end()) return false;
+  for (const PendingMethod& p : it->second)
+    if (p.method == method) return p.count > 0;
   return false;
 }
 
@@ -445,12 +508,14 @@ void World::run_due_calls() {
       next_frame.push_back(call);
       continue;
     }
-    if (call.cancelled) continue;
+    PendingMethod* entry = pending_entry(call);
+    if (!entry) continue;  // cancelled
     Component* c = call.target.get();
+    if (!c || call.period <= 0.0) forget_pending(*entry, target_key(call.target.id()));
     if (!c) continue;  // destroyed: dropped
     if (call.period > 0.0) {
-      calls_.push_back(
-          {call.deadline + call.period, call_seq_++, call.target, call.method, call.period, false});
+      calls_.push_back({call.deadline + call.period, call_seq_++, call.target, call.method,
+                        call.period, call.epoch});
       std::push_heap(calls_.begin(), calls_.end(), later<TimedCall>);
     }
     c->method_table()->call(call.method, *c);
@@ -474,7 +539,8 @@ void World::run_pending_starts() {
       c->start_queued_ = false;
       if (c->started_ || !c->owner_->active_in_hierarchy_) continue;  // re-queued on activation
       c->started_ = true;
-      running_.push_back(c);
+      if (c->callbacks_ & Component::kFrame) frame_list_.push_back(c);
+      if (c->callbacks_ & Component::kPhysicsStep) step_list_.push_back(c);
       c->on_start();
     }
   }
@@ -483,8 +549,8 @@ void World::run_pending_starts() {
 void World::physics_step() {
   time_.in_physics_step = true;
   run_pending_starts();
-  for (std::size_t i = 0; i < running_.size(); ++i) {
-    Component* c = running_[i];
+  for (std::size_t i = 0; i < step_list_.size(); ++i) {
+    Component* c = step_list_[i];
     if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_physics_step();
   }
   for (std::size_t i = 0; i < systems_.size(); ++i)
@@ -513,8 +579,8 @@ void World::frame(double real_seconds) {
   }
   if (step_accumulator_ < 0.0) step_accumulator_ = 0.0;
 
-  for (std::size_t i = 0; i < running_.size(); ++i) {
-    Component* c = running_[i];
+  for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+    Component* c = frame_list_[i];
     if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_frame();
   }
   run_due_calls();

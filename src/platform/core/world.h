@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -178,6 +179,16 @@ class World {
   // Runs the start of every component waiting for it (also done by the frame loop).
   void run_pending_starts();
 
+  // For engine systems that mirror poses (physics): once asked for, the world lists every object
+  // whose transform anyone but physics has written since the last take, each once, leaving out
+  // those destroyed since. What moved is then found without walking every object.
+  void watch_transform_writes() { watch_writes_ = true; }
+  void take_written_transforms(std::vector<GameObject*>& out);
+
+  // Changes whenever a component is added to, destroyed on or freed from any object (caches of
+  // "what is on this object" compare it before they look at the object's own serial).
+  std::uint64_t component_changes() const { return component_changes_; }
+
   // True the first time a key is noted (unknown method names are logged once per world).
   bool note_unknown_method(const std::string& key) { return unknown_methods_.insert(key).second; }
 
@@ -198,8 +209,20 @@ class World {
     Ref<Component> target;
     int method;
     double period;
-    bool cancelled;
+    std::uint64_t epoch;  // the call is live while its target's entry for the method has it
   };
+  // The live calls of one method of one component. Cancelling drops the entry; calls still in
+  // the queue then find no entry with their epoch and are skipped when they come due.
+  struct PendingMethod {
+    int method;
+    int count;
+    std::uint64_t epoch;
+  };
+  static std::uint64_t target_key(HandleId id) {
+    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+  }
+  PendingMethod* pending_entry(const TimedCall& call);
+  void forget_pending(PendingMethod& entry, std::uint64_t key);
   struct DelayedDestroy {
     double deadline;
     std::uint64_t seq;
@@ -219,8 +242,10 @@ class World {
   void run_due_calls();
   void end_of_frame();
   void free_graveyard();
+  void drop_destroyed_from_lists();
   void do_load(const std::string& name);
   void physics_step();
+  void note_written(GameObject& o);
 
   // First member: every reference into this world stays readable until the last object is gone.
   detail::HandleTable handles_;
@@ -233,18 +258,30 @@ class World {
   struct ByCreation {
     bool operator()(const GameObject* a, const GameObject* b) const;
   };
-  using Index = std::map<std::string, std::set<GameObject*, ByCreation>, std::less<>>;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  using Index =
+      std::unordered_map<std::string, std::set<GameObject*, ByCreation>, KeyHash, std::equal_to<>>;
   Index by_tag_;
   Index by_name_;
   std::vector<std::vector<Ref<Component>>> build_scopes_;
   std::vector<Ref<Component>> start_queue_;
-  std::vector<Component*> running_;  // started components in start order; frame and step go here
-  std::vector<TimedCall> calls_;     // min-heap on (deadline, seq)
+  // Started components in start order whose class has a frame (or a step) of its own.
+  std::vector<Component*> frame_list_;
+  std::vector<Component*> step_list_;
+  std::vector<TimedCall> calls_;           // min-heap on (deadline, seq)
   std::vector<TimedCall> deferred_calls_;  // made while the due calls ran: next frame
+  std::unordered_map<std::uint64_t, std::vector<PendingMethod>> pending_;  // by target_key
+  std::uint64_t call_epoch_ = 0;
   std::vector<DelayedDestroy> delayed_;
   std::uint64_t call_seq_ = 0;
   std::uint64_t destroy_seq_ = 0;
   std::uint64_t creation_counter_ = 0;
+  std::uint64_t component_changes_ = 0;
   double step_accumulator_ = 0.0;
   std::string scene_name_;
   std::string pending_scene_;
@@ -253,6 +290,8 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> system_slots_;
   std::set<std::string> unknown_methods_;
+  std::vector<GameObject*> written_;  // see take_written_transforms; destroyed ones cleared
+  bool watch_writes_ = false;
   bool in_frame_ = false;
   bool quit_requested_ = false;
 };

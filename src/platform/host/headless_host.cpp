@@ -22,8 +22,11 @@ bool install_headless_media(World& world, const DisplayOptions& opt, std::string
   std::unique_ptr<AudioBackend> device;
   if (const auto& open_device = world.services().audio_device)
     device = open_device(AudioSystem::kVoices, error);
+  // A silent run makes each sound only when it is first played (the silent device needs its
+  // length); a device hears them all, made now: headless runs stay on one thread from here on.
+  if (!device) audio.make_clips_when_used();
   audio.set_backend(device ? std::move(device) : make_silent_audio(AudioSystem::kVoices));
-  audio.ensure_clips();  // headless runs stay on one thread from here on
+  audio.ensure_clips();
   if (!opt.input_script.empty()) {
     auto script = InputScript::load_file(opt.input_script, error);
     if (!script) return false;

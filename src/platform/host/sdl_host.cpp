@@ -21,6 +21,10 @@ namespace kb {
 
 namespace {
 
+// When the program began, as near as the host can tell (its static data are made before main),
+// for the start-up line on standard error.
+const std::chrono::steady_clock::time_point g_program_start = std::chrono::steady_clock::now();
+
 struct Window {
   SDL_Window* window = nullptr;
   int points_w = 1, points_h = 1;  // window size in points (events), vs pixels (drawing)
@@ -86,6 +90,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
   if (!render.load_sprites(&error)) log_error(error);
   render.set_target(std::move(target));
   render.set_draw_every_frame(true);
+  render.set_quick_first_frame(true);
   auto refresh_size = [&] {
     SDL_GetWindowSize(win.window, &win.points_w, &win.points_h);
     render.target()->refresh_size();
@@ -119,7 +124,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
 
   const double period = display_period(win.window);
   auto last = std::chrono::steady_clock::now();
-  bool running = true, mouse_down = false, paused_by_window = false;
+  bool running = true, mouse_down = false, paused_by_window = false, first_shown = false;
   int status = 0;
   for (long long frame = 1; running; ++frame) {
     SDL_Event e;
@@ -216,7 +221,17 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
       status = 1;
     }
     // A frame that shows what the last one showed is not presented again.
-    if (render.frame_drawn()) render.target()->present();
+    if (render.frame_drawn()) {
+      render.target()->present();
+      if (!first_shown) {
+        first_shown = true;
+        log_info("first frame drawn ",
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                           g_program_start)
+                     .count(),
+                 " ms after start");
+      }
+    }
     if (hooks.after_frame) hooks.after_frame(frame);
     if (frame == 120) {  // two seconds in: the menu is idle
       vibration(world);  // the world's service exists before the probe fills it in

@@ -58,6 +58,14 @@ class Collider : public Component {
   friend struct detail::PhysicsImpl;
   friend class PhysicsWorld;
   int record_ = -1;
+  // The fields above as the physics room last matched them; it compares them before each step.
+  struct Seen {
+    bool enabled = false, is_trigger = false;
+    int layer = 0;
+    float density = 0.0f, friction = 0.0f, bounciness = 0.0f;
+  };
+  Seen seen_;
+  int watch_slot_ = -1;
 };
 
 }  // namespace kb

@@ -118,6 +118,8 @@ void PhysicsImpl::add_collider(Collider& c) {
   r.object = &c.game_object();
   r.object_ref = Ref<GameObject>(c.game_object());
   c.record_ = i;
+  queue_collider(i);
+  watch(watched_colliders, c);
 }
 
 void PhysicsImpl::remove_collider(Collider& c) {
@@ -151,6 +153,7 @@ void PhysicsImpl::remove_collider(Collider& c) {
   const GameObject& owner = c.game_object();
   if (!owner.destroyed() && !owner.active()) forget_reports_for(owner);
   detach_collider(i);
+  unwatch(watched_colliders, c);
   colliders[static_cast<std::size_t>(i)] = ColliderRec{};
   free_colliders.push_back(i);
   c.record_ = -1;
@@ -177,6 +180,7 @@ void PhysicsImpl::clear_fixtures(ColliderRec& c) {
     c.fixtures.clear();
     if (body)
       for (b2Fixture* f : fixtures) body->DestroyFixture(f);
+    ++fixture_epoch;
   }
   c.fixtures.clear();
   c.in_world = false;
@@ -192,8 +196,7 @@ void PhysicsImpl::detach_collider(int i) {
   after.needs_build = true;
   BodyRec& b = bodies[static_cast<std::size_t>(bi)];
   std::erase(b.colliders, i);
-  b.mass_dirty = true;
-  any_mass_dirty = true;
+  queue_mass(b);
   if (!b.rigidbody && b.colliders.empty()) destroy_body(bi);
 }
 
@@ -229,6 +232,7 @@ void PhysicsImpl::build_fixtures(int i) {
   r.layer = static_cast<int>(layer_of(*r.object));
   col.shape_built();
   r.built_at = steps + 1;
+  note_moving(i);
   if (!rel_pos.finite() || !std::isfinite(rel_rot) || !scale.finite()) {
     log_error("physics: collider on \"", r.object->name(), "\" has a non-finite pose or scale");
     return;
@@ -239,8 +243,7 @@ void PhysicsImpl::build_fixtures(int i) {
   done.in_world = !done.fixtures.empty();
   done.multi_fixture = done.fixtures.size() > 1;
   if (done.trigger) triggers_dirty = true;
-  bodies[static_cast<std::size_t>(done.body)].mass_dirty = true;
-  any_mass_dirty = true;
+  queue_mass(bodies[static_cast<std::size_t>(done.body)]);
 }
 
 void PhysicsImpl::sync_collider(int i) {
@@ -266,8 +269,7 @@ void PhysicsImpl::sync_collider(int i) {
         c->body = bi;
         c->needs_build = true;
         bodies[static_cast<std::size_t>(bi)].colliders.push_back(i);
-        bodies[static_cast<std::size_t>(bi)].mass_dirty = true;
-        any_mass_dirty = true;
+        queue_mass(bodies[static_cast<std::size_t>(bi)]);
         c->chain = ~0ull;
       }
     }
@@ -303,6 +305,7 @@ void PhysicsImpl::sync_collider(int i) {
     }
     c->layer = layer;
     c->built_at = steps + 1;
+    note_moving(i);
     for (b2Fixture* f : c->fixtures) f->Refilter();
   }
 }

@@ -2,8 +2,10 @@
 // Records shared by the physics room's sources. Not for game code.
 #include <box2d/box2d.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +35,11 @@ inline bool finite(b2Vec2 v) {
 // Field comparison that treats NaN as equal to itself, so a bad value does not rebuild every step.
 inline bool same(float a, float b) {
   return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// Bit for bit: what a field held when it was last read (a NaN equals itself, -0 differs from 0).
+inline bool same_bits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 inline std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
@@ -75,7 +82,10 @@ struct BodyRec {
   bool failed = false;  // taken out after its state went non-finite
   bool mass_dirty = false;
   bool nested = false;         // under another body's object: its pose is written after the others
-  bool awake_before = false;   // awake when the last step began
+  bool queued = false;         // in the list of bodies the next sync looks at
+  bool mass_queued = false;    // in the list of bodies whose mass the next sync sets
+  bool force_queued = false;   // in the list of bodies with forces for the next step
+  std::uint64_t awake_at = 0;  // the last step it was awake when the step began
   std::uint64_t moved_at = 0;  // the step before which it was last moved by hand
 };
 
@@ -98,17 +108,20 @@ struct ColliderRec {
   bool in_world = false;
   bool needs_resolve = true;
   bool needs_build = true;
+  bool queued = false;  // in the list of colliders the next sync looks at
   bool warned = false;
-  int pair_count = 0;          // trigger pairs it takes part in
-  std::uint64_t built_at = 0;  // the step before which its fixtures or layer last changed
-  std::uint64_t found_by = 0;  // the trigger query that last found it
-  bool multi_fixture = false;  // built as several fixtures (capsules, split outlines, edges)
+  int pair_count = 0;              // trigger pairs it takes part in
+  std::uint64_t noted_moving = 0;  // the step for which it is in PhysicsImpl::moved_colliders
+  std::uint64_t built_at = 0;      // the step before which its fixtures or layer last changed
+  std::uint64_t found_by = 0;      // the trigger query that last found it
+  bool multi_fixture = false;      // built as several fixtures (capsules, split outlines, edges)
   std::uint64_t moved_checked = ~std::uint64_t{0};  // the step `moved` was worked out for
   bool moved = true;
-  // Whether the object has a component that could handle a report (not only physics parts),
-  // as of the object's component serial `components_seen`.
-  bool listens = true;
+  // The report callbacks the object's components have (Component::Callback bits), as of the
+  // object's component serial `components_seen`.
+  std::uint32_t hears = Component::kEveryCallback;
   std::uint64_t components_seen = ~std::uint64_t{0};
+  std::uint64_t world_components_seen = ~std::uint64_t{0};  // World::component_changes()
 };
 
 enum class ReportKind { Begin, Stay, End };
@@ -122,7 +135,7 @@ struct ContactReport {
   b2Vec2 normal;  // from a to b
   b2Vec2 points[2];
   int point_count = 0;
-  // Stays read their points when delivered, if the contact is still there.
+  // Stays read their points when first delivered, if the contact is still there.
   b2Contact* contact = nullptr;
   bool listen_a = true, listen_b = true;  // whether each side has anything that could hear it
 };
@@ -133,6 +146,22 @@ struct ColliderContacts {
   int touching = 0;
   std::uint64_t begun_in = 0;   // the step the pair began touching
   std::uint64_t stayed_in = 0;  // the step its last stay was reported
+};
+
+// What lies near one trigger: every broad-phase entry whose box touched `box` (a margin around
+// the trigger's own box) when it was filled, and since then everything that moved into it. Valid
+// while its epoch is the tracking's: destroying any fixture starts every cache afresh.
+struct TriggerCache {
+  std::uint64_t epoch = 0;
+  b2AABB box{};
+  struct Near {
+    b2Fixture* fixture;
+    int child;
+    b2AABB box;  // its broad-phase box when it was last seen near (it may have left since)
+  };
+  std::vector<Near> near;  // what was there when it was filled, then what moved in
+  std::size_t filled = 0;  // how many of `near` the filling found
+  int32 leaf = -1;         // its box in PhysicsImpl::trigger_boxes
 };
 
 struct TriggerReport {
@@ -166,6 +195,19 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void sync();
   void sync_body(int index);
   void sync_collider(int index);
+  // What the next sync must look at (see sync()).
+  void queue_body(int index);
+  void queue_collider(int index);
+  void queue_mass(BodyRec& b);
+  void queue_forces(int index);
+  void queue_written(GameObject& o);
+  void scan_fields();
+  static void note_seen(Rigidbody& rb);
+  static void note_seen(Collider& c);
+  template <class T>
+  static void watch(std::vector<T*>& list, T& item);
+  template <class T>
+  static void unwatch(std::vector<T*>& list, T& item);
   int resolve_body(ColliderRec& c);
   int static_body_for(GameObject& o);
   int new_body_record(GameObject& o);
@@ -178,13 +220,23 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void clear_fixtures(ColliderRec& c);
   void detach_collider(int index);
   void sync_joints();
+  BodyRec* awake_rigidbody(b2Body* body);
+  void write_pose(BodyRec& b);
   void write_poses();
   bool check_finite(BodyRec& b, const char* when);
+  // One step: begin_step (sync, forces, velocities before the step), solve (Box2D's step), then
+  // the poses, the stays, the triggers and the delivery of every report.
   void step(float dt);
+  void begin_step();
+  void solve(float dt);
 
   // physics_reports.cpp: collision and trigger reports.
   static std::uint64_t pair_key(int a, int b);
   void track_triggers();
+  void refresh_triggers();
+  void fill_trigger_cache(int trigger, const b2AABB& box);
+  void note_moving(int collider);
+  void note_moving(const BodyRec& b);
   bool moved_since_last_step(ColliderRec& c);
   void mark_found(ColliderRec& c, std::uint64_t query, std::vector<int>& out);
   void add_stays();
@@ -195,8 +247,8 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   // An object going inactive hears nothing more of what happened before, even if it is back
   // by the time the reports go out.
   void forget_reports_for(const GameObject& o);
-  bool listens(ColliderRec& c);
-  bool any_listens(b2Fixture* a, b2Fixture* b);
+  // The report callbacks of the collider's object (Component::Callback bits).
+  std::uint32_t hears(ColliderRec& c);
 
   ColliderRec* rec_of(b2Fixture* f) {
     const auto i = static_cast<std::size_t>(f->GetUserData().pointer);
@@ -211,7 +263,13 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   LayerMatrix matrix;
   bool refilter_all = false;
   std::uint64_t matrix_changed_at = 0;
-  bool any_mass_dirty = false;
+  std::vector<int> queued_bodies, queued_colliders, queued_masses, force_bodies;
+  // Every Rigidbody and Collider in the world, for the comparison of their fields.
+  std::vector<Rigidbody*> watched_rigidbodies;
+  std::vector<Collider*> watched_colliders;
+  std::vector<GameObject*> written;  // scratch: transforms written since the last sync
+  std::vector<int> nested_awake;     // scratch: nested bodies whose poses go second
+  std::size_t live_bodies = 0;
   std::vector<BodyRec> bodies;
   std::vector<int> free_bodies;
   std::vector<int> body_order;  // creation order, dead entries dropped lazily
@@ -222,7 +280,21 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::vector<int> triggers;  // colliders built as triggers
   bool triggers_dirty = false;
   std::vector<std::uint64_t> pairs;  // trigger pairs overlapping after the last step, sorted
-  std::vector<std::uint64_t> next_pairs;
+  std::vector<std::uint64_t> next_pairs, gone_pairs, come_pairs;  // scratch of each tracking
+  std::vector<int> found_scratch;
+  std::vector<std::uint64_t> sort_scratch;
+  struct TriggerPart {
+    b2Fixture* fixture;
+    int child;
+    b2AABB box;
+  };
+  std::vector<TriggerPart> trigger_boxes_scratch;
+  std::vector<TriggerCache> trigger_caches;      // by collider record
+  std::unique_ptr<b2DynamicTree> trigger_boxes;  // the caches' boxes, to find what moved near
+  std::uint64_t fixture_epoch = 1;               // counts fixtures destroyed
+  std::uint64_t caches_epoch = 0;
+  std::vector<int> moved_colliders;  // moved or changed for the coming (or this) tracking
+  std::uint64_t tracking_seq = 1;    // counts trackings; what moved is noted for the next
   std::uint64_t query_seq = 0;
   std::vector<ContactReport> contact_reports;
   std::vector<TriggerReport> trigger_reports;

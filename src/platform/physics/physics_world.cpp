@@ -34,6 +34,7 @@ PhysicsImpl::PhysicsImpl(World& w) : world(w), b2(b2Vec2(0.0f, -9.81f)) {
   b2BodyDef def;
   ground = b2.CreateBody(&def);
   matrix = w.layer_matrix();
+  w.watch_transform_writes();
 }
 
 PhysicsImpl::~PhysicsImpl() {
@@ -55,11 +56,18 @@ void PhysicsImpl::add_rigidbody(Rigidbody& rb) {
   b.rigidbody_ref = Ref<Rigidbody>(rb);
   rb.record_ = i;
   rigidbody_of[&o] = i;
+  watch(watched_rigidbodies, rb);
+  if (rb.force_ != Vec2{} || rb.impulse_ != Vec2{} || rb.torque_ != 0.0f ||
+      rb.angular_impulse_ != 0.0f)
+    queue_forces(i);
   // Colliders on this object and below may belong to the new body now.
   std::vector<Collider*> below;
   o.collect_in_children<Collider>(below);
   for (Collider* c : below)
-    if (c->record_ >= 0) colliders[static_cast<std::size_t>(c->record_)].needs_resolve = true;
+    if (c->record_ >= 0) {
+      colliders[static_cast<std::size_t>(c->record_)].needs_resolve = true;
+      queue_collider(c->record_);
+    }
 }
 
 void PhysicsImpl::remove_rigidbody(Rigidbody& rb) {
@@ -71,6 +79,7 @@ void PhysicsImpl::remove_rigidbody(Rigidbody& rb) {
     rb.start_angular_velocity_ = b.body->GetAngularVelocity();
   }
   rb.record_ = -1;
+  unwatch(watched_rigidbodies, rb);
   destroy_body(i);
 }
 
@@ -93,7 +102,105 @@ int PhysicsImpl::new_body_record(GameObject& o) {
   b.object_ref = Ref<GameObject>(o);
   b.seq = ++body_seq;
   body_order.push_back(i);
+  ++live_bodies;
+  queue_body(i);
   return i;
+}
+
+// --- what the next sync looks at
+
+void PhysicsImpl::queue_body(int i) {
+  BodyRec& b = bodies[static_cast<std::size_t>(i)];
+  if (b.queued) return;
+  b.queued = true;
+  queued_bodies.push_back(i);
+}
+
+void PhysicsImpl::queue_collider(int i) {
+  ColliderRec& c = colliders[static_cast<std::size_t>(i)];
+  if (c.queued) return;
+  c.queued = true;
+  queued_colliders.push_back(i);
+}
+
+void PhysicsImpl::queue_mass(BodyRec& b) {
+  b.mass_dirty = true;
+  if (b.mass_queued) return;
+  b.mass_queued = true;
+  queued_masses.push_back(static_cast<int>(&b - bodies.data()));
+}
+
+void PhysicsImpl::queue_forces(int i) {
+  BodyRec& b = bodies[static_cast<std::size_t>(i)];
+  if (b.force_queued) return;
+  b.force_queued = true;
+  force_bodies.push_back(i);
+}
+
+// A written transform moves the bodies and colliders on its object and on everything below it.
+void PhysicsImpl::queue_written(GameObject& o) {
+  if (auto it = rigidbody_of.find(&o); it != rigidbody_of.end()) queue_body(it->second);
+  if (auto it = static_of.find(&o); it != static_of.end()) queue_body(it->second);
+  for (const auto& comp : o.components())
+    if (const auto* c = dynamic_cast<const Collider*>(comp.get()); c && c->record_ >= 0)
+      queue_collider(c->record_);
+  for (GameObject* child : o.transform().children()) queue_written(*child);
+}
+
+void PhysicsImpl::note_seen(Rigidbody& rb) {
+  rb.seen_ = {rb.body_type,       rb.mass,          rb.gravity_scale,  rb.linear_damping,
+              rb.angular_damping, rb.use_auto_mass, rb.fixed_rotation, rb.continuous};
+}
+
+void PhysicsImpl::note_seen(Collider& c) {
+  c.seen_ = {c.enabled, c.is_trigger, c.game_object().layer, c.density, c.friction, c.bounciness};
+}
+
+template <class T>
+void PhysicsImpl::watch(std::vector<T*>& list, T& item) {
+  if (item.watch_slot_ >= 0) return;
+  item.watch_slot_ = static_cast<int>(list.size());
+  list.push_back(&item);
+  note_seen(item);
+}
+
+template <class T>
+void PhysicsImpl::unwatch(std::vector<T*>& list, T& item) {
+  const int slot = item.watch_slot_;
+  if (slot < 0) return;
+  list[static_cast<std::size_t>(slot)] = list.back();
+  list[static_cast<std::size_t>(slot)]->watch_slot_ = slot;
+  list.pop_back();
+  item.watch_slot_ = -1;
+}
+
+template void PhysicsImpl::watch(std::vector<Rigidbody*>&, Rigidbody&);
+template void PhysicsImpl::watch(std::vector<Collider*>&, Collider&);
+template void PhysicsImpl::unwatch(std::vector<Rigidbody*>&, Rigidbody&);
+template void PhysicsImpl::unwatch(std::vector<Collider*>&, Collider&);
+
+// The scene-editor values are plain fields that anyone may write at any time: one tight pass
+// compares each with what it held when the physics room last matched it (kept beside it, so
+// the pass reads nothing else), and queues what differs.
+void PhysicsImpl::scan_fields() {
+  for (const Rigidbody* rb : watched_rigidbodies) {
+    const Rigidbody::Seen& s = rb->seen_;
+    if (rb->body_type != s.body_type || !same_bits(rb->mass, s.mass) ||
+        !same_bits(rb->gravity_scale, s.gravity_scale) ||
+        !same_bits(rb->linear_damping, s.linear_damping) ||
+        !same_bits(rb->angular_damping, s.angular_damping) ||
+        rb->use_auto_mass != s.use_auto_mass || rb->fixed_rotation != s.fixed_rotation ||
+        rb->continuous != s.continuous)
+      if (rb->record_ >= 0) queue_body(rb->record_);
+  }
+  for (const Collider* c : watched_colliders) {
+    const Collider::Seen& s = c->seen_;
+    if (c->enabled != s.enabled || c->is_trigger != s.is_trigger ||
+        !same_bits(c->density, s.density) || !same_bits(c->friction, s.friction) ||
+        !same_bits(c->bounciness, s.bounciness) || c->game_object().layer != s.layer ||
+        c->shape_changed())
+      if (c->record_ >= 0) queue_collider(c->record_);
+  }
 }
 
 int PhysicsImpl::static_body_for(GameObject& o) {
@@ -145,8 +252,7 @@ void PhysicsImpl::create_b2_body(BodyRec& b) {
   b.body = b2.CreateBody(&def);
   if (b.rigidbody) b.rigidbody->body_ = b.body;
   b.chain = chain_signature(b.object, nullptr, nullptr);
-  b.mass_dirty = true;
-  any_mass_dirty = true;
+  queue_mass(b);
   b.nested = false;
   for (const GameObject* o = b.object->transform().parent(); o; o = o->transform().parent())
     if (rigidbody_of.count(o)) b.nested = true;
@@ -163,11 +269,13 @@ void PhysicsImpl::destroy_body(int i) {
     c.needs_resolve = true;
     c.needs_build = true;
     if (c.trigger) triggers_dirty = true;
+    queue_collider(ci);
   }
   b.colliders.clear();
   if (b.body) {
     if (b.rigidbody) b.rigidbody->body_ = nullptr;
     b2.DestroyBody(bodies[static_cast<std::size_t>(i)].body);  // end reports are buffered
+    ++fixture_epoch;
   }
   BodyRec& after = bodies[static_cast<std::size_t>(i)];
   auto& map = after.rigidbody ? rigidbody_of : static_of;
@@ -175,6 +283,7 @@ void PhysicsImpl::destroy_body(int i) {
   if (it != map.end() && it->second == i) map.erase(it);
   after = BodyRec{};
   free_bodies.push_back(i);
+  --live_bodies;
 }
 
 void PhysicsImpl::apply_type(BodyRec& b) {
@@ -182,8 +291,7 @@ void PhysicsImpl::apply_type(BodyRec& b) {
   if (rb.body_type != b.type) {
     b.body->SetType(to_b2_type(rb.body_type));  // resets the mass: restored below
     b.type = rb.body_type;
-    b.mass_dirty = true;
-    any_mass_dirty = true;
+    queue_mass(b);
   }
   if (rb.gravity_scale != b.gravity_scale && std::isfinite(rb.gravity_scale)) {
     b.body->SetGravityScale(rb.gravity_scale);
@@ -200,15 +308,13 @@ void PhysicsImpl::apply_type(BodyRec& b) {
   if (rb.fixed_rotation != b.fixed_rotation) {
     b.body->SetFixedRotation(rb.fixed_rotation);
     b.fixed_rotation = rb.fixed_rotation;
-    b.mass_dirty = true;
-    any_mass_dirty = true;
+    queue_mass(b);
   }
   if (rb.continuous != b.bullet) {
     b.body->SetBullet(rb.continuous);
     b.bullet = rb.continuous;
   }
-  if (!same(rb.mass, b.mass) || rb.use_auto_mass != b.auto_mass) b.mass_dirty = true;
-  any_mass_dirty = true;
+  if (!same(rb.mass, b.mass) || rb.use_auto_mass != b.auto_mass) queue_mass(b);
 }
 
 void PhysicsImpl::apply_mass(BodyRec& b) {
@@ -292,6 +398,7 @@ void PhysicsImpl::sync_body(int i) {
     if (p.finite() && std::isfinite(deg)) {
       b.body->SetTransform(to_b2(p), deg * kDegToRad);
       b.moved_at = steps + 1;
+      note_moving(b);
       if (b.body->GetType() == b2_dynamicBody) b.body->SetAwake(true);
     } else {
       log_error("physics: \"", b.object->name(), "\" was moved to a non-finite pose; kept it");
@@ -303,17 +410,21 @@ void PhysicsImpl::sync_body(int i) {
       ColliderRec& c = colliders[static_cast<std::size_t>(ci)];
       c.needs_build = c.needs_build || c.object == b.object;  // checked against its scale below
       if (!b.rigidbody) c.needs_resolve = true;
+      queue_collider(ci);
     }
   }
   if (b.rigidbody) apply_type(b);
 }
 
+// Matches Box2D with the components. The cost follows what changed: bodies and colliders made,
+// matched anew or moved by hand are queued as it happens, transforms written by anyone come from
+// the world's list, and only the scene-editor fields are compared for every body and collider.
+// Queued work runs in creation order (bodies) and record order (colliders), so Box2D is given
+// the same changes in the same order whatever queued them.
 void PhysicsImpl::sync() {
   if (in_step) return;
   // Drop creation-order entries of bodies that are gone.
-  std::size_t live = 0;
-  for (auto& b : bodies) live += b.alive ? 1 : 0;
-  if (body_order.size() > 2 * live + 64) {
+  if (body_order.size() > 2 * live_bodies + 64) {
     std::vector<int> kept;
     std::vector<char> seen(bodies.size(), 0);
     std::sort(body_order.begin(), body_order.end(), [this](int x, int y) {
@@ -332,12 +443,43 @@ void PhysicsImpl::sync() {
     for (auto& c : colliders)
       for (b2Fixture* f : c.fixtures) f->Refilter();
   }
-  for (std::size_t k = 0; k < body_order.size(); ++k) sync_body(body_order[k]);
-  for (std::size_t i = 0; i < colliders.size(); ++i) sync_collider(static_cast<int>(i));
-  if (any_mass_dirty) {
-    any_mass_dirty = false;
-    for (auto& b : bodies)
+  written.clear();
+  world.take_written_transforms(written);
+  for (GameObject* o : written) queue_written(*o);
+  scan_fields();
+  if (!queued_bodies.empty()) {
+    std::vector<int> list;
+    list.swap(queued_bodies);
+    for (int i : list) bodies[static_cast<std::size_t>(i)].queued = false;
+    std::sort(list.begin(), list.end(), [this](int x, int y) {
+      return bodies[static_cast<std::size_t>(x)].seq < bodies[static_cast<std::size_t>(y)].seq;
+    });
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    for (int i : list) {
+      sync_body(i);
+      if (Rigidbody* rb = bodies[static_cast<std::size_t>(i)].rigidbody) note_seen(*rb);
+    }
+  }
+  if (!queued_colliders.empty()) {
+    std::vector<int> list;
+    list.swap(queued_colliders);
+    for (int i : list) colliders[static_cast<std::size_t>(i)].queued = false;
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    for (int i : list) {
+      sync_collider(i);
+      if (const ColliderRec& c = colliders[static_cast<std::size_t>(i)]; c.alive)
+        note_seen(*c.collider);
+    }
+  }
+  if (!queued_masses.empty()) {
+    std::vector<int> list;
+    list.swap(queued_masses);
+    for (int i : list) bodies[static_cast<std::size_t>(i)].mass_queued = false;
+    for (int i : list) {
+      BodyRec& b = bodies[static_cast<std::size_t>(i)];
       if (b.alive && b.mass_dirty) apply_mass(b);
+    }
   }
   sync_joints();
 }
@@ -360,47 +502,92 @@ bool PhysicsImpl::check_finite(BodyRec& b, const char* when) {
   BodyRec& after = bodies[static_cast<std::size_t>(index)];
   if (after.rigidbody) after.rigidbody->body_ = nullptr;
   b2.DestroyBody(after.body);
+  ++fixture_epoch;
   bodies[static_cast<std::size_t>(index)].body = nullptr;
   bodies[static_cast<std::size_t>(index)].failed = true;
   return false;
 }
 
+void PhysicsImpl::write_pose(BodyRec& b) {
+  if (!check_finite(b, "in a step")) return;
+  b.object->transform().set_pose_from_physics(from_b2(b.body->GetPosition()),
+                                              b.body->GetAngle() * kRadToDeg);
+}
+
+// The record of a body Box2D holds awake that belongs to a Rigidbody, or nullptr.
+BodyRec* PhysicsImpl::awake_rigidbody(b2Body* body) {
+  if (!body->IsAwake() || body->GetType() == b2_staticBody) return nullptr;
+  const auto i = static_cast<std::size_t>(body->GetUserData().pointer);
+  if (i == 0 || i > bodies.size()) return nullptr;
+  BodyRec& b = bodies[i - 1];
+  return b.alive && b.rigidbody && b.body == body ? &b : nullptr;
+}
+
+// Only bodies awake after the step can have moved. Bodies under other bodies go second, in
+// creation order, once their parents are placed.
 void PhysicsImpl::write_poses() {
-  bool nested = false;  // bodies under other bodies go second, once their parents are placed
-  for (int pass = 0; pass < 2 && (pass == 0 || nested); ++pass)
-    for (std::size_t k = 0; k < body_order.size(); ++k) {
-      BodyRec& b = bodies[static_cast<std::size_t>(body_order[k])];
-      if (!b.alive || !b.body || !b.rigidbody) continue;
-      nested = nested || b.nested;
-      if (b.nested != (pass == 1)) continue;
-      if (b.body->GetType() == b2_staticBody || !b.body->IsAwake()) continue;
-      if (!check_finite(b, "in a step")) continue;
-      b.object->transform().set_pose_from_physics(from_b2(b.body->GetPosition()),
-                                                  b.body->GetAngle() * kRadToDeg);
+  nested_awake.clear();
+  for (b2Body* body = b2.GetBodyList(); body;) {
+    b2Body* next = body->GetNext();  // a body found non-finite leaves the list
+    if (BodyRec* b = awake_rigidbody(body)) {
+      note_moving(*b);
+      if (b->nested)
+        nested_awake.push_back(static_cast<int>(b - bodies.data()));
+      else
+        write_pose(*b);
     }
+    body = next;
+  }
+  if (nested_awake.empty()) return;
+  std::sort(nested_awake.begin(), nested_awake.end(), [this](int x, int y) {
+    return bodies[static_cast<std::size_t>(x)].seq < bodies[static_cast<std::size_t>(y)].seq;
+  });
+  for (int i : nested_awake) {
+    BodyRec& b = bodies[static_cast<std::size_t>(i)];
+    if (b.alive && b.body) write_pose(b);
+  }
 }
 
 void PhysicsImpl::step(float dt) {
-  sync();
-  // Forces for this step, then the velocities the contacts of this step will report.
-  for (std::size_t k = 0; k < body_order.size(); ++k) {
-    BodyRec& b = bodies[static_cast<std::size_t>(body_order[k])];
-    if (!b.alive || !b.body) continue;
-    if (b.rigidbody) apply_pending_forces(b);
-    b.awake_before = b.body->IsAwake();
-    if (!b.rigidbody || !b.awake_before || b.body->GetType() == b2_staticBody) continue;
-    if (!check_finite(b, "before a step")) continue;
-    b.pre_velocity = b.body->GetLinearVelocity();
-  }
-  begun.clear();
-  in_step = true;
-  b2.Step(dt, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
-  in_step = false;
-  ++steps;
+  begin_step();
+  solve(dt);
   write_poses();
   add_stays();
   track_triggers();
   deliver();
+}
+
+void PhysicsImpl::begin_step() {
+  sync();
+  // Forces for this step, then the velocities the contacts of this step will report (a body
+  // asleep keeps the last it had, as Box2D keeps it at rest).
+  if (!force_bodies.empty()) {
+    std::vector<int> list;
+    list.swap(force_bodies);
+    for (int i : list) {
+      BodyRec& b = bodies[static_cast<std::size_t>(i)];
+      b.force_queued = false;
+      if (b.alive && b.body && b.rigidbody) apply_pending_forces(b);
+    }
+  }
+  const std::uint64_t now = steps + 1;
+  for (b2Body* body = b2.GetBodyList(); body;) {
+    b2Body* next = body->GetNext();  // a body found non-finite leaves the list
+    if (BodyRec* b = awake_rigidbody(body)) {
+      b->awake_at = now;
+      note_moving(*b);
+      if (check_finite(*b, "before a step")) b->pre_velocity = body->GetLinearVelocity();
+    }
+    body = next;
+  }
+  begun.clear();
+}
+
+void PhysicsImpl::solve(float dt) {
+  in_step = true;
+  b2.Step(dt, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+  in_step = false;
+  ++steps;
 }
 
 }  // namespace detail

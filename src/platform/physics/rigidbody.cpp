@@ -73,15 +73,22 @@ float Rigidbody::current_mass() const {
   return body_ ? body_->GetMass() : 0.0f;
 }
 
+// The physics room applies what is waiting only for the bodies that told it so.
+void Rigidbody::note_pending() {
+  if (record_ >= 0) world().system<PhysicsWorld>().impl().queue_forces(record_);
+}
+
 void Rigidbody::add_force(Vec2 f) {
   if (reject(*this, f.finite(), "force")) return;
   force_ += f;
+  note_pending();
 }
 
 void Rigidbody::add_force_at_position(Vec2 f, Vec2 p) {
   if (reject(*this, f.finite() && p.finite(), "force")) return;
   force_ += f;
   torque_ += cross(p - world_center_of_mass(), f);
+  note_pending();
 }
 
 void Rigidbody::add_impulse(Vec2 i) {
@@ -90,6 +97,7 @@ void Rigidbody::add_impulse(Vec2 i) {
     body_->ApplyLinearImpulseToCenter(to_b2(i), true);
   else
     impulse_ += i;  // applied once the body is in the world, if it is dynamic then
+  note_pending();
 }
 
 void Rigidbody::add_impulse_at_position(Vec2 i, Vec2 p) {
@@ -100,11 +108,13 @@ void Rigidbody::add_impulse_at_position(Vec2 i, Vec2 p) {
     impulse_ += i;
     angular_impulse_ += cross(p - world_center_of_mass(), i);
   }
+  note_pending();
 }
 
 void Rigidbody::add_torque(float t) {
   if (reject(*this, std::isfinite(t), "torque")) return;
   torque_ += t;
+  note_pending();
 }
 
 bool Rigidbody::is_sleeping() const {

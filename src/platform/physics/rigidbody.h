@@ -64,8 +64,17 @@ class Rigidbody : public Component {
  private:
   friend struct detail::PhysicsImpl;
   bool dynamic_now() const;
+  void note_pending();
 
   int record_ = -1;
+  // The fields above as the physics room last matched them; it compares them before each step.
+  struct Seen {
+    BodyType body_type = BodyType::Dynamic;
+    float mass = 0.0f, gravity_scale = 0.0f, linear_damping = 0.0f, angular_damping = 0.0f;
+    bool use_auto_mass = false, fixed_rotation = false, continuous = false;
+  };
+  Seen seen_;
+  int watch_slot_ = -1;
   b2Body* body_ = nullptr;
   Vec2 start_velocity_{};
   float start_angular_velocity_ = 0.0f;  // radians per second

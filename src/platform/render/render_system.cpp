@@ -52,6 +52,14 @@ bool RenderSystem::load_sprites(std::string* error) {
 void RenderSystem::ensure_atlas() {
   const float density = std::min(height_ / closest_view_height_, 1024.0f);
   const float ui = ui_scale();
+  if (sprites_.rasterising() && sprites_.finish_rasterise(false))
+    log_info("art: ", sprites_.size(), " sprites rasterised at ", sprites_.world_density(),
+             " px/unit beside the first frames (", sprites_.pages().size(), " atlas pages)");
+  if (quick_first_frame_ && !sprites_.rasterised() && !sprites_.rasterising()) {
+    quick_first_frame_ = false;
+    first_frame_art(density, ui);
+    return;
+  }
   if (sprites_.rasterised() && std::fabs(density - sprites_.world_density()) < 0.01f * density &&
       std::fabs(ui - sprites_.ui_scale()) < 0.01f * ui)
     return;
@@ -121,8 +129,44 @@ int resolve(const SpriteLibrary& lib, SpriteRenderer& s) {
 
 }  // namespace
 
+// The first frame's sprites: a pass over the frame with every sprite a placeholder tells which
+// sprites it shows; those are drawn now, the whole atlas on other threads.
+void RenderSystem::first_frame_art(float density, float ui) {
+  auto t0 = std::chrono::steady_clock::now();
+  sprites_.rasterise_only(density, ui, {});
+  sprites_.record_lookups(true);
+  fill_list();
+  sprites_.record_lookups(false);
+  std::vector<char> shown = sprites_.looked_up();
+  sprites_.rasterise_only(density, ui, shown);
+  sprites_.start_rasterise(density, ui);
+  last_atlas_ms_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  std::size_t count = 0;
+  for (char c : shown) count += c ? 1 : 0;
+  log_info("art: the first frame's ", count, " sprites rasterised in ", last_atlas_ms_,
+           " ms; the other ", sprites_.size() - count, " follow");
+}
+
 const DrawList& RenderSystem::build_frame() {
   ensure_atlas();
+  if (!sprites_.rasterising()) {
+    fill_list();
+    return list_;
+  }
+  // While the whole atlas is being made, a frame that would show a sprite not drawn yet waits.
+  sprites_.record_lookups(true);
+  fill_list();
+  sprites_.record_lookups(false);
+  if (sprites_.looked_up_placeholder()) {
+    sprites_.finish_rasterise(true);
+    ensure_atlas();
+    fill_list();
+  }
+  return list_;
+}
+
+void RenderSystem::fill_list() {
   list_.clear();
   ViewMapping view{{0, 0}, height_ / 10.0f, width_ * 0.5f, height_ * 0.5f};
   if (Camera* cam = main_camera()) {
@@ -256,7 +300,6 @@ const DrawList& RenderSystem::build_frame() {
   DrawContext ctx{list_, sprites_, text(), width_, height_};
   for (auto& source : layer_sources_) source(ctx);
   list_.sort();
-  return list_;
 }
 
 void RenderSystem::render_list() {

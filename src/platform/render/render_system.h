@@ -73,6 +73,9 @@ class RenderSystem : public WorldSystem {
   bool load_sprites(std::string* error);
   // Rasterises the atlases now if the screen needs another density (also done before drawing).
   void ensure_atlas();
+  // A window's first frame shows as soon as the sprites it draws are rasterised; the rest of the
+  // art follows on other threads, and a frame that would show a sprite not drawn yet waits for it.
+  void set_quick_first_frame(bool on) { quick_first_frame_ = on; }
   double last_atlas_ms() const { return last_atlas_ms_; }
 
   // --- cameras: the main camera is the first active one tagged "MainCamera", else the first.
@@ -126,12 +129,15 @@ class RenderSystem : public WorldSystem {
   bool draw_every_frame_ = true;
   bool frame_drawn_ = false;
   bool redraw_ = true;
+  bool quick_first_frame_ = false;
   // What the target holds now, to tell an unchanged frame.
   std::vector<DrawQuad> drawn_quads_;
   std::uint64_t drawn_atlas_ = 0, drawn_texts_ = 0;
   Color drawn_clear_{};
   int drawn_w_ = 0, drawn_h_ = 0;
   void render_list();
+  void fill_list();
+  void first_frame_art(float density, float ui);
   double last_atlas_ms_ = 0;
   static constexpr int kResizeSettleFrames = 12;
   int frames_since_resize_ = kResizeSettleFrames;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -151,7 +152,10 @@ void unpremultiply_argb_to_rgba(std::uint32_t* pixels, std::size_t count) {
   }
 }
 
-bool SpriteLibrary::add_svg(std::string name, std::string svg, bool ui, std::string* error) {
+// The SVG's own size in pixels; false (with the reason) when it is not a usable SVG. Safe on
+// several threads at once.
+bool SpriteLibrary::measure(const std::string& name, const std::string& svg, float& width,
+                            float& height, std::string* error) {
   GError* err = nullptr;
   RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
@@ -167,11 +171,23 @@ bool SpriteLibrary::add_svg(std::string name, std::string svg, bool ui, std::str
     if (error) *error = cat("sprite ", name, ": the SVG needs a width and height in pixels");
     return false;
   }
-  if (svg.find("<text") != std::string::npos)
-    log_warn("sprite ", name,
+  width = static_cast<float>(w);
+  height = static_cast<float>(h);
+  return true;
+}
+
+bool SpriteLibrary::add_svg(std::string name, std::string svg, bool ui, std::string* error) {
+  float w = 0, h = 0;
+  if (!measure(name, svg, w, h, error)) return false;
+  add_measured({std::move(name), std::move(svg), ui, w, h});
+  return true;
+}
+
+void SpriteLibrary::add_measured(Source s) {
+  if (s.svg.find("<text") != std::string::npos)
+    log_warn("sprite ", s.name,
              ": has text elements; words belong to the text renderer (the "
              "sprite's fonts would differ from the game's and could not be translated)");
-  Source s{std::move(name), std::move(svg), ui, static_cast<float>(w), static_cast<float>(h)};
   auto it = index_.find(s.name);
   if (it != index_.end() && it->second < static_cast<int>(sources_.size())) {
     sources_[static_cast<std::size_t>(it->second)] = std::move(s);
@@ -180,7 +196,7 @@ bool SpriteLibrary::add_svg(std::string name, std::string svg, bool ui, std::str
     sources_.push_back(std::move(s));
   }
   generation_ = 0;  // needs rasterising again
-  return true;
+  ++sources_version_;
 }
 
 bool SpriteLibrary::load_folder(const std::string& dir, std::string* error) {
@@ -198,21 +214,48 @@ bool SpriteLibrary::load_folder(const std::string& dir, std::string* error) {
       if (e.is_regular_file(ec) && e.path().extension() == ".svg") files.emplace_back(e.path(), ui);
   }
   std::sort(files.begin(), files.end());
-  for (auto& [path, ui] : files) {
-    std::string text, why;
-    if (!read_file(path, text)) {
-      log_warn("sprite file ", path.string(), " cannot be read; skipped");
-      continue;
+  // Read and measured side by side (parsing every file is most of the cost), added in order.
+  struct Loaded {
+    Source source;
+    bool read = false, ok = false;
+    std::string why;
+  };
+  std::vector<Loaded> loaded(files.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
+      Loaded& l = loaded[i];
+      l.source.name = files[i].first.stem().string();
+      l.source.ui = files[i].second;
+      l.read = read_file(files[i].first, l.source.svg);
+      l.ok =
+          l.read && measure(l.source.name, l.source.svg, l.source.width, l.source.height, &l.why);
     }
-    if (!add_svg(path.stem().string(), std::move(text), ui, &why))
-      log_warn(why, " (", path.string(), "); skipped");
+  };
+  unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8u);
+  threads = std::min<unsigned>(threads, static_cast<unsigned>((files.size() + 7) / 8));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    Loaded& l = loaded[i];
+    if (!l.read)
+      log_warn("sprite file ", files[i].first.string(), " cannot be read; skipped");
+    else if (!l.ok)
+      log_warn(l.why, " (", files[i].first.string(), "); skipped");
+    else
+      add_measured(std::move(l.source));
   }
   return true;
 }
 
 int SpriteLibrary::find(std::string_view name) const {
   auto it = index_.find(std::string(name));
-  return it == index_.end() ? -1 : it->second;
+  if (it == index_.end()) return -1;
+  if (recording_ && static_cast<std::size_t>(it->second) < looked_up_.size())
+    looked_up_[static_cast<std::size_t>(it->second)] = 1;
+  return it->second;
 }
 
 std::vector<std::string> SpriteLibrary::names() const {
@@ -221,11 +264,15 @@ std::vector<std::string> SpriteLibrary::names() const {
   return out;
 }
 
-void SpriteLibrary::rasterise(float world_density, float ui_scale) {
+SpriteLibrary::Built SpriteLibrary::build(const std::vector<Source>& sources_, float world_density,
+                                          float ui_scale, const std::vector<char>* only) {
   world_density = clamp_value(std::isfinite(world_density) ? world_density : 100.0f, 4.0f, 1024.0f);
   ui_scale = clamp_value(std::isfinite(ui_scale) ? ui_scale : 1.0f, 0.1f, 8.0f);
-  world_density_ = world_density;
-  ui_scale_ = ui_scale;
+  Built out;
+  out.world_density = world_density;
+  out.ui_scale = ui_scale;
+  std::vector<SpriteFrame>& frames_ = out.frames;
+  std::vector<AtlasPage>& pages_ = out.pages;
 
   const std::size_t n = sources_.size();
   std::vector<Raster> rasters(n + 4);
@@ -242,9 +289,15 @@ void SpriteLibrary::rasterise(float world_density, float ui_scale) {
                     : Vec2{s.width / kSvgPixelsPerUnit, s.height / kSvgPixelsPerUnit};
   }
   std::atomic<std::size_t> next{0};
+  // Sprites left out stand as one clear pixel until the whole atlas is made.
   auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < n;)
+    for (std::size_t i; (i = next.fetch_add(1)) < n;) {
+      if (only && (i >= only->size() || !(*only)[i])) {
+        rasters[i] = Raster{1, 1, {0u}, 0};
+        continue;
+      }
       rasters[i] = render_svg(sources_[i].svg, rasters[i].w, rasters[i].h, sources_[i].name);
+    }
   };
   unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8u);
   threads = std::min<unsigned>(threads, static_cast<unsigned>((n + 3) / 4));
@@ -317,13 +370,73 @@ void SpriteLibrary::rasterise(float world_density, float ui_scale) {
     f.name = builtin_names[b];
     f.ui = b > 0;
     f.world_size = b == 0 ? Vec2{1, 1} : Vec2{f.w / ui_scale, f.h / ui_scale};
-    index_[f.name] = static_cast<int>(n + b);
   }
   // The white square is sampled from its middle only, so filtering never reaches its border.
   frames_[n].x += 2, frames_[n].y += 2, frames_[n].w = 4, frames_[n].h = 4;
-  ++generation_;
-  static std::uint64_t global_generation = 0;
+  out.drawn.assign(rasters.size(), 1);
+  if (only)
+    for (std::size_t i = 0; i < n; ++i) out.drawn[i] = i < only->size() && (*only)[i] ? 1 : 0;
+  return out;
+}
+
+void SpriteLibrary::install(Built built) {
+  world_density_ = built.world_density;
+  ui_scale_ = built.ui_scale;
+  frames_ = std::move(built.frames);
+  pages_ = std::move(built.pages);
+  drawn_ = std::move(built.drawn);
+  for (std::size_t i = sources_.size(); i < frames_.size(); ++i)
+    index_[frames_[i].name] = static_cast<int>(i);
+  static std::atomic<std::uint64_t> global_generation{0};
   generation_ = ++global_generation;
+}
+
+void SpriteLibrary::rasterise(float world_density, float ui_scale) {
+  install(build(sources_, world_density, ui_scale, nullptr));
+}
+
+void SpriteLibrary::rasterise_only(float world_density, float ui_scale,
+                                   const std::vector<char>& only) {
+  install(build(sources_, world_density, ui_scale, &only));
+}
+
+void SpriteLibrary::start_rasterise(float world_density, float ui_scale) {
+  if (pending_.valid()) pending_.wait();
+  pending_version_ = sources_version_;
+  pending_ = std::async(std::launch::async, [sources = sources_, world_density, ui_scale] {
+    return build(sources, world_density, ui_scale, nullptr);
+  });
+}
+
+bool SpriteLibrary::finish_rasterise(bool wait) {
+  if (!pending_.valid()) return false;
+  if (!wait && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return false;
+  Built built = pending_.get();
+  if (pending_version_ != sources_version_) return false;  // made from sprites since changed
+  install(std::move(built));
+  return true;
+}
+
+SpriteLibrary::~SpriteLibrary() {
+  if (pending_.valid()) pending_.wait();
+}
+
+bool SpriteLibrary::partial() const {
+  for (char d : drawn_)
+    if (!d) return true;
+  return false;
+}
+
+void SpriteLibrary::record_lookups(bool on) {
+  recording_ = on;
+  if (on) looked_up_.assign(sources_.size(), 0);
+}
+
+bool SpriteLibrary::looked_up_placeholder() const {
+  for (std::size_t i = 0; i < looked_up_.size() && i < drawn_.size(); ++i)
+    if (looked_up_[i] && !drawn_[i]) return true;
+  return false;
 }
 
 }  // namespace kb

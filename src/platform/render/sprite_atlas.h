@@ -5,6 +5,7 @@
 // again whenever that density changes (a resize). Pixels are kept as straight (not premultiplied)
 // RGBA so tinting and blending give clean edges.
 #include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,11 @@ struct SpriteFrame {
 
 class SpriteLibrary {
  public:
+  SpriteLibrary() = default;
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+  ~SpriteLibrary();
+
   static constexpr float kSvgPixelsPerUnit = 100.0f;
   static constexpr int kPageSize = 2048;
   static constexpr int kMaxSpritePixels = 1024;  // largest side of one rasterised sprite
@@ -44,6 +50,21 @@ class SpriteLibrary {
   // Rasterises every sprite: world art at `world_density` pixels per world unit, interface art
   // at `ui_scale` pixels per reference pixel. Runs on several threads when there is much to do.
   void rasterise(float world_density, float ui_scale);
+  // The same, with only the sprites marked in `only` (by index) drawn: the others stand as one
+  // clear pixel (with their true sizes) until a whole atlas replaces it. For a first frame that
+  // need not wait for all the art.
+  void rasterise_only(float world_density, float ui_scale, const std::vector<char>& only);
+  // Makes a whole atlas on other threads; finish_rasterise puts it in place once it is done (at
+  // once with `wait`), unless sprites were added meanwhile. True when it was put in place.
+  void start_rasterise(float world_density, float ui_scale);
+  bool finish_rasterise(bool wait);
+  bool rasterising() const { return pending_.valid(); }
+  // Whether some sprite stands as a placeholder.
+  bool partial() const;
+  // While on, find() notes every sprite it is asked for: what a frame shows.
+  void record_lookups(bool on);
+  const std::vector<char>& looked_up() const { return looked_up_; }
+  bool looked_up_placeholder() const;
   bool rasterised() const { return generation_ > 0; }
   float world_density() const { return world_density_; }
   float ui_scale() const { return ui_scale_; }
@@ -69,8 +90,27 @@ class SpriteLibrary {
     bool ui = false;
     float width = 0, height = 0;  // intrinsic SVG size in pixels
   };
+  struct Built {
+    std::vector<SpriteFrame> frames;
+    std::vector<AtlasPage> pages;
+    std::vector<char> drawn;  // by frame: drawn, or a placeholder
+    float world_density = 0, ui_scale = 0;
+  };
+  static Built build(const std::vector<Source>& sources, float world_density, float ui_scale,
+                     const std::vector<char>* only);
+  static bool measure(const std::string& name, const std::string& svg, float& width, float& height,
+                      std::string* error);
+  void add_measured(Source s);
+  void install(Built built);
+
   std::vector<Source> sources_;
+  std::uint64_t sources_version_ = 0;
   std::vector<SpriteFrame> frames_;  // same order as sources_, then the built-ins
+  std::vector<char> drawn_;
+  std::future<Built> pending_;
+  std::uint64_t pending_version_ = 0;
+  bool recording_ = false;
+  mutable std::vector<char> looked_up_;
   std::unordered_map<std::string, int> index_;
   std::vector<AtlasPage> pages_;
   float world_density_ = 0;

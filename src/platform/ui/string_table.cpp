@@ -92,7 +92,9 @@ bool StringTable::has(std::string_view key) const {
 std::string StringTable::get(std::string_view key) const {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    if (reported_.insert(std::string(key)).second) log_warn("no text for \"", key, "\"");
+    // A table that never read a file (a scratch world, a test) shows keys by design.
+    if (load_tried_ && reported_.insert(std::string(key)).second)
+      log_warn("no text for \"", key, "\"");
     return std::string(key);
   }
   for (std::size_t i = 0; i < languages_.size(); ++i)

@@ -25,7 +25,8 @@ class StringTable {
   // Unknown languages are refused (false).
   bool set_language(std::string_view language);
   bool has(std::string_view key) const;
-  // The text in the current language; an unknown key gives the key itself (logged once).
+  // The text in the current language; an unknown key gives the key itself (logged once when a
+  // file was read into the table).
   std::string get(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }
   // Every key, in order.

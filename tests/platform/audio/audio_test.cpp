@@ -127,6 +127,27 @@ TEST(Sources, IsPlayingCountsOneShotsAndEndsWithTheClip) {
   EXPECT_EQ(f.audio.voices_in_use(), 0);
 }
 
+// A silent run makes each clip when it is first used: the same lengths, the same "is playing".
+TEST(Sources, ClipsMadeWhenUsedLastAsLongAsClipsMadeAtStart) {
+  Fixture eager;
+  Fixture lazy;
+  eager.audio.ensure_clips();
+  lazy.audio.make_clips_when_used();
+  lazy.audio.ensure_clips();
+  EXPECT_EQ(lazy.audio.clip_names(), eager.audio.clip_names());
+  EXPECT_TRUE(lazy.audio.has_clip("tick"));
+  EXPECT_FALSE(lazy.audio.has_clip("no such clip"));
+  auto& s = lazy.source();
+  s.play_one_shot(clip(3));  // made here, never before
+  EXPECT_TRUE(s.is_playing());
+  EXPECT_DOUBLE_EQ(lazy.audio.clip_seconds(clip(3)), eager.audio.clip_seconds(clip(3)));
+  EXPECT_DOUBLE_EQ(lazy.audio.clip_seconds("hum"), eager.audio.clip_seconds("hum"));
+  lazy.frames(static_cast<int>(std::ceil(eager.audio.clip_seconds(clip(3)) * 60)) - 2);
+  EXPECT_TRUE(s.is_playing());
+  lazy.frames(4);
+  EXPECT_FALSE(s.is_playing());
+}
+
 TEST(Sources, PauseHoldsTimeAndNewSoundsStartPaused) {
   Fixture f;
   auto& s = f.source();

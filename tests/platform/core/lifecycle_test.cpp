@@ -309,6 +309,48 @@ class Counting : public WorldSystem {
   void physics_step(float) override { ++steps; }
 };
 
+// The frame loop calls only the classes that have a frame or a step of their own, however they
+// got it: from a base, by overriding one that calls its base, or not at all.
+class Ticks : public Component {
+ public:
+  int frames = 0, steps = 0;
+  void on_frame() override { ++frames; }
+  void on_physics_step() override { ++steps; }
+};
+class TicksByInheritance : public Ticks {};
+class TicksTwice : public TicksByInheritance {
+ public:
+  void on_frame() override {
+    Ticks::on_frame();
+    ++frames;
+  }
+};
+class Still : public Component {
+ public:
+  void on_start() override {}
+};
+
+TEST(Lifecycle, FrameAndStepCallbacksReachTheClassesThatHaveThem) {
+  World w;
+  GameObject& o = w.create_object("o");
+  auto& plain = o.add<Ticks>();
+  auto& inherited = o.add<TicksByInheritance>();
+  auto& twice = o.add<TicksTwice>();
+  auto& still = o.add<Still>();
+  for (int i = 0; i < 3; ++i) w.frame(0.02);
+  EXPECT_EQ(plain.frames, 3);
+  EXPECT_EQ(inherited.frames, 3);
+  EXPECT_EQ(twice.frames, 6);
+  EXPECT_EQ(plain.steps, 3);
+  EXPECT_EQ(twice.steps, 3);
+  EXPECT_EQ(still.callbacks() & (Component::kFrame | Component::kPhysicsStep), 0u);
+  EXPECT_EQ(inherited.callbacks() & Component::kCollisionBegin, 0u);
+  plain.enabled = false;
+  w.frame(0.02);
+  EXPECT_EQ(plain.frames, 3);
+  EXPECT_EQ(inherited.frames, 4);
+}
+
 TEST(Systems, FindSystemSeesTheSystemMadeOnFirstUse) {
   World w;
   EXPECT_EQ(w.find_system<Counting>(), nullptr);

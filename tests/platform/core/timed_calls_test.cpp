@@ -134,5 +134,54 @@ TEST(TimedCalls, RepeatingCallsKeepTheirPeriod) {
   EXPECT_EQ(f.caller.calls.size(), 3u);
 }
 
+// Pending calls are indexed by component and method: what is cancelled stays cancelled when the
+// same call is made again, a repeating call is pending while it runs, a destroyed component's
+// calls go with it, and other components' calls are untouched.
+class Repeater : public Component {
+ public:
+  int runs = 0;
+  bool pending_while_running = false;
+  void tick() {
+    ++runs;
+    pending_while_running = is_invoking<&Repeater::tick>();
+    if (runs == 3) cancel_invoke<&Repeater::tick>();
+  }
+  KB_METHODS(Repeater, {"tick", &Repeater::tick})
+};
+
+TEST(TimedCalls, CancellingIsPerComponentAndMethodAndSurvivesCallsMadeAgain) {
+  Fixture f;
+  Caller& other = f.world.create_object("other").add<Caller>();
+  f.caller.invoke<&Caller::uno>(0.1);
+  f.caller.invoke<&Caller::uno>(0.2);
+  other.invoke<&Caller::uno>(0.1);
+  f.caller.cancel_invoke<&Caller::uno>();  // both of them
+  EXPECT_FALSE(f.caller.is_invoking<&Caller::uno>());
+  EXPECT_TRUE(other.is_invoking<&Caller::uno>());
+  f.caller.invoke<&Caller::uno>(0.3);  // made again: only this one runs
+  EXPECT_TRUE(f.caller.is_invoking<&Caller::uno>());
+  for (int i = 0; i < 30; ++i) f.world.frame(kFrame);
+  EXPECT_EQ(f.caller.calls, (std::vector<std::string>{"uno"}));
+  EXPECT_NEAR(f.caller.at[0], 0.3, kFrame);
+  EXPECT_EQ(other.calls.size(), 1u);
+  EXPECT_FALSE(f.caller.is_invoking<&Caller::uno>());
+
+  Repeater& r = f.world.create_object("repeater").add<Repeater>();
+  r.invoke_repeating("tick", 0.1, 0.1);
+  for (int i = 0; i < 60; ++i) f.world.frame(kFrame);
+  EXPECT_EQ(r.runs, 3);  // it cancelled itself on its third run
+  EXPECT_FALSE(r.is_invoking<&Repeater::tick>());
+  r.runs = 0;
+  r.invoke_repeating("tick", 0.1, 0.1);
+  f.world.frame(0.1);
+  EXPECT_TRUE(r.pending_while_running);
+
+  Caller& doomed = f.world.create_object("doomed").add<Caller>();
+  doomed.invoke<&Caller::dos>(0.1);
+  f.world.destroy(doomed.game_object());
+  for (int i = 0; i < 30; ++i) f.world.frame(kFrame);  // nothing runs on the freed component
+  EXPECT_EQ(f.caller.calls.size(), 1u);
+}
+
 }  // namespace
 }  // namespace kb

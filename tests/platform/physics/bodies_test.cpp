@@ -162,6 +162,32 @@ TEST_F(Bodies, DetachedChildColliderStaysWhereItWasAndANewBodyTakesItsColliders)
   EXPECT_EQ(physics.body_count(), 2u);
 }
 
+// Bodies asleep still see every change made to them, through the fields or a parent's pose: a
+// castle piece released, a resting box losing its collider, a body carried by a plain parent.
+TEST_F(Bodies, ChangesReachBodiesAsleepAndBodiesUnderAMovedParent) {
+  wall("ground", {0, -0.5f}, {40, 1});
+  GameObject& held = box("held", {-6, 3}, {1, 1}, BodyType::Kinematic);
+  GameObject& resting = box("resting", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+  GameObject& heavy = box("heavy", {3, 0.5f}, {1, 1}, BodyType::Dynamic);
+  GameObject& holder = object("holder", {6, 3});
+  GameObject& carried = world.create_object("carried", &holder);
+  carried.add<Rigidbody>().body_type = BodyType::Kinematic;
+  carried.add<BoxCollider>();
+  steps(100);
+  for (GameObject* o : {&held, &resting, &heavy, &carried})
+    ASSERT_TRUE(o->get<Rigidbody>()->is_sleeping()) << o->name();
+  held.get<Rigidbody>()->body_type = BodyType::Dynamic;
+  resting.get<BoxCollider>()->enabled = false;
+  heavy.get<Rigidbody>()->mass = 5.0f;
+  holder.transform().set_position({9, 3});
+  steps(30);
+  EXPECT_LT(held.transform().position().y, 2.0f);
+  EXPECT_LT(resting.transform().position().y, -0.5f);
+  EXPECT_FLOAT_EQ(heavy.get<Rigidbody>()->current_mass(), 5.0f);
+  EXPECT_NEAR(carried.get<Rigidbody>()->position().x, 9.0f, 1e-4f);
+  EXPECT_NEAR(carried.transform().position().x, 9.0f, 1e-4f);
+}
+
 TEST_F(Bodies, NonFiniteBodyIsTakenOutAndNeverReachesItsTransform) {
   GameObject& o = box("crate", {1, 2}, {1, 1}, BodyType::Dynamic);
   GameObject& other = box("other", {5, 2}, {1, 1}, BodyType::Dynamic);

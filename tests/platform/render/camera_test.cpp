@@ -67,5 +67,33 @@ TEST(RenderSystem, MainCameraIsTheTaggedOneAndArtFollowsTheScreen) {
   EXPECT_EQ(r.build_frame().size(), 0u);
 }
 
+// A window's first frame has only its own sprites rasterised; the rest follow on other threads,
+// and a later frame that shows a sprite not drawn yet waits for them rather than show nothing.
+TEST(RenderSystem, QuickFirstFrameDrawsItsOwnSpritesAndNeverAPlaceholder) {
+  World w;
+  auto& r = w.system<RenderSystem>();
+  r.set_assets_dir(KB_SOURCE_DIR "/assets");
+  std::string err;
+  ASSERT_TRUE(r.load_sprites(&err)) << err;
+  r.set_screen_size(1280, 720);
+  GameObject& cam = w.create_object("Cam");
+  cam.set_tag("MainCamera");
+  cam.add<Camera>().orthographic_size = 6;
+  auto& plank = w.create_object("Plank").add<SpriteRenderer>();
+  plank.sprite = "wood_plank";
+  r.set_quick_first_frame(true);
+  const DrawList& first = r.build_frame();
+  ASSERT_EQ(first.size(), 1u);
+  const SpriteFrame& drawn = r.sprites().frame(r.sprites().find("wood_plank"));
+  EXPECT_GT(drawn.w, 100);  // the real art, not a one-pixel stand-in
+  auto& column = w.create_object("Column").add<SpriteRenderer>();
+  column.sprite = "stone_column";
+  const DrawList& second = r.build_frame();
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_FALSE(r.sprites().partial());  // it waited for the whole atlas
+  EXPECT_GT(r.sprites().frame(r.sprites().find("stone_column")).h, 1);
+  EXPECT_FLOAT_EQ(r.sprites().world_density(), 120.0f);
+}
+
 }  // namespace
 }  // namespace kb

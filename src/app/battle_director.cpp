@@ -1,0 +1,151 @@
+#include "app/battle_director.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/bot/battle_bot.h"
+#include "app/bot/bot_finger.h"
+#include "app/headless.h"
+#include "battle/manejar_canvasprincipalprimero.h"
+#include "damage/cabar.h"
+#include "damage/cabarnuetro.h"
+#include "data/vocabulary.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
+#include "weapons/instanciador_de_disparos_canon1.h"
+
+namespace kb {
+
+namespace {
+
+constexpr int kChooserTries = 600;  // frames to wait for a button of the chooser
+
+bool piece(const GameObject& o) {
+  return o.compare_tag(tags::kTablacorte) || o.compare_tag(tags::kColumnas) ||
+         o.compare_tag(tags::kColumnasmetal);
+}
+
+int count_pieces(const GameObject& root) {
+  int n = piece(root) ? 1 : 0;
+  for (const GameObject* child : root.transform().children()) n += count_pieces(*child);
+  return n;
+}
+
+std::string number(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+manejarCanvasprincipalprimero* controller(World& w) {
+  GameObject* o = w.find_with_tag(tags::kCanvasbueno);
+  return o ? o->get<manejarCanvasprincipalprimero>() : nullptr;
+}
+
+}  // namespace
+
+std::string BattleReport::json(const BattleSpec& spec) const {
+  char hash_text[17];
+  std::snprintf(hash_text, sizeof hash_text, "%016llx", static_cast<unsigned long long>(hash));
+  std::string s =
+      "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind + "\", \"difficulty\": \"" +
+      spec.difficulty + "\", \"turns\": " + (spec.turns ? "true" : "false") +
+      ", \"game_seconds\": " + number(game_seconds, 2) + ", \"frames\": " + std::to_string(frames) +
+      ", \"shots\": {\"player\": " + std::to_string(player_shots) +
+      ", \"enemy\": " + std::to_string(enemy_shots) +
+      "}, \"enemy_pieces\": {\"destroyed\": " + std::to_string(pieces_destroyed) +
+      ", \"total\": " + std::to_string(pieces_total) +
+      "}, \"soldiers\": {\"player\": " + std::to_string(player_soldiers) +
+      ", \"enemy\": " + std::to_string(enemy_soldiers) +
+      "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
+      ", \"hash\": \"" + hash_text + "\"";
+  if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
+  return s + "}";
+}
+
+void fill_battle_report(World& world, BattleReport& r) {
+  r.game_seconds = world.time().game_time;
+  r.frames = static_cast<long long>(world.time().frame);
+  r.player_shots = 0;
+  for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
+    r.player_shots += l->shots_fired;
+  // The castles' own counts of soldiers alive (the ones the battle's end follows).
+  GameObject* mine = world.find_with_tag(tags::kCastillomio);
+  GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);
+  const auto* own = mine ? mine->get<cabarnuetro>() : nullptr;
+  const auto* enemy = theirs ? theirs->get<cabar>() : nullptr;
+  r.player_soldiers =
+      own ? own->numersoladadosmios : static_cast<int>(world.count_with_tag(tags::kSoldadonuestro));
+  r.enemy_soldiers = enemy ? enemy->numersoladados1
+                           : static_cast<int>(world.count_with_tag(tags::kSoldadoenemigo));
+  if (auto* c = controller(world)) {
+    r.battle_gold = c->oroakibatalla;
+    r.pieces_destroyed = c->porcentajedestruidos;
+  }
+  r.hash = world_state_hash(world);
+  if (const auto* physics = world.find_system<PhysicsWorld>())
+    r.hash ^= physics->state_hash() * 0x9E3779B97F4A7C15ull;
+}
+
+void BattleDirector::on_start() {
+  const std::string level = spec.difficulty == "hard"     ? "Dificil"
+                            : spec.difficulty == "medium" ? "Medio"
+                                                          : "Facil";
+  chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
+              spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
+  if (spec.bot) game_object().add<bot::BattleBot>();
+  report_.seed = spec.seed;
+}
+
+void BattleDirector::on_frame() {
+  if (finished_) return;
+  if (!fighting_) {
+    answer_chooser();
+  } else {
+    watch();
+  }
+  if (!finished_ && world().time().game_time >= spec.max_seconds) finish("none");
+}
+
+void BattleDirector::answer_chooser() {
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  if (chooser_.empty()) {
+    fighting_ = true;
+    return;
+  }
+  if (bot::BotFinger(world()).tap_control(chooser_.front())) {
+    chooser_.erase(chooser_.begin());
+    wait_ = bot::BotFinger::kTapFrames;
+    tries_ = 0;
+  } else if (++tries_ > kChooserTries) {
+    report_.error = "the difficulty chooser has no button " + chooser_.front();
+    finish("none");
+  }
+}
+
+void BattleDirector::watch() {
+  for (GameObject* o : world().find_all_with_tag(tags::kProyectilenemigo))
+    if (enemy_shots_seen_.insert(std::uint64_t{o->handle().index} << 32 | o->handle().generation)
+            .second)
+      ++report_.enemy_shots;
+  if (pieces_total_ < 0)
+    if (GameObject* enemy = world().find_with_tag(tags::kCastilloenemigo))
+      pieces_total_ = count_pieces(*enemy);
+  auto* c = controller(world());
+  if (!c) return;
+  if (c->hemosganadogt) finish("victory");
+  if (c->hemosperdidoogt) finish("defeat");
+}
+
+void BattleDirector::finish(const std::string& result) {
+  if (finished_) return;
+  finished_ = true;
+  report_.result = result;
+  report_.pieces_total = std::max(0, pieces_total_);
+  fill_battle_report(world(), report_);
+}
+
+}  // namespace kb

@@ -1,0 +1,65 @@
+#pragma once
+// What the battle command puts in the battle scene: it answers the difficulty chooser through
+// its real buttons, lets the bot play when asked, watches for the battle's end or the time
+// limit, and then holds the battle's report.
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace kb {
+
+struct BattleSpec {
+  std::string kind = "individual";
+  std::string difficulty = "easy";  // easy | medium | hard
+  bool turns = false;
+  bool bot = false;
+  double max_seconds = 1200.0;  // game seconds
+  std::uint64_t seed = 1;
+};
+
+struct BattleReport {
+  std::string result = "none";  // victory | defeat | none
+  double game_seconds = 0;
+  long long frames = 0;
+  int player_shots = 0, enemy_shots = 0;
+  int pieces_destroyed = 0, pieces_total = 0;
+  int player_soldiers = 0, enemy_soldiers = 0;
+  int battle_gold = 0;
+  std::uint64_t seed = 0;
+  std::uint64_t hash = 0;
+  std::string error;  // the battle could not be set up
+
+  // One JSON line (keys in this order, numbers formatted the same everywhere).
+  std::string json(const BattleSpec& spec) const;
+};
+
+class BattleDirector : public Component {
+ public:
+  BattleSpec spec;
+
+  bool finished() const { return finished_; }
+  const BattleReport& report() const { return report_; }
+
+  void on_start() override;
+  void on_frame() override;
+
+ private:
+  void answer_chooser();
+  void watch();
+  void finish(const std::string& result);
+
+  std::vector<std::string> chooser_;  // buttons still to tap
+  int wait_ = 0, tries_ = 0;
+  bool fighting_ = false, finished_ = false;
+  int pieces_total_ = -1;
+  std::unordered_set<std::uint64_t> enemy_shots_seen_;
+  BattleReport report_;
+};
+
+// The report of the battle as it stands now (the result aside).
+void fill_battle_report(World& world, BattleReport& report);
+
+}  // namespace kb
