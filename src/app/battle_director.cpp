@@ -5,7 +5,9 @@
 
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
+#include "app/bot/weapon_bot.h"
 #include "app/headless.h"
+#include "app/own_castle.h"
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
@@ -59,6 +61,8 @@ std::string BattleReport::json(const BattleSpec& spec) const {
       ", \"enemy\": " + std::to_string(enemy_soldiers) +
       "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
       ", \"hash\": \"" + hash_text + "\"";
+  if (!spec.castle_family.empty())
+    s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) + "\"";
   if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
   return s + "}";
 }
@@ -94,6 +98,8 @@ void BattleDirector::on_start() {
   chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
               spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
   if (spec.bot) game_object().add<bot::BattleBot>();
+  if (spec.bot) game_object().add<bot::WeaponBot>();
+  prepare_own_castle(world(), spec, spec.fresh_save);
   report_.seed = spec.seed;
 }
 

@@ -18,6 +18,10 @@ struct BattleSpec {
   bool bot = false;
   double max_seconds = 1200.0;  // game seconds
   std::uint64_t seed = 1;
+  std::string castle_family;  // cannon | laser | missile; empty: the chooser's own castle
+  int castle_number = 0;
+  int missiles_automatic = -1, missiles_manual = -1;  // -1: as the save has them
+  bool fresh_save = true;
 };
 
 struct BattleReport {

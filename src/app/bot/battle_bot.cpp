@@ -94,6 +94,7 @@ void BattleBot::on_frame() {
   GameObject* referee = world().find_with_tag(tags::kCanvasbueno);
   auto* controller = referee ? referee->get<manejarCanvasprincipalprimero>() : nullptr;
   if (!controller || controller->hemosganadogt || controller->hemosperdidoogt) return;
+  if (hold && steps_.empty()) return;
   if (wait_ > 0) {
     --wait_;
     return;

@@ -127,6 +127,8 @@ void guided(GameObject& o, const char* sprite) {
   m.ondmisil1 = kBlastFx;
   m.explosiontierrramisil1 = kGroundFx;
   m.explosionmisilboom = "missile_boom";
+  // One that has met nothing for 25 s (a target off the field) is gone.
+  o.add<Destrir>().tiempodedestrucion = 25.0f;
 }
 
 void interceptor(GameObject& o) {

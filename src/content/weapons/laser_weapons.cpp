@@ -41,7 +41,7 @@ constexpr Vec2 kBodySize{0.9f, 0.5f};
 constexpr Vec2 kSupportSize{1.1f, 0.77f};
 constexpr Vec2 kBarrelSize{1.2f, 0.36f};
 constexpr float kBarrelCentre = 0.38f;  // from the pivot along the barrel
-constexpr float kBeamWidth = 0.28f;
+constexpr float kBeamWidth = 0.5f;
 constexpr Vec2 kPanelSize{1500, 236};
 constexpr float kTopY = 78, kRowY = -34;
 constexpr Vec2 kSquare{110, 110};

@@ -177,7 +177,9 @@ void player_launcher(GameObject& o) {
   o.add<BoxCollider>().size = kBodySize;
   auto& damage = o.add<recibirdanosyreparar>();
 
+  // The rack the player taps is a part of the weapon, as a cannon's aiming object is.
   GameObject& rack = child(o, "Lanzador", {0, 0.14f});
+  rack.set_tag(tags::kCanon1);
   rack.layer = layers::kIgnoreRays;
   look(rack, "missile_launcher_blue", kWeaponOrder + 1, kRackSize);
   auto& tap = rack.add<TapShape>();
