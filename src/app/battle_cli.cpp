@@ -41,6 +41,7 @@ constexpr const char* kUsage =
     "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4\n"
     "  --missiles A M        the automatic and manual missiles the store holds (a missile\n"
     "                        castle on a fresh save gets 12 and 4)\n"
+    "  --enemy NAME          fight that enemy castle layout\n"
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
     "total, soldiers left per side, battle gold, the seed and a hash of the final state.\n"

@@ -8,6 +8,8 @@
 #include "app/bot/weapon_bot.h"
 #include "app/headless.h"
 #include "app/own_castle.h"
+#include "weapons/controladorlanzadormisiles.h"
+#include "weapons/manejarlaserconcanvaspropio.h"
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
@@ -62,7 +64,8 @@ std::string BattleReport::json(const BattleSpec& spec) const {
       "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
       ", \"hash\": \"" + hash_text + "\"";
   if (!spec.castle_family.empty())
-    s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) + "\"";
+    s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) +
+         "\", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
   if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
   return s + "}";
 }
@@ -73,6 +76,9 @@ void fill_battle_report(World& world, BattleReport& r) {
   r.player_shots = 0;
   for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
     r.player_shots += l->shots_fired;
+  r.beams = r.missiles = 0;
+  for (auto* l : world.find_components<manejarlaserconcanvaspropio>()) r.beams += l->bursts;
+  for (auto* l : world.find_components<controladorlanzadormisiles>()) r.missiles += l->launches;
   // The castles' own counts of soldiers alive (the ones the battle's end follows).
   GameObject* mine = world.find_with_tag(tags::kCastillomio);
   GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);

@@ -7,6 +7,7 @@
 #include "data/datos_sobre_juego.h"
 #include "data/vocabulary.h"
 #include "levels/game_maneger_crearbatalla.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace kb {
@@ -40,6 +41,12 @@ int parse_own_castle_option(const std::vector<std::string>& args, std::size_t& i
     i += 2;
     return 1;
   }
+  if (a == "--enemy") {
+    if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-')
+      return *error = "--enemy needs the name of a castle layout", -1;
+    spec.enemy_castle = args[++i];
+    return 1;
+  }
   if (a == "--missiles") {
     int automatic = 0, manual = 0;
     if (i + 2 >= args.size() || !whole(args[i + 1], 0, 9999, automatic) ||
@@ -70,6 +77,24 @@ void prepare_own_castle(World& world, const BattleSpec& spec, bool fresh_save) {
   }
   auto* b = builder(world);
   if (!b) return;
+  if (!spec.enemy_castle.empty() && !content().castle(spec.enemy_castle))
+    log_error("no castle layout \"" + spec.enemy_castle + "\": the builder draws the enemy");
+  else if (!spec.enemy_castle.empty())
+    for (std::string* c : {&b->castilloEnemigo1,  &b->castilloEnemigo2,  &b->castilloEnemigo3,
+                           &b->castilloEnemigo4,  &b->castilloEnemigo5,  &b->castilloEnemigo6,
+                           &b->castilloEnemigo7,  &b->castilloEnemigo8,  &b->castilloEnemigo9,
+                           &b->castilloEnemigo10, &b->castilloEnemigo11, &b->castilloEnemigo12,
+                           &b->castilloEnemigo13, &b->castilloEnemigo14, &b->castilloEnemigo15,
+                           &b->castilloEnemigo16, &b->castilloEnemigo17, &b->castilloEnemigo18,
+                           &b->castilloEnemigo19, &b->castilloEnemigo20, &b->castilloEnemigo21,
+                           &b->castilloEnemigo22, &b->castilloEnemigo23, &b->castilloEnemigo24,
+                           &b->castilloEnemigo25, &b->castilloEnemigo26, &b->castilloEnemigo27,
+                           &b->castilloEnemigo28, &b->castilloEnemigo29, &b->castilloEnemigo30,
+                           &b->castilloEnemigo31, &b->castilloEnemigo32, &b->castilloEnemigo33,
+                           &b->castilloEnemigo34, &b->castilloEnemigo35, &b->castilloEnemigo36,
+                           &b->castilloEnemigo37, &b->castilloEnemigo38, &b->castilloEnemigo39,
+                           &b->castilloEnemigo40})
+      *c = castle_template(spec.enemy_castle);
   if (spec.castle_family == "cannon") {
     b->llamarcastillo1(spec.castle_number);
   } else if (const std::string layout = own_castle_layout(spec); !layout.empty()) {

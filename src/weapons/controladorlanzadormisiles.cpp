@@ -115,6 +115,7 @@ bool L::launch(const std::string& missile, std::int32_t DatosSobreJuego::*count,
   if (auto* at = posicionhumosalida.get(); at && !fxlanzamiento.empty())
     world().spawn(fxlanzamiento, at->transform().position());
   timer8 = valortimer8;
+  ++launches;
   if (auto* d = datossobreennivel.get()) {
     sat_sub_from(d->*count, 1);
     copy = d->*count;

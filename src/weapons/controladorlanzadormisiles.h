@@ -69,6 +69,7 @@ class controladorlanzadormisiles : public Component {
   Ref<manejarCanvasprincipalprimero> manejarcanvas;
   Ref<GameObject> objetocanvasprincipal;
   bool arre1misill = true;
+  int launches = 0;  // missiles launched this battle (for the battle's report)
 
   // --- buttons
   void fuegomisilmanual();

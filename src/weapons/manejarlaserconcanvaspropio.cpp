@@ -19,8 +19,13 @@ using P = manejarlaserconcanvaspropio;
 
 namespace {
 
-void fire(const Ref<laserinstanciador11>& beam, bool on) {
-  if (auto* b = beam.get()) b->abrirfuego = on;
+// Sets the beam's fire flag; true when that starts a beam.
+bool fire(const Ref<laserinstanciador11>& beam, bool on) {
+  auto* b = beam.get();
+  if (!b) return false;
+  const bool starts = on && !b->abrirfuego;
+  b->abrirfuego = on;
+  return starts;
 }
 
 }  // namespace
@@ -65,13 +70,13 @@ void P::on_frame() {
   auto* bar = slidertiempodedisparo.get();
   if (arre1) {
     if (timerlaser1 <= 0 && segurecanon1) {
-      fire(instaciadordebolas, true);
+      if (fire(instaciadordebolas, true)) ++bursts;
       segurotiempoduralaser = true;
       segurouni = false;
       if (bar) bar->max_value = valordetimerdurarayo;
     }
     if (timerlaser1 <= 0 && disparocanon1) {
-      fire(instaciadordebolas, true);
+      if (fire(instaciadordebolas, true)) ++bursts;
       if (bar) bar->max_value = valordetimerdurarayo;
       segurotiempoduralaser = true;
     }

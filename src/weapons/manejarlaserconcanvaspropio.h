@@ -57,6 +57,7 @@ class manejarlaserconcanvaspropio : public Component {
   Ref<GameObject> instancialaser;  // the beam's object, off while destroyed
   Ref<AudioSource> audiomio;       // the buttons' click
   std::string romper1 = "click";
+  int bursts = 0;  // beams begun this battle (for the battle's report)
 
   // --- buttons
   void sumarmascanon1() { sumardemas1 = true; }
