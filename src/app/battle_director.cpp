@@ -8,15 +8,15 @@
 #include "app/bot/weapon_bot.h"
 #include "app/headless.h"
 #include "app/own_castle.h"
-#include "weapons/controladorlanzadormisiles.h"
-#include "weapons/manejarlaserconcanvaspropio.h"
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
+#include "weapons/controladorlanzadormisiles.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
+#include "weapons/manejarlaserconcanvaspropio.h"
 
 namespace kb {
 

@@ -15,8 +15,8 @@ struct BattleSpec;
 
 // `--enemy NAME` fights that enemy castle layout whatever the difficulty.
 //
-// Reads `--castle FAMILY N`, `--missiles A M` or `--enemy NAME` at args[i] (moving i past them); 0 when the word
-// is neither, 1 when it was read, -1 with `error` set when its values are wrong.
+// Reads `--castle FAMILY N`, `--missiles A M` or `--enemy NAME` at args[i] (moving i past them); 0
+// when the word is neither, 1 when it was read, -1 with `error` set when its values are wrong.
 int parse_own_castle_option(const std::vector<std::string>& args, std::size_t& i, BattleSpec& spec,
                             std::string* error);
 // The name of the chosen layout ("laser_2"), or empty for the chooser's own castle.

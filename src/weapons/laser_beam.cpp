@@ -27,10 +27,16 @@ GameObject* burned_object(GameObject& hit) {
 
 }  // namespace
 
+std::optional<RaycastHit> first_solid(World& world, const Ray& ray) {
+  for (RaycastHit& h :
+       world.system<PhysicsWorld>().raycast_all(ray.origin, ray.direction, kLength, kBeamLayers))
+    if (Collider* c = h.get(); c && !c->is_trigger) return h;
+  return std::nullopt;
+}
+
 Cast cast(World& world, const Ray& ray, Vec2 muzzle, const Parts& parts) {
   Cast c;
-  const auto hit =
-      world.system<PhysicsWorld>().raycast(ray.origin, ray.direction, kLength, kBeamLayers);
+  const auto hit = first_solid(world, ray);
   Collider* collider = hit ? hit->get() : nullptr;
   if (collider) {
     c.hit = true;

@@ -4,10 +4,12 @@
 // first thing it meets (or to the far-end marker when it meets nothing), with the sparks where it
 // ends; the bulbs that show whether it fires; and its sound, a seamless hum with a crackle that
 // starts again every frame of the beam and fades out over a few seconds when the beam stops.
+#include <optional>
 #include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/physics/physics_world.h"
 
 namespace kb {
 
@@ -40,7 +42,10 @@ struct Cast {
   GameObject* object = nullptr;  // what the beam burns: a soldier's limb stands for the soldier
 };
 
-// Casts the ray (beams pass through detection areas and what rays ignore), puts the line's far
+// The first solid collider on the ray: a beam passes through trigger areas (blast, detection and
+// struck-look areas are not things) and what rays ignore.
+std::optional<RaycastHit> first_solid(World& world, const Ray& ray);
+// Casts the ray, puts the line's far
 // end and the sparks where it stops; with nothing met, the line ends at the far-end marker and
 // the sparks go back to `muzzle`, switched off.
 Cast cast(World& world, const Ray& ray, Vec2 muzzle, const Parts& parts);

@@ -19,6 +19,7 @@
 #include "platform/ui/ui_system.h"
 #include "projectiles/movermisil.h"
 #include "weapons/controladorlanzadormisiles.h"
+#include "weapons/laser_beam.h"
 #include "weapons/laserinstanciador11.h"
 #include "weapons/manejarlaserconcanvaspropio.h"
 
@@ -91,13 +92,12 @@ GameObject* WeaponBot::nearest_soldier(Vec2 from) const {
 // The beam's angle: one whose first meeting is an enemy soldier, nearest the way to `towards`;
 // else one whose first meeting is a part of the enemy castle, nearest that way; else that way.
 float WeaponBot::beam_angle(Vec2 from, Vec2 towards, float lo, float hi) const {
-  auto& physics = world().system<PhysicsWorld>();
   const Vec2 d = towards - from;
   const float wanted = std::clamp(std::atan2(d.y, d.x) * 180.0f / kPi, lo, hi);
   float best_soldier = 1e9f, best_castle = 1e9f;
   for (float a = lo; a <= hi; a += 0.25f) {
     const Vec2 dir{std::cos(a * kPi / 180.0f), std::sin(a * kPi / 180.0f)};
-    const auto hit = physics.raycast(from, dir, 200.0f, kAllLayers & ~(1u << layers::kDetectors));
+    const auto hit = laser_beam::first_solid(world(), {from, dir});
     Collider* c = hit ? hit->get() : nullptr;
     if (!c || hit->point.x <= 0) continue;
     GameObject* o = &c->game_object();

@@ -113,16 +113,19 @@ GameObject& blast_area(GameObject& o) {
   return b;
 }
 
+// Big enough to be read at the battle camera's distance.
+constexpr float kGuidedScale = 1.7f;
+
 template <class Mover>
 void guided(GameObject& o, const char* sprite) {
-  body(o, sprite);
+  body(o, sprite, kGuidedScale);
   auto& m = o.add<Mover>();
   GameObject* nozzle = nullptr;
   GameObject* flame = nullptr;
-  engine(o, nozzle, flame);
+  engine(o, nozzle, flame, kGuidedScale);
   m.spritepropulsor = nozzle;
   m.fuegopropulsor = flame;
-  m.objetoiunterioprhumomisil = &smoke(o);
+  m.objetoiunterioprhumomisil = &smoke(o, kGuidedScale);
   m.objetointeriormisil1 = &blast_area(o);
   m.ondmisil1 = kBlastFx;
   m.explosiontierrramisil1 = kGroundFx;
@@ -132,12 +135,12 @@ void guided(GameObject& o, const char* sprite) {
 }
 
 void interceptor(GameObject& o) {
-  body(o, "missile_interceptor", 0.7f);
+  body(o, "missile_interceptor", 1.2f);
   // A proximity fuse: it goes off near what it meets.
   if (auto* fuse = o.get<CircleCollider>()) fuse->radius = 1.2f;
   GameObject* nozzle = nullptr;
   GameObject* flame = nullptr;
-  engine(o, nozzle, flame, 0.7f);
+  engine(o, nozzle, flame, 1.2f);
   auto& m = o.add<movermisilbuscaautomatica>();
   m.ondmisil2 = kSmallBlastFx;
   m.explosiontierrramisil2 = kGroundFx;
