@@ -121,7 +121,9 @@ void Kit::soldier(float x, float floor) {
 }
 
 void Kit::cannon(float x, float floor) {
-  layout.weapons.push_back({enemy ? "cannon_enemy" : "cannon_player", {x, floor + 0.35f}, 0});
+  const std::string name =
+      enemy ? (cannon_template.empty() ? "cannon_enemy" : cannon_template) : "cannon_player";
+  layout.weapons.push_back({name, {x, floor + 0.35f}, 0});
 }
 
 void Kit::tnt(float x, float floor) {
