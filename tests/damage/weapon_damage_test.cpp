@@ -9,6 +9,7 @@
 #include "damage/destruirelcanonenemigo.h"
 #include "damage/destruirellaserenemigo.h"
 #include "damage/recibirdanosyreparar.h"
+#include "economy/arregladorcanones.h"
 #include "field_fixture.h"
 #include "levels/creadordebatallasniveldedesgaste.h"
 #include "platform/render/sprite_renderer.h"
@@ -338,6 +339,39 @@ TEST_F(WeaponDamageTest, AtItsTurnABrokenEnemyCannonRepairsAndFiresOrLosesItsSho
   battle().contadorcanonenemigo = 2;
   d.mandardisparo23();
   EXPECT_EQ(battle().contadorcanonenemigo, 1);
+}
+
+TEST_F(WeaponDamageTest, TheCannonRepairerMendsForItsCoinsWhichGrowWithGameTime) {
+  GameObject& cannon = weapon(Kind::PlayerCannon);
+  auto& fixer = w().create_object("Arreglador").add<ArregladorCanones>();
+  frames(1);
+  auto& d = *cannon.get<DestrccionCanon>();
+  fixer.destruccioncanon1 = &d;
+  EXPECT_EQ(fixer.monedas, 100);
+  auto break_it = [&] {
+    d.currenthitpoints = 0;
+    frames(1);
+    ASSERT_TRUE(d.estadestruido);
+  };
+  break_it();
+  fixer.arreglarcanon1();
+  EXPECT_FALSE(d.estadestruido);
+  EXPECT_EQ(fixer.monedas, 0);
+  break_it();
+  fixer.arreglarcanon1();
+  EXPECT_TRUE(d.estadestruido) << "no coins left";
+  fixer.arreglarcanon2();  // no second cannon bound: nothing, and nothing taken
+  seconds(20.05);
+  EXPECT_EQ(fixer.monedas, 60);
+  w().time().set_scale(0);  // paused: no coins come
+  frames(2000);
+  w().time().set_scale(1);
+  EXPECT_EQ(fixer.monedas, 60);
+  seconds(20.05);
+  EXPECT_EQ(fixer.monedas, 120);
+  fixer.arreglarcanon1();
+  EXPECT_FALSE(d.estadestruido);
+  EXPECT_EQ(fixer.monedas, 20);
 }
 
 }  // namespace
