@@ -17,6 +17,13 @@ bool read_enemy_cannon(DataReader& reader, std::string_view text, Tuning& out) {
     b.gravity_scale = r.number("gravity_scale", 1, 0.05f, 10);
     r.finish();
   }
+  if (const nlohmann::json* reload = root.object("reload_seconds", false)) {
+    ObjectReader r(reader, *reload, root.entry_of("reload_seconds"));
+    b.reload_easy = r.number("easy", 15, 1, 60);
+    b.reload_medium = r.number("medium", 15, 1, 60);
+    b.reload_hard = r.number("hard", 15, 1, 60);
+    r.finish();
+  }
   root.finish();
   if (!reader.ok()) return false;
   out.enemy_shots = b;

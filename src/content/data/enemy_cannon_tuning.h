@@ -14,6 +14,11 @@ struct EnemyShotBallistics {
   float mass = 2.4f;
   float linear_damping = 0.0f;
   float gravity_scale = 1.0f;
+  // The reload of the cannons of each set of enemy castles, in seconds (the individual battle
+  // keeps the cannon's own reload).
+  float reload_easy = 15.0f;
+  float reload_medium = 15.0f;
+  float reload_hard = 15.0f;
 };
 
 bool read_enemy_cannon(DataReader& reader, std::string_view text, Tuning& out);

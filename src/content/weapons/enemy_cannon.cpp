@@ -102,7 +102,7 @@ void enemy_shell(GameObject& o, const char* base, const char* sprite, Vec2 size)
 
 }  // namespace
 
-void build(GameObject& o) {
+void build(GameObject& o, float reload) {
   World& w = o.world();
   o.set_name("CanonEnemigo");
   o.set_tag(tags::kCanon2);
@@ -129,6 +129,7 @@ void build(GameObject& o) {
   aim.projectile3 = kShotCluster;
   aim.projectile4 = kShotTime;
   aim.particulashumo = kMuzzleSmoke;
+  aim.valorTimer6 = reload;
   aim.angulocanon = &barrel;
   auto& boom = muzzle.add<AudioSource>();
   boom.clip = "cannon_shot_enemy";
@@ -145,7 +146,13 @@ void build(GameObject& o) {
 }
 
 void register_templates() {
-  add_castle_template(kTemplate, build);
+  // One cannon, reloading as its set of castles asks.
+  auto reloading = [](float EnemyShotBallistics::*reload) {
+    return [reload](GameObject& o) { build(o, content().tuning.enemy_shots.*reload); };
+  };
+  add_castle_template(kTemplate, reloading(&EnemyShotBallistics::reload_easy));
+  add_castle_template(kTemplateMedium, reloading(&EnemyShotBallistics::reload_medium));
+  add_castle_template(kTemplateHard, reloading(&EnemyShotBallistics::reload_hard));
   TemplateRegistry::instance().add(kMuzzleSmoke, build_smoke);
   add_castle_template(kTrailDot, [](GameObject& o) {
     build_trail_dot(o);

@@ -11,6 +11,9 @@ class GameObject;
 namespace enemy_cannon {
 
 inline constexpr const char* kTemplate = "cannon_enemy";
+// The same cannon reloading faster, for the medium and the hard enemy castles.
+inline constexpr const char* kTemplateMedium = "cannon_enemy_medium";
+inline constexpr const char* kTemplateHard = "cannon_enemy_hard";
 // The four kinds: the ordinary shell, the two big shots the bomb percentage governs (a heavy
 // blast and a time bomb), and the cluster shell that patience leads to.
 inline constexpr const char* kShot = "enemy_shot";
@@ -26,7 +29,8 @@ inline constexpr float kMuzzle = 0.98f;
 // The barrel at rest, before the first aim: 10 degrees above the horizon towards the player.
 inline constexpr float kRestAngle = -10.0f;
 
-void build(GameObject& root);
+// Builds one enemy cannon under `root`, reloading every `reload` seconds.
+void build(GameObject& root, float reload);
 // Registers the cannon, its shots and effects as castle templates.
 void register_templates();
 
