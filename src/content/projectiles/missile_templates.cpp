@@ -137,7 +137,7 @@ void guided(GameObject& o, const char* sprite) {
 void interceptor(GameObject& o) {
   body(o, "missile_interceptor", 1.2f);
   // A proximity fuse: it goes off near what it meets.
-  if (auto* fuse = o.get<CircleCollider>()) fuse->radius = 1.2f;
+  if (auto* fuse = o.get<CircleCollider>()) fuse->radius = 1.6f;
   GameObject* nozzle = nullptr;
   GameObject* flame = nullptr;
   engine(o, nozzle, flame, 1.2f);

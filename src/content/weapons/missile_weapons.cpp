@@ -47,7 +47,7 @@ constexpr Vec2 kPanelSize{1500, 236};
 constexpr float kTopY = 78, kRowY = -34;
 constexpr Vec2 kSquare{110, 110};
 constexpr float kTurretRange = 85.0f;  // detection: the guns fire within 70 of it
-constexpr float kStationRange = 30.0f;
+constexpr float kStationRange = 50.0f;
 
 GameObject& child(GameObject& parent, const char* name, Vec2 at) {
   GameObject& o = parent.world().create_object(name, &parent);
