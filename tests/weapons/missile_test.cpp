@@ -18,6 +18,7 @@
 #include "platform/input/input_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/services/data_folder.h"
 #include "projectiles/enemigotomahauqmanejar.h"
 #include "projectiles/explosionmisil1.h"
@@ -174,6 +175,12 @@ TEST_F(MissileTest, FingerSteeredMissileTurnsTowardsTapsOnly) {
   input.post_finger_up(99, right);
   seconds(1.5);
   EXPECT_LT(std::remainder(m.transform().rotation(), 360.0f), 20.0f) << "it swung towards the tap";
+  GameObject* mark = w().find("ObjetivoDedo");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->get<SpriteRenderer>()->enabled) << "the finger's target is shown";
+  const Vec2 tapped = cam.screen_to_world(right);
+  EXPECT_NEAR(mark->transform().position().x, tapped.x, 0.01f);
+  EXPECT_NEAR(mark->transform().position().y, tapped.y, 0.01f);
 }
 
 class MissileLauncherTest : public MissileTest {

@@ -12,6 +12,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "projectiles/explosionmisil1.h"
+#include "projectiles/finger_target.h"
 #include "projectiles/misilmover12.h"
 #include "projectiles/movermisil.h"
 #include "projectiles/movermisilbuscaautomatica.h"
@@ -216,7 +217,12 @@ void launch_fx(GameObject& o) {
 
 void register_templates() {
   add_castle_template(kAuto, [](GameObject& o) { guided<misilmover12>(o, "missile_auto"); });
-  add_castle_template(kManual, [](GameObject& o) { guided<Movermisil>(o, "missile_manual"); });
+  add_castle_template(kManual, [](GameObject& o) {
+    guided<Movermisil>(o, "missile_manual");
+    GameObject& mark = child(o, "ObjetivoDedo", {});
+    look(mark, "finger_target", 29, {2.2f, 2.2f});
+    mark.add<FingerTarget>().missile = o.get<Movermisil>();
+  });
   add_castle_template(kEnemy, [](GameObject& o) {
     o.set_tag(tags::kRespawn);
     guided<misilmover12>(o, "missile_enemy");
