@@ -131,6 +131,8 @@ void build_panel(GameObject& launcher, L& c, WeaponPanelView& v) {
   Button& manual = button(panel, "BotonMisilManual", tr(w, "missile.manual"), {-170, 0}, {260, 206},
                           ui_style::kButton);
   manual.bind(c, method_name<&L::ponermisilmanualed>());
+  if (GameObject* label = manual.game_object().find_child("Label"))
+    label->get<Text>()->font_size = 40;
 
   constexpr float kFireX = 380, kFireW = 600;
   v.status = &text(panel, "EstadoMisil", "", {kFireX, kTopY + 14}, {kFireW, 48}, 34,
