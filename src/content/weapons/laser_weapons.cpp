@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/castles/castle_templates.h"
-#include "content/weapons/player_cannon.h"
+#include "content/weapons/weapon_panel_parts.h"
 #include "damage/destrccioncanon2.h"
 #include "damage/destruirellaserenemigo.h"
 #include "data/vocabulary.h"
@@ -36,32 +36,14 @@ namespace kb::laser_weapons {
 namespace {
 
 using P = manejarlaserconcanvaspropio;
+using weapon_panel::child;
+using weapon_panel::look;
 
 constexpr Vec2 kBodySize{0.9f, 0.5f};
 constexpr Vec2 kSupportSize{1.1f, 0.77f};
 constexpr Vec2 kBarrelSize{1.2f, 0.36f};
 constexpr float kBarrelCentre = 0.38f;  // from the pivot along the barrel
 constexpr float kBeamWidth = 0.5f;
-constexpr Vec2 kPanelSize{1500, 236};
-constexpr float kTopY = 78, kRowY = -34;
-constexpr Vec2 kSquare{110, 110};
-constexpr Color kCaption = Color::hex(0xC9CDD0);
-
-SpriteRenderer& look(GameObject& o, const std::string& sprite, int order, Vec2 size,
-                     bool flip = false) {
-  auto& s = o.add<SpriteRenderer>();
-  s.sprite = sprite;
-  s.sorting_order = order;
-  s.size = size;
-  s.flip_x = flip;
-  return s;
-}
-
-GameObject& child(GameObject& parent, const char* name, Vec2 at) {
-  GameObject& o = parent.world().create_object(name, &parent);
-  o.transform().set_local_position(at);
-  return o;
-}
 
 SpriteRenderer& bulb(GameObject& body, const char* name, const char* sprite, Vec2 at) {
   GameObject& o = child(body, name, at);
@@ -113,93 +95,47 @@ AudioSource& hum(GameObject& o) {
   return a;
 }
 
-Text& text(GameObject& parent, const char* name, const std::string& s, Vec2 pos, Vec2 size,
-           float font, Color color = ui_style::kText, bool bold = false) {
-  Text& t = *make_text(parent, name, s, pos, size, font).get<Text>();
-  t.color = color;
-  t.bold = bold;
-  return t;
-}
-
-Button& button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
-               Vec2 size, Color color, const std::string& icon = {}) {
-  GameObject& o = make_button(parent, name, label, pos, size, icon, color);
-  auto& b = *o.get<Button>();
-  b.click_sound.clear();  // the panel plays its own click
-  return b;
-}
-
 void build_panel(GameObject& laser, P& p, WeaponPanelView& v) {
+  using namespace weapon_panel;
   World& w = laser.world();
-  GameObject& canvas = w.create_object("PanelLaser", &laser);
-  canvas.add<Canvas>().sort_order = player_cannon::kPanelOrder;
-  canvas.set_tag(tags::kParacanvas);
-  p.objetocanvascanonespart = &canvas;
-  GameObject& panel = make_panel(canvas, "Panel", {0, 0}, kPanelSize);
-  auto* r = panel.get<UiRect>();
-  r->anchor_min = r->anchor_max = {0.5f, 0.04f};
-  r->pivot = {0.5f, 0.0f};
+  const Frame f = panel_frame(laser, "PanelLaser");
+  p.objetocanvascanonespart = f.canvas;
+  GameObject& panel = *f.panel;
 
   // The angle: minus, slider, plus under its caption and value.
   constexpr float kAngleX = -440, kSlider = 300;
-  text(panel, "AnguloTitulo", tr(w, "cannon.angle"), {kAngleX - 120, kTopY}, {260, 56}, 34,
-       kCaption);
-  p.textonumeroangul = &text(panel, "AnguloValor", "0", {kAngleX + 130, kTopY}, {240, 64}, 54,
-                             ui_style::kGold, true);
+  text(panel, "AnguloTitulo", tr(w, "cannon.angle"), {kAngleX - 120, kTopY}, {260, 56}, 34);
+  p.textonumeroangul =
+      &text(panel, "AnguloValor", "0", {kAngleX + 130, kTopY}, {240, 64}, 54, true);
   const float side = kSlider * 0.5f + 15 + kSquare.x * 0.5f;
-  Button& less = button(panel, "BotonAnguloMenos", "\u2212", {kAngleX - side, kRowY}, kSquare,
-                        ui_style::kButtonNeutral);
+  Button& less =
+      button(panel, "BotonAnguloMenos", "\u2212", {kAngleX - side, kRowY}, kSquare, 0x3A4654);
   less.target = Ref<Component>(&p);
   less.on_press = std::string(method_name<&P::restermascanon1>());
   less.on_release = std::string(method_name<&P::pararrestarcanon1>());
   GameObject& s = make_slider(panel, "SliderAngulo", {kAngleX, kRowY}, {kSlider, 70}, kAngleMin,
                               kAngleMax, kAngleStart);
   p.sliderAngulocanon1 = s.get<Slider>();
-  Button& more = button(panel, "BotonAnguloMas", "+", {kAngleX + side, kRowY}, kSquare,
-                        ui_style::kButtonNeutral);
+  Button& more = button(panel, "BotonAnguloMas", "+", {kAngleX + side, kRowY}, kSquare, 0x3A4654);
   more.target = Ref<Component>(&p);
   more.on_press = std::string(method_name<&P::sumarmascanon1>());
   more.on_release = std::string(method_name<&P::pararsumarcanon1>());
 
   // The reload and beam bar under the status line, over the fire buttons or the repair.
-  constexpr float kFireX = 330, kFireW = 640;
-  v.status = &text(panel, "EstadoLaser", "", {kFireX, kTopY + 14}, {kFireW, 48}, 34,
-                   ui_style::kGold, true);
-  GameObject& bar = make_slider(panel, "BarraLaser", {kFireX, kTopY - 24}, {kFireW, 22}, 0,
-                                p.valordeTimercanon1, 0);
-  bar.get<Slider>()->interactable = false;
-  bar.get<Slider>()->fill_color = Color::hex(0x4FA8FF);
-  p.slidertiempodedisparo = bar.get<Slider>();
-  GameObject& fire_row = make_ui_object(panel, "FilaFuego", {kFireX, kRowY}, {kFireW, 110});
-  Button& fire = button(fire_row, "BotonFuegoLaser", tr(w, "laser.fire"), {-150, 0}, {340, 110},
-                        ui_style::kButtonDanger);
+  Slider* bar = nullptr;
+  GameObject& fire_row = status_rows(panel, v, "Laser", 330, 640, p.valordeTimercanon1, 0x4FA8FF,
+                                     bar, p, method_name<&P::reperarrcanon1>());
+  p.slidertiempodedisparo = bar;
+  Button& fire =
+      button(fire_row, "BotonFuegoLaser", tr(w, "laser.fire"), {-150, 0}, {340, 110}, 0xD83A34);
   fire.bind(p, method_name<&P::firemanualcanon1>());
-  Button& autob = button(fire_row, "BotonAutoLaser", tr(w, "laser.auto"), {180, 0}, {280, 110},
-                         ui_style::kButtonNeutral);
+  Button& autob =
+      button(fire_row, "BotonAutoLaser", tr(w, "laser.auto"), {180, 0}, {280, 110}, 0x3A4654);
   autob.bind(p, method_name<&P::fireautomaticcanon1>());
   v.auto_image = autob.game_object().get<Image>();
-  v.fire_row = &fire_row;
-  GameObject& repair_row = make_ui_object(panel, "FilaReparar", {kFireX, kRowY}, {kFireW, 110});
-  Button& fix = button(repair_row, "BotonRepararLaser", tr(w, "cannon.repair") + " 200", {0, 0},
-                       {kFireW, 110}, Color::hex(0x4C9A3A), "icon_coin");
-  fix.bind(p, method_name<&P::reperarrcanon1>());
-  v.repair_row = &repair_row;
-  repair_row.set_active(false);
-
-  Button& close =
-      button(panel, "BotonCerrarPanel", "\u2715", {0, 0}, kSquare, ui_style::kButtonNeutral);
-  auto* cr = close.game_object().get<UiRect>();
-  cr->anchor_min = cr->anchor_max = {0.0f, 1.0f};
-  cr->pivot = {0.0f, 0.0f};
-  cr->position = {0, 14};
-  close.bind(p, method_name<&P::quitarcanonesbotontransparente>());
-
-  v.reloading = tr(w, "laser.reloading");
-  v.ready = tr(w, "laser.ready");
-  v.firing = tr(w, "laser.firing");
-  v.destroyed = tr(w, "cannon.destroyed");
-  v.needs_gold = tr(w, "cannon.needs_gold");
-  canvas.set_active(false);
+  close_button(panel, p, method_name<&P::quitarcanonesbotontransparente>());
+  view_texts(v);
+  f.canvas->set_active(false);
 }
 
 void player_laser(GameObject& o) {

@@ -4,7 +4,7 @@
 
 #include "content/castles/castle_templates.h"
 #include "content/projectiles/missile_templates.h"
-#include "content/weapons/player_cannon.h"
+#include "content/weapons/weapon_panel_parts.h"
 #include "content/weapons/weapon_parts.h"
 #include "damage/destruirelcanonenemigo.h"
 #include "damage/recibirdanosyreparar.h"
@@ -40,30 +40,13 @@ namespace kb::missile_weapons {
 namespace {
 
 using L = controladorlanzadormisiles;
+using weapon_panel::child;
+using weapon_panel::look;
 
 constexpr Vec2 kBodySize{0.9f, 0.6f};
 constexpr Vec2 kRackSize{1.1f, 0.88f};
-constexpr Vec2 kPanelSize{1500, 236};
-constexpr float kTopY = 78, kRowY = -34;
-constexpr Vec2 kSquare{110, 110};
 constexpr float kTurretRange = 85.0f;  // detection: the guns fire within 70 of it
 constexpr float kStationRange = 50.0f;
-
-GameObject& child(GameObject& parent, const char* name, Vec2 at) {
-  GameObject& o = parent.world().create_object(name, &parent);
-  o.transform().set_local_position(at);
-  return o;
-}
-
-SpriteRenderer& look(GameObject& o, const std::string& sprite, int order, Vec2 size,
-                     bool flip = false) {
-  auto& s = o.add<SpriteRenderer>();
-  s.sprite = sprite;
-  s.sorting_order = order;
-  s.size = size;
-  s.flip_x = flip;
-  return s;
-}
 
 GameObject& detector(GameObject& parent, const char* name, float radius) {
   GameObject& d = child(parent, name, {});
@@ -87,22 +70,6 @@ pasartrayectorimisil& path_trigger(GameObject& launcher, float dir) {
   return path;
 }
 
-Text& text(GameObject& parent, const char* name, const std::string& s, Vec2 pos, Vec2 size,
-           float font, Color color = ui_style::kText, bool bold = false) {
-  Text& t = *make_text(parent, name, s, pos, size, font).get<Text>();
-  t.color = color;
-  t.bold = bold;
-  return t;
-}
-
-Button& button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
-               Vec2 size, Color color, const std::string& icon = {}) {
-  GameObject& o = make_button(parent, name, label, pos, size, icon, color);
-  auto& b = *o.get<Button>();
-  b.click_sound.clear();  // the launcher plays its own click
-  return b;
-}
-
 // A missile choice: the missile's picture over its count.
 Image& choice(GameObject& panel, const char* name, const char* sprite, float x, Ref<Text>& count) {
   GameObject& cell = make_ui_object(panel, name, {x, 0}, {180, 206});
@@ -111,63 +78,35 @@ Image& choice(GameObject& panel, const char* name, const char* sprite, float x, 
   bg.corner_radius = 16;
   bg.raycast_target = false;
   make_image(cell, "Icono", sprite, {0, 30}, {150, 46}).get<Image>()->preserve_aspect = true;
-  count = &text(cell, "Cantidad", "0", {0, -56}, {160, 56}, 46, ui_style::kGold, true);
+  count = &weapon_panel::text(cell, "Cantidad", "0", {0, -56}, {160, 56}, 46, true);
   return bg;
 }
 
 void build_panel(GameObject& launcher, L& c, WeaponPanelView& v) {
+  using namespace weapon_panel;
   World& w = launcher.world();
-  GameObject& canvas = w.create_object("PanelMisil", &launcher);
-  canvas.add<Canvas>().sort_order = player_cannon::kPanelOrder;
-  canvas.set_tag(tags::kParacanvas);
-  c.objetocanvasmisilmanejadomanual = &canvas;
-  GameObject& panel = make_panel(canvas, "Panel", {0, 0}, kPanelSize);
-  auto* r = panel.get<UiRect>();
-  r->anchor_min = r->anchor_max = {0.5f, 0.04f};
-  r->pivot = {0.5f, 0.0f};
+  const Frame f = panel_frame(launcher, "PanelMisil");
+  c.objetocanvasmisilmanejadomanual = f.canvas;
+  GameObject& panel = *f.panel;
 
   v.auto_choice = &choice(panel, "MisilAutomatico", "missile_auto", -620, c.textonumerobombagrnn);
   v.manual_choice = &choice(panel, "MisilManual", "missile_manual", -420, c.textonumerobombatim);
-  Button& manual = button(panel, "BotonMisilManual", tr(w, "missile.manual"), {-170, 0}, {260, 206},
-                          ui_style::kButton);
+  Button& manual =
+      button(panel, "BotonMisilManual", tr(w, "missile.manual"), {-170, 0}, {260, 206}, 0x2F6FDB);
   manual.bind(c, method_name<&L::ponermisilmanualed>());
   if (GameObject* label = manual.game_object().find_child("Label"))
     label->get<Text>()->font_size = 40;
 
-  constexpr float kFireX = 380, kFireW = 600;
-  v.status = &text(panel, "EstadoMisil", "", {kFireX, kTopY + 14}, {kFireW, 48}, 34,
-                   ui_style::kGold, true);
-  GameObject& bar =
-      make_slider(panel, "BarraMisil", {kFireX, kTopY - 24}, {kFireW, 22}, 0, c.valortimer8, 0);
-  bar.get<Slider>()->interactable = false;
-  bar.get<Slider>()->fill_color = Color::hex(0x5FA347);
-  c.slidertimerdisparo = bar.get<Slider>();
-  GameObject& fire_row = make_ui_object(panel, "FilaFuego", {kFireX, kRowY}, {kFireW, 110});
-  Button& fire = button(fire_row, "BotonFuegoMisil", tr(w, "missile.fire"), {0, 0}, {kFireW, 110},
-                        ui_style::kButtonDanger);
+  Slider* bar = nullptr;
+  GameObject& fire_row = status_rows(panel, v, "Misil", 380, 600, c.valortimer8, 0x5FA347, bar, c,
+                                     method_name<&L::reperarlanzamisiles>());
+  c.slidertimerdisparo = bar;
+  Button& fire =
+      button(fire_row, "BotonFuegoMisil", tr(w, "missile.fire"), {0, 0}, {600, 110}, 0xD83A34);
   fire.bind(c, method_name<&L::fuegomisilmanual>());
-  v.fire_row = &fire_row;
-  GameObject& repair_row = make_ui_object(panel, "FilaReparar", {kFireX, kRowY}, {kFireW, 110});
-  Button& fix = button(repair_row, "BotonRepararMisil", tr(w, "cannon.repair") + " 200", {0, 0},
-                       {kFireW, 110}, Color::hex(0x4C9A3A), "icon_coin");
-  fix.bind(c, method_name<&L::reperarlanzamisiles>());
-  v.repair_row = &repair_row;
-  repair_row.set_active(false);
-
-  Button& close =
-      button(panel, "BotonCerrarPanel", "\u2715", {0, 0}, kSquare, ui_style::kButtonNeutral);
-  auto* cr = close.game_object().get<UiRect>();
-  cr->anchor_min = cr->anchor_max = {0.0f, 1.0f};
-  cr->pivot = {0.0f, 0.0f};
-  cr->position = {0, 14};
-  close.bind(c, method_name<&L::quitarcanvasmisilmanejadomanual>());
-
-  v.reloading = tr(w, "laser.reloading");
-  v.ready = tr(w, "laser.ready");
-  v.destroyed = tr(w, "cannon.destroyed");
-  v.needs_gold = tr(w, "cannon.needs_gold");
-  v.empty = tr(w, "missile.empty");
-  canvas.set_active(false);
+  close_button(panel, c, method_name<&L::quitarcanvasmisilmanejadomanual>());
+  view_texts(v);
+  f.canvas->set_active(false);
 }
 
 void player_launcher(GameObject& o) {
