@@ -2,9 +2,8 @@
 #include "data/vocabulary.h"
 
 #include "data/saturating.h"
-#include "platform/core/log.h"
+#include "economy/refill_dates.h"
 #include "platform/core/world.h"
-#include "platform/services/date_text.h"
 
 namespace kb {
 namespace {
@@ -39,31 +38,12 @@ void desbloqueadormenuprincipl::on_frame() {
   revisarsiestacomprado();
 }
 
-DateTime desbloqueadormenuprincipl::leer_fecha(std::optional<std::string>& fecha,
-                                               std::string& copia, DateTime now) {
-  if (fecha) {
-    if (auto t = parse_date_text(*fecha, device_clock(world()), now)) {
-      if (*t <= now) return *t;
-      // A start still to come (a clock set back, a date from elsewhere) would hold the refill
-      // back until then, for ever with a date of year 9999: the wait starts again from now.
-      log_warn("refill start date '", *fecha, "' lies in the future; the wait restarts from now");
-    } else {
-      log_warn("refill start date '", *fecha, "' cannot be read; the wait restarts");
-    }
-  } else {
-    log_warn("refill start date '(none)' cannot be read; the wait restarts");
-  }
-  fecha = copia = format_date_text(now);
-  if (auto* d = datossobre.get()) d->Guardar();
-  return now;
-}
-
 void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
   auto* d = datossobre.get();
   if (!d) return;
   const DateTime now = device_clock(world()).now();
   if (d->numerobatallatiempo <= 1 && d->empiezaretoss) {
-    tiempo = leer_fecha(d->fecharecompen, titudf, now);
+    tiempo = refill_dates::wait_start(world(), d, d->fecharecompen, titudf, now);
     diferencia = span_between(now, tiempo);
     if (diferencia.days() >= 1 && diferencia.seconds() >= 1) {
       d->numerobatallatiempo = kRecarga;
@@ -72,8 +52,7 @@ void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
     }
   }
   if (d->numerobatallatiempo <= 1 && !d->empiezaretoss) {
-    titudf = format_date_text(now);
-    d->fecharecompen = titudf;
+    refill_dates::start_wait(d->fecharecompen, titudf, now);
     d->empiezaretoss = true;
     d->Guardar();
   }
@@ -84,7 +63,7 @@ void desbloqueadormenuprincipl::ponmarchatiemposuministros() {
   if (!d) return;
   const DateTime now = device_clock(world()).now();
   if (d->numerosumistrs <= 1 && d->empiezasuminstros) {
-    tiemposuministr = leer_fecha(d->fechasuministros, sumionist, now);
+    tiemposuministr = refill_dates::wait_start(world(), d, d->fechasuministros, sumionist, now);
     diferenciasuministr = span_between(now, tiemposuministr);
     const TimeSpan& s = diferenciasuministr;
     if ((s.hours() >= 8 && s.seconds() >= 1) || (s.days() >= 1 && s.seconds() >= 1)) {
@@ -94,8 +73,7 @@ void desbloqueadormenuprincipl::ponmarchatiemposuministros() {
     }
   }
   if (d->numerosumistrs <= 1 && !d->empiezasuminstros) {
-    sumionist = format_date_text(now);
-    d->fechasuministros = sumionist;
+    refill_dates::start_wait(d->fechasuministros, sumionist, now);
     d->empiezasuminstros = true;
     d->Guardar();
   }

@@ -138,6 +138,13 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (std::string e = check(notice, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
     }
+    // The lucky video's line says so when no video came.
+    const Label video_line = find_label("EstadoVideo/Cargando");
+    for (const char* key : {"video.loading", "video.none"}) {
+      const std::string text = tr(*world_, key);
+      if (std::string e = check(video_line, text); !e.empty()) failures.push_back(e);
+      seen.push_back(text);
+    }
     // The house adverts, over whatever page: each advert's title and text in the boxes of the
     // title and the text, the countdowns in theirs.
     world_->spawn(AdvertSystem::kHouseTemplate, {0, 0}, 0);

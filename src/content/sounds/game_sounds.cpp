@@ -1,7 +1,9 @@
 // The game's sounds, from short recipes: explosions from small to huge, the cannon shot, creaks
 // and breaks per material, the interface click, a soldier's cry, the laser beam (a seamless loop),
-// the missile launch and the victory and defeat jingles.
+// the missile launch, the victory and defeat jingles, and the rewards' sounds (reward_sounds.cpp).
 #include "content/sounds/game_sounds.h"
+
+#include "content/sounds/reward_sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -446,41 +448,17 @@ ClipData battle_horn() {
 }  // namespace
 
 const std::vector<std::string>& game_clip_names() {
-  static const std::vector<std::string> names = {"explosion_small",
-                                                 "explosion_medium",
-                                                 "explosion_big",
-                                                 "explosion_huge",
-                                                 "cannon_shot",
-                                                 "wood_creak",
-                                                 "wood_break",
-                                                 "stone_creak",
-                                                 "stone_break",
-                                                 "iron_creak",
-                                                 "iron_break",
-                                                 "click",
-                                                 "soldier_cry",
-                                                 "laser_beam",
-                                                 "missile_launch",
-                                                 "victory",
-                                                 "defeat",
-                                                 "battle_horn",
-                                                 "wood_knock",
-                                                 "wood_clack",
-                                                 "wood_thud",
-                                                 "stone_creak_low",
-                                                 "stone_knock",
-                                                 "stone_crumble",
-                                                 "iron_creak_low",
-                                                 "iron_creak_high",
-                                                 "iron_clank",
-                                                 "iron_bang",
-                                                 "soldier_death",
-                                                 "bomb_knock_ground",
-                                                 "bomb_knock_block",
-                                                 "tnt_blast",
-                                                 "nuclear_rumble",
-                                                 "chain_pop",
-                                                 "field_whoomp"};
+  static const std::vector<std::string> names = {
+      "explosion_small", "explosion_medium",  "explosion_big",    "explosion_huge",
+      "cannon_shot",     "wood_creak",        "wood_break",       "stone_creak",
+      "stone_break",     "iron_creak",        "iron_break",       "click",
+      "soldier_cry",     "laser_beam",        "missile_launch",   "victory",
+      "defeat",          "battle_horn",       "wood_knock",       "wood_clack",
+      "wood_thud",       "stone_creak_low",   "stone_knock",      "stone_crumble",
+      "iron_creak_low",  "iron_creak_high",   "iron_clank",       "iron_bang",
+      "soldier_death",   "bomb_knock_ground", "bomb_knock_block", "tnt_blast",
+      "nuclear_rumble",  "chain_pop",         "field_whoomp",     "box_open",
+      "prize",           "lucky_draw"};
   return names;
 }
 
@@ -520,7 +498,10 @@ void register_game_sounds() {
       tnt_blast,
       nuclear_rumble,
       chain_pop,
-      field_whoomp};
+      field_whoomp,
+      reward_sounds::box_open,
+      reward_sounds::prize,
+      reward_sounds::lucky_draw};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
 }
