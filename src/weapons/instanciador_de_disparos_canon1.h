@@ -41,8 +41,8 @@ class InstanciadorDeDisparosCanon1 : public Component {
   Ref<GameObject> objetodelosdatos;
   Ref<DatosSobreJuego> scridatosjueg;
 
-  // Shots launched so far, and the last projectile launched (the aim marker and the battle
-  // command follow it).
+  // Shots launched so far, and the last one launched and its template (the battle's report and
+  // the bot, which watches where its shots come down, read them).
   std::int32_t shots_fired = 0;
   Ref<GameObject> last_shot;
   std::string last_template;

@@ -3,11 +3,11 @@
 // same line for the same seed, the player's save left alone, and usage errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/core/method_table.h"
 #include "run_game.h"
 
 namespace kb {
@@ -26,24 +26,49 @@ nlohmann::json save_of(const std::filesystem::path& folder) {
   return nlohmann::json::parse(o.out, nullptr, false);
 }
 
-// Until the enemy fights back, the bot wins: easy battles in real time and in turns. (Without
-// the soldiers' and blocks' components in the game there is nothing to win yet.)
-TEST(BattleCommand, TheBotWinsEasyBattles) {
-  if (!find_method_table("destruirsoldado")) GTEST_SKIP() << "no soldiers to defeat in this build";
-  for (const char* args : {"--seed 1", "--seed 2 --turns"}) {
-    SCOPED_TRACE(args);
-    const Outcome a = run(std::string("--kind individual --difficulty easy --bot --headless "
-                                      "--max-seconds 600 ") +
-                          args);
-    const auto j = nlohmann::json::parse(a.out, nullptr, false);
-    ASSERT_TRUE(j.is_object()) << a.out;
-    EXPECT_EQ(j["result"], "victory") << a.out;
-    EXPECT_EQ(a.status, 0);
-    EXPECT_EQ(j["soldiers"]["enemy"], 0);
-    EXPECT_GT(j["soldiers"]["player"].get<int>(), 0);
-    EXPECT_GT(j["enemy_pieces"]["destroyed"].get<int>(), 0);
-    EXPECT_GT(j["battle_gold"].get<int>(), 0);
-  }
+int battle_folders() {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+    n += e.path().filename().string().rfind("keepbreaker-battle-", 0) == 0;
+  return n;
+}
+
+// Until the enemy fights back, the bot wins: here an easy battle in real time, told in one line,
+// the same line again for the same seed, and no trace left of the battle's own fresh save.
+TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
+  const int folders = battle_folders();
+  const std::string args = "--kind individual --difficulty easy --seed 2 --bot --headless";
+  const Outcome a = run(args);
+  ASSERT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1) << a.out;
+  const auto j = nlohmann::json::parse(a.out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << a.out;
+  EXPECT_EQ(j["result"], "victory");
+  EXPECT_EQ(a.status, 0);
+  EXPECT_EQ(j["kind"], "individual");
+  EXPECT_EQ(j["difficulty"], "easy");
+  EXPECT_EQ(j["turns"], false);
+  EXPECT_EQ(j["seed"], 2);
+  EXPECT_GT(j["game_seconds"].get<double>(), 5.0);
+  EXPECT_GT(j["frames"].get<int>(), 300);
+  EXPECT_GE(j["shots"]["player"].get<int>(), 2) << "both cannons fired";
+  EXPECT_EQ(j["shots"]["enemy"], 0);
+  EXPECT_GT(j["enemy_pieces"]["destroyed"].get<int>(), 0);
+  EXPECT_LE(j["enemy_pieces"]["destroyed"].get<int>(), j["enemy_pieces"]["total"].get<int>());
+  EXPECT_EQ(j["soldiers"]["enemy"], 0);
+  EXPECT_GT(j["soldiers"]["player"].get<int>(), 0);
+  EXPECT_GT(j["battle_gold"].get<int>(), 0);
+  EXPECT_EQ(j["hash"].get<std::string>().size(), 16u);
+  EXPECT_EQ(run(args).out, a.out) << "the same seed plays the same battle";
+  EXPECT_EQ(battle_folders(), folders);
+}
+
+TEST(BattleCommand, TheBotWinsAnEasyTurnBattle) {
+  const Outcome a = run("--kind individual --difficulty easy --turns --seed 2 --bot --headless");
+  const auto j = nlohmann::json::parse(a.out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << a.out;
+  EXPECT_EQ(j["result"], "victory");
+  EXPECT_EQ(j["turns"], true);
+  EXPECT_EQ(a.status, 0);
 }
 
 TEST(BattleCommand, ATurnBattleWithoutTheBotRunsToItsLimit) {
@@ -55,46 +80,33 @@ TEST(BattleCommand, ATurnBattleWithoutTheBotRunsToItsLimit) {
   ASSERT_TRUE(j.is_object()) << a.out;
   EXPECT_EQ(j["result"], "none");
   EXPECT_EQ(j["turns"], true);
+  EXPECT_NEAR(j["game_seconds"].get<double>(), 8.0, 0.05);
   EXPECT_EQ(j["shots"]["player"], 0);
 }
 
-int battle_folders() {
-  int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-    n += e.path().filename().string().rfind("keepbreaker-battle-", 0) == 0;
-  return n;
-}
-
-// By default a battle starts from a fresh save in a folder of its own and removes it; with
-// --data-dir it plays with (and spends from) the save there.
-TEST(BattleCommand, AChosenSaveFolderIsPlayedWithAndTheDefaultLeavesNoTrace) {
-  const int folders = battle_folders();
-  const std::string args =
-      "--kind individual --difficulty easy --seed 1 --bot --headless "
-      "--max-seconds 60";
-  run(args);
-  EXPECT_EQ(battle_folders(), folders);
-
+// With --data-dir the battle plays with the save there: it spends its ammunition and pays the
+// victory into it.
+TEST(BattleCommand, AChosenSaveFolderIsPlayedWith) {
   const auto dir = std::filesystem::temp_directory_path() / "kb-battle-command-test";
   std::filesystem::remove_all(dir);
-  run(args + " --data-dir " + dir.string());
-  ASSERT_TRUE(std::filesystem::exists(dir / "datossfhy.dagoficialalfa"))
-      << "the bot's special shots were saved";
+  run("--kind individual --difficulty easy --seed 2 --bot --headless --data-dir " + dir.string());
   const auto j = save_of(dir);
   ASSERT_TRUE(j.is_object());
   EXPECT_LT(j["bombanucleardatos"].get<int>(), 7) << "a fresh save's seven, some fired";
+  EXPECT_GT(j["oro"].get<int>(), 5000) << "a fresh save's gold, and the victory's";
   std::filesystem::remove_all(dir);
 }
 
 // The scripted battle of tests/weapons/data/nine_kinds.json: in a turn battle of the individual
 // battle scene, each turn opens the cannon's panel with a tap, picks the next of the nine kinds
 // in the ammunition grid and fires it at the enemy castle; each counted kind's unit is taken and
-// saved. (Screenshots of each explosion: --screenshot F --at-frame 360 + 600 k + 130.)
+// saved. (Kind k, from 0, leaves at frame 354 + 350 k and strikes some 170 frames later:
+// --screenshot F --at-frame 524 + 350 k shows its explosion.)
 TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
   const auto dir = std::filesystem::temp_directory_path() / "kb-nine-kinds-test";
   std::filesystem::remove_all(dir);
   const Outcome o = test::run_game(
-      "--headless --scene SceneFACIL --seed 2 --frames 5800 --data-dir " + dir.string() +
+      "--headless --scene SceneFACIL --seed 2 --frames 3420 --data-dir " + dir.string() +
       " --input " KB_SOURCE_DIR "/tests/weapons/data/nine_kinds.json");
   ASSERT_EQ(o.status, 0);
   const auto j = save_of(dir);

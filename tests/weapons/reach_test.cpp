@@ -1,11 +1,10 @@
 // The force slider's range, measured with shots: from every cannon of the biggest owned castle,
 // an ordinary bomb at full force carries past the farthest piece of every enemy castle of the
-// individual battle on every landscape in still air, at 45 degrees or, where the castle's own
-// towers stand in the way, a steeper one (up to 65), even against the strongest wind. At sensible
-// angles (35 to 60 degrees) the nearest enemy soldiers are reached well inside the range.
+// individual battle, at 45 degrees or, where the castle's own towers stand in the way, a steeper
+// one (up to 65), in still air and even against the strongest wind. At sensible angles (35 to 60
+// degrees) the nearest enemy soldiers are reached well inside the range.
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "cannon_fixture.h"
 #include "content/catalogue.h"
@@ -69,29 +68,18 @@ class Reach : public CannonTest {
   }
 };
 
-TEST_F(Reach, FullForceCarriesPastTheFarthestEnemyPieceOnEveryLandscape) {
+TEST_F(Reach, FullForceCarriesPastTheFarthestEnemyPiece) {
   const float far = farthest_enemy_piece();
   ASSERT_GT(far, 50.0f);
-  // Every cannon on one field; the hindmost on every landscape. (Where the enemy castle stands
-  // matters only through its farthest piece, so a small one keeps the field light.)
-  for (const char* land : {"hills", "mountains", "village", "sea", "desert"}) {
-    SCOPED_TRACE(land);
-    start_field({.player = "cannon_8", .enemy = "enemy_easy_1", .landscape = land});
-    int hindmost = 0;
-    for (int i = 0; i < static_cast<int>(panels().size()); ++i)
-      if (panel(i).game_object().transform().position().x <
-          panel(hindmost).game_object().transform().position().x)
-        hindmost = i;
-    for (int i = 0; i < static_cast<int>(panels().size()); ++i) {
-      if (i != hindmost && std::string(land) != "hills") continue;
-      const float calm = best_reach(i, 0);
-      EXPECT_GT(calm, far + 10.0f) << "cannon " << i << " in still air";
-      const float headwind = best_reach(i, -24);
-      EXPECT_GT(headwind, far) << "cannon " << i << " against the strongest wind";
-      std::fprintf(stderr,
-                   "%s, cannon at x %.1f: full force reaches x %.1f, %.1f against the wind\n", land,
-                   panel(i).game_object().transform().position().x, calm, headwind);
-    }
+  // The landscapes' ground is level where shots come down (each of the five gives the same
+  // figures), and where the enemy castle stands matters only through its farthest piece, so one
+  // field with a small enemy castle keeps this light.
+  start_field({.player = "cannon_8", .enemy = "enemy_easy_1", .landscape = "hills"});
+  for (int i = 0; i < static_cast<int>(panels().size()); ++i) {
+    const float calm = best_reach(i, 0);
+    EXPECT_GT(calm, far + 10.0f) << "cannon " << i << " in still air";
+    const float headwind = best_reach(i, -24);
+    EXPECT_GT(headwind, far) << "cannon " << i << " against the strongest wind";
   }
 }
 

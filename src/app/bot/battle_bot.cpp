@@ -111,6 +111,8 @@ void BattleBot::on_frame() {
   if (cannons_.empty()) return;
 
   if (turn_battle()) {
+    // A player waits for the camera to come to rest before tapping what it shows.
+    if ((controller->moveramia || controller->moverene) && controller->timeturno > 0) return;
     for (Cannon& c : cannons_) {
       Panel* p = c.panel.get();
       if (p->disparoturnomio && !c.fired_this_turn &&

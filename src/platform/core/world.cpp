@@ -164,6 +164,7 @@ void World::attach_component(GameObject& o, std::unique_ptr<Component> owned) {
   c.handles_ = &handles_;
   o.components_.push_back(std::move(owned));
   ++o.component_serial_;
+  count_callbacks(c, +1);
   ++component_changes_;
   if (o.destroyed_) {
     destroy_component_now(c);
@@ -302,6 +303,7 @@ void World::destroy_now(GameObject& o) {
     }
   }
   for (auto& c : o.components_) {
+    if (!c->destroyed_) count_callbacks(*c, -1);
     c->destroyed_ = true;
     pending_.erase(target_key(c->handle_));  // its timed calls are dropped
     handles_.invalidate(c->handle_);
@@ -316,6 +318,14 @@ void World::destroy_now(GameObject& o) {
   for (GameObject* child : kids) destroy_now(*child);
 }
 
+void World::count_callbacks(const Component& c, int delta) {
+  static_assert(Component::kEveryCallback == (1u << kCallbackBits) - 1);
+  for (int b = 0; b < kCallbackBits; ++b)
+    if (c.callbacks_ & (1u << b))
+      callback_counts_[b] =
+          static_cast<std::size_t>(static_cast<long long>(callback_counts_[b]) + delta);
+}
+
 void World::destroy(Component& c) {
   if (c.destroyed_) return;
   destroy_component_now(c);
@@ -326,6 +336,7 @@ void World::destroy_component_now(Component& c) {
     c.enabled_notified_ = false;
     c.on_disable();
   }
+  if (!c.destroyed_) count_callbacks(c, -1);
   c.destroyed_ = true;
   pending_.erase(target_key(c.handle_));  // its timed calls are dropped
   ++c.owner_->component_serial_;

@@ -188,6 +188,14 @@ class World {
   // Changes whenever a component is added to, destroyed on or freed from any object (caches of
   // "what is on this object" compare it before they look at the object's own serial).
   std::uint64_t component_changes() const { return component_changes_; }
+  // How many live components have a callback (one Component::Callback bit), on any object: what
+  // nothing has, no system need prepare for.
+  std::size_t components_with(std::uint32_t callback) const {
+    std::size_t n = 0;
+    for (int b = 0; b < kCallbackBits; ++b)
+      if (callback & (1u << b)) n += callback_counts_[b];
+    return n;
+  }
 
   // True the first time a key is noted (unknown method names are logged once per world).
   bool note_unknown_method(const std::string& key) { return unknown_methods_.insert(key).second; }
@@ -282,6 +290,9 @@ class World {
   std::uint64_t destroy_seq_ = 0;
   std::uint64_t creation_counter_ = 0;
   std::uint64_t component_changes_ = 0;
+  static constexpr int kCallbackBits = 6;
+  std::size_t callback_counts_[kCallbackBits] = {};
+  void count_callbacks(const Component& c, int delta);
   double step_accumulator_ = 0.0;
   std::string scene_name_;
   std::string pending_scene_;

@@ -131,6 +131,8 @@ void PhysicsImpl::SayGoodbye(b2Joint* joint) {
 }
 
 void PhysicsImpl::add_stays() {
+  // Nothing anywhere hears a stay: no contact need be looked at.
+  if (world.components_with(Component::kCollisionStay) == 0) return;
   std::sort(begun.begin(), begun.end());
   for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
