@@ -73,6 +73,12 @@ LuckDraw draw_luck(Random& random) {
   return d;
 }
 
+const std::string& name_of(const PrizeNames& names, Prize prize) {
+  const auto i = static_cast<std::size_t>(prize);
+  static const std::string none;
+  return i < names.size() ? names[i] : none;
+}
+
 std::int32_t* count_of(DatosSobreJuego& d, Prize prize) {
   switch (prize) {
     case P::BigBomb:

@@ -4,7 +4,9 @@
 // right part; the components that run them show and credit the parts (recompensaaleatoia,
 // suerteeward). Every draw goes through the world's one generator, in a fixed order, so a seed
 // means the same prizes everywhere.
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace kb {
 
@@ -24,6 +26,11 @@ enum class Prize {
   NuclearBomb,
   Gold
 };
+inline constexpr std::size_t kPrizeKinds = 9;
+
+// What each prize is called on screen, in the order of Prize.
+using PrizeNames = std::array<std::string, kPrizeKinds>;
+const std::string& name_of(const PrizeNames& names, Prize prize);
 
 // One choice of a table: the prize and its amount, drawn from `min` to `max`, both included.
 struct Choice {

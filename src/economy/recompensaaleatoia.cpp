@@ -36,6 +36,8 @@ void recompensaaleatoia::show_prizes(bool shown) {
   set_shown(dosiztextx, shown);
   set_shown(dosderetext, shown);
   set_shown(dosderetextx, shown);
+  set_shown(left_name, shown);
+  set_shown(right_name, shown);
 }
 
 void recompensaaleatoia::segundaacaja() {
@@ -73,7 +75,9 @@ const std::string& recompensaaleatoia::picture_of(prizes::Prize prize) const {
   return bombasuper;
 }
 
-void recompensaaleatoia::give(const prizes::Part& part, Ref<Image>& picture, Ref<Text>& amount) {
+void recompensaaleatoia::give(const prizes::Part& part, Ref<Image>& picture, Ref<Text>& amount,
+                              Ref<Text>& name) {
+  if (auto* n = name.get()) n->text = prizes::name_of(prize_names, part.prize);
   if (auto* p = picture.get()) p->sprite = picture_of(part.prize);
   if (auto* t = amount.get()) t->text = std::to_string(part.amount);
   auto* d = datossobre.get();
@@ -84,8 +88,8 @@ void recompensaaleatoia::give(const prizes::Part& part, Ref<Image>& picture, Ref
 
 void recompensaaleatoia::segundallamada() {
   last_draw = prizes::draw_box(world().random());
-  give(last_draw.left, dosizpremiiitoi, dosiztext);
-  give(last_draw.right, dosderepremiiitoi, dosderetext);
+  give(last_draw.left, dosizpremiiitoi, dosiztext, left_name);
+  give(last_draw.right, dosderepremiiitoi, dosderetext, right_name);
   show_prizes(true);
   set_shown(collect_button, true);
   invoke<&recompensaaleatoia::quitaresteobjeto>(kShowSeconds);

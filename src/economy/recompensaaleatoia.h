@@ -36,6 +36,9 @@ class recompensaaleatoia : public Component {
   // Shown with the prizes: takes the panel away at once instead of after the two seconds (the
   // panel's back button too).
   Ref<GameObject> collect_button;
+  // Under each prize: what it is.
+  Ref<Text> left_name, right_name;
+  prizes::PrizeNames prize_names;
 
   // The prizes of the last opening, as drawn.
   prizes::BoxDraw last_draw;
@@ -60,7 +63,7 @@ class recompensaaleatoia : public Component {
              {"collect", &recompensaaleatoia::collect})
 
  private:
-  void give(const prizes::Part& part, Ref<Image>& picture, Ref<Text>& amount);
+  void give(const prizes::Part& part, Ref<Image>& picture, Ref<Text>& amount, Ref<Text>& name);
   const std::string& picture_of(prizes::Prize prize) const;
   void show_prizes(bool shown);
 };

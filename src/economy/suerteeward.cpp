@@ -14,7 +14,12 @@ void suerteeward::on_start() {
   if (!scriprewarunizio) scriprewarunizio = game_object().get<controlvideorewarded>();
 }
 
-void suerteeward::part(const prizes::Part& p, Ref<Image>& picture, Ref<Text>& amount) {
+void suerteeward::part(const prizes::Part& p, Ref<Image>& picture, Ref<Text>& amount,
+                       Ref<Text>& name) {
+  if (auto* n = name.get()) {
+    n->text = prizes::name_of(prize_names, p.prize);
+    n->game_object().set_active(true);
+  }
   using P = prizes::Prize;
   controlvideorewarded* v = scriprewarunizio.get();
   std::int32_t* pending = nullptr;
@@ -61,8 +66,8 @@ void suerteeward::segundallamada() {
   if (auto* v = scriprewarunizio.get())
     v->bombacombo = v->bombademolition = v->bombapwene = v->bombanucle = v->ororewaer = 0;
   last_draw = prizes::draw_luck(world().random());
-  part(last_draw.left, dosizpremiiitoi, dosiztext);
-  part(last_draw.right, dosderepremiiitoi, dosderetext);
+  part(last_draw.left, dosizpremiiitoi, dosiztext, left_name);
+  part(last_draw.right, dosderepremiiitoi, dosderetext, right_name);
 }
 
 void suerteeward::guardarpremioreward() {

@@ -32,6 +32,9 @@ class suerteeward : public Component {
   std::int32_t quebombaes = 0, numpreimiobom = 0, numpremioro = 0;
   std::string oro, bombacombo, bombademolition, bombaperforante, bombasuper;  // prize pictures
   Ref<controlvideorewarded> scriprewarunizio;
+  // Under each prize: what it is.
+  Ref<Text> left_name, right_name;
+  prizes::PrizeNames prize_names;
 
   // The prizes of the last draw, as drawn.
   prizes::LuckDraw last_draw;
@@ -51,7 +54,7 @@ class suerteeward : public Component {
              {"quitarcanvas", &suerteeward::quitarcanvas})
 
  private:
-  void part(const prizes::Part& p, Ref<Image>& picture, Ref<Text>& amount);
+  void part(const prizes::Part& p, Ref<Image>& picture, Ref<Text>& amount, Ref<Text>& name);
 };
 
 }  // namespace kb

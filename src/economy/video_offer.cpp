@@ -28,6 +28,8 @@ void VideoOffer::face_down() {
     set_shown(l->dosderepremiiitoi, false);
     set_shown(l->dosiztext, false);
     set_shown(l->dosderetext, false);
+    set_shown(l->left_name, false);
+    set_shown(l->right_name, false);
   }
 }
 
@@ -64,11 +66,13 @@ void VideoOffer::on_frame() {
     if (auto* l = luck.get()) {
       const Ref<Image>* from[2] = {&l->dosizpremiiitoi, &l->dosderepremiiitoi};
       const Ref<Text>* amounts[2] = {&l->dosiztext, &l->dosderetext};
+      const Ref<Text>* names[2] = {&l->left_name, &l->right_name};
       for (std::size_t i = 0; i < 2; ++i) {
         if (auto* p = paid_pictures[i].get(); p && from[i]->get())
           p->sprite = from[i]->get()->sprite;
         if (auto* t = paid_amounts[i].get(); t && amounts[i]->get())
           t->text = amounts[i]->get()->text;
+        if (auto* t = paid_names[i].get(); t && names[i]->get()) t->text = names[i]->get()->text;
       }
     }
     set_shown(paid_notice, true);

@@ -45,6 +45,7 @@ class VideoOffer : public Component {
   Ref<GameObject> paid_notice;
   std::array<Ref<Image>, 2> paid_pictures;
   std::array<Ref<Text>, 2> paid_amounts;
+  std::array<Ref<Text>, 2> paid_names;
 
   // The draw button: draws the prize and offers the video.
   void draw_prizes();

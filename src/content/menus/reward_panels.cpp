@@ -70,6 +70,22 @@ void sparkles(GameObject& parent, int count, float radius, float size, float del
             {size * (i % 2 ? 0.7f : 1.0f), size * (i % 2 ? 0.7f : 1.0f)});
 }
 
+prizes::PrizeNames prize_names(World& world) {
+  prizes::PrizeNames n;
+  const char* keys[prizes::kPrizeKinds] = {"ammo.big",         "ammo.time",    "ammo.triple",
+                                           "ammo.quintuple",   "ammo.combo",   "ammo.demolition",
+                                           "ammo.penetrating", "ammo.nuclear", "prize.gold"};
+  for (std::size_t i = 0; i < n.size(); ++i) n[i] = tr(world, keys[i]);
+  return n;
+}
+
+// The name under a prize.
+Text& prize_name(GameObject& parent, const std::string& name, Vec2 pos, float width) {
+  Text& t = label(parent, name, "", pos, {width, 50}, 34, {0.5f, 0.5f}, ui_style::kText, true);
+  t.game_object().set_active(false);
+  return t;
+}
+
 // A corner close button ("✕").
 GameObject& close_button(GameObject& panel, const std::string& name, Component& target,
                          std::string_view method) {
@@ -81,7 +97,7 @@ GameObject& close_button(GameObject& panel, const std::string& name, Component& 
 
 // One prize of the reward box: the picture, the multiplication sign and the amount.
 void box_prize(GameObject& panel, const char* side, float x, Ref<Image>& pic, Ref<Text>& times,
-               Ref<Text>& amount) {
+               Ref<Text>& amount, Ref<Text>& what) {
   Image& p =
       picture(panel, std::string("Premio") + side, "menu_ammo_big", {x - 100, -30}, {230, 230});
   pop(p.game_object(), 0.2f, 1.2f, 0.45f);
@@ -95,6 +111,7 @@ void box_prize(GameObject& panel, const char* side, float x, Ref<Image>& pic, Re
   n.align_x = 0.0f;
   pop(n.game_object(), 0.3f, 1.25f, 0.4f, 0.12f);
   amount = &n;
+  what = &prize_name(panel, std::string("Nombre") + side, {x, -190}, 420);
 }
 
 }  // namespace
@@ -113,6 +130,7 @@ GameObject& build_reward_box(World& world) {
   box.bombademolition = "menu_ammo_demolition";
   box.bombaperforante = "menu_ammo_penetrating";
   box.bombasuper = "menu_ammo_nuclear";
+  box.prize_names = prize_names(world);
   label(panel, "Titulo", tr(world, "box.title"), {0, 330}, {1200, 100}, 64, {0.5f, 0.5f},
         ui_style::kGold, true);
 
@@ -148,8 +166,10 @@ GameObject& build_reward_box(World& world) {
                      {0.5f, 0.5f}, kMuted);
   hint.wrap = true;
 
-  box_prize(panel, "Izquierda", -450, box.dosizpremiiitoi, box.dosiztextx, box.dosiztext);
-  box_prize(panel, "Derecha", 450, box.dosderepremiiitoi, box.dosderetextx, box.dosderetext);
+  box_prize(panel, "Izquierda", -450, box.dosizpremiiitoi, box.dosiztextx, box.dosiztext,
+            box.left_name);
+  box_prize(panel, "Derecha", 450, box.dosderepremiiitoi, box.dosderetextx, box.dosderetext,
+            box.right_name);
 
   // Back, or the button, takes the prizes away at once; before they are drawn the panel stays.
   GameObject& collect =
@@ -178,6 +198,7 @@ void build_lucky_video(World& world, GameObject& canvas) {
   luck.bombademolition = "menu_ammo_demolition";
   luck.bombaperforante = "menu_ammo_penetrating";
   luck.bombasuper = "menu_ammo_nuclear";
+  luck.prize_names = prize_names(world);
   offer.videos = &videos;
   offer.luck = &luck;
   offer.audio = &click;
@@ -244,6 +265,7 @@ void build_lucky_video(World& world, GameObject& canvas) {
   luck.objcanvasss = &draw_area;
   Ref<Image>* pics[2] = {&luck.dosizpremiiitoi, &luck.dosderepremiiitoi};
   Ref<Text>* amounts[2] = {&luck.dosiztext, &luck.dosderetext};
+  Ref<Text>* names[2] = {&luck.left_name, &luck.right_name};
   for (int i = 0; i < 2; ++i) {
     const char* side = i == 0 ? "Izquierda" : "Derecha";
     GameObject& c = make_panel(draw_area, std::string("Carta") + side,
@@ -264,6 +286,7 @@ void build_lucky_video(World& world, GameObject& canvas) {
     pop(n.game_object(), 0.3f, 1.2f, 0.4f, 0.15f);
     n.game_object().set_active(false);
     *amounts[i] = &n;
+    *names[i] = &prize_name(c, "Nombre", {0, -195}, 400);
   }
   GameObject& draw =
       button(panel, "BotonSortear", tr(world, "video.draw"), {0, -295}, {520, 124}, offer,
@@ -285,17 +308,17 @@ void build_lucky_video(World& world, GameObject& canvas) {
 
   // The prize notice, once a video has paid.
   GameObject& note = dialog_canvas(world, "PremioVideo", 46);
-  GameObject& np = dialog_panel(note, {1000, 720});
+  GameObject& np = dialog_panel(note, {1000, 780});
   GameObject& paid = world.create_object("PremioPagado");
   paid.set_active(false);
   videos.paid_notice = &paid;
   offer.paid = &paid;
   offer.paid_notice = &note;
-  GameObject& title = label(np, "Titulo", tr(world, "video.paid_title"), {0, 270}, {900, 100}, 64,
+  GameObject& title = label(np, "Titulo", tr(world, "video.paid_title"), {0, 295}, {900, 100}, 64,
                             {0.5f, 0.5f}, ui_style::kGold, true)
                           .game_object();
   pop(title, 0.5f, 1.15f, 0.4f);
-  label(np, "Texto", tr(world, "video.paid_text"), {0, 185}, {900, 60}, 32, {0.5f, 0.5f}, kMuted)
+  label(np, "Texto", tr(world, "video.paid_text"), {0, 205}, {900, 60}, 32, {0.5f, 0.5f}, kMuted)
       .wrap = true;
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -220.0f : 220.0f;
@@ -310,8 +333,11 @@ void build_lucky_video(World& world, GameObject& canvas) {
     label(n.game_object(), "Por", kTimes, {-145, 0}, {60, 80}, 56, {0.5f, 0.5f}, ui_style::kText,
           true);
     offer.paid_amounts[i] = &n;
+    Text& what = prize_name(np, i == 0 ? "NombreIzquierda" : "NombreDerecha", {x, -195}, 420);
+    what.game_object().set_active(true);
+    offer.paid_names[i] = &what;
   }
-  GameObject& ok = button(np, "BotonPremioOk", tr(world, "common.ok"), {0, -270}, {400, 116}, offer,
+  GameObject& ok = button(np, "BotonPremioOk", tr(world, "common.ok"), {0, -300}, {400, 116}, offer,
                           method_name<&VideoOffer::close_notice>(), {}, kGreen);
   ok.find_child("Label")->get<Text>()->font_size = 44;
   set_back_button(note, ok);
