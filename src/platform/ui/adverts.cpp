@@ -138,8 +138,10 @@ void AdvertSystem::take_down_house_advert() {
   overlay_.reset();
 }
 
-// What a report does to its advert's state. Loaded and FailedToLoad answer a load once; the
-// others pass as the service says them (a service may say RewardEarned twice: the game copes).
+// What a report does to its advert's state. Loaded and FailedToLoad answer a load once; a reward
+// counts only for an advert that has been on screen (while up, or just after it closed, as some
+// services say it late), so a stray one never pays for a video nobody watched; the others pass
+// as the service says them (a service may say RewardEarned twice: the game copes).
 bool AdvertSystem::apply(Advert& a, AdEvent event) {
   switch (event) {
     case AdEvent::Loaded:
@@ -151,6 +153,7 @@ bool AdvertSystem::apply(Advert& a, AdEvent event) {
       if (showing_.get() == &a) pause_audio();
       return true;
     case AdEvent::RewardEarned:
+      if (a.state_ != Advert::State::Showing && a.state_ != Advert::State::Done) return false;
       a.rewarded_ = true;
       return true;
     case AdEvent::Closed:
