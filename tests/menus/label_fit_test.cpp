@@ -145,6 +145,12 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (std::string e = check(video_line, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
     }
+    {
+      const std::string text = tr(*world_, "video.closed");
+      if (std::string e = check(find_label("EstadoVideo/CerradoAntes"), text); !e.empty())
+        failures.push_back(e);
+      seen.push_back(text);
+    }
     // The house adverts, over whatever page: each advert's title and text in the boxes of the
     // title and the text, the countdowns in theirs.
     world_->spawn(AdvertSystem::kHouseTemplate, {0, 0}, 0);
