@@ -4,21 +4,11 @@
 #include "data/vocabulary.h"
 #include "economy/controlrewardedvideoponjerlo.h"
 #include "economy/refill_dates.h"
+#include "economy/shown.h"
 #include "economy/suerteeward.h"
 #include "platform/core/world.h"
 
 namespace kb {
-namespace {
-
-template <class T>
-void set_shown(Ref<T>& r, bool shown) {
-  if (auto* c = r.get()) c->game_object().set_active(shown);
-}
-void set_shown(Ref<GameObject>& r, bool shown) {
-  if (auto* o = r.get()) o->set_active(shown);
-}
-
-}  // namespace
 
 void controlvideorewarded::on_start() {
   segupremioo = false;

@@ -1,25 +1,11 @@
 #include "economy/recompensaaleatoia.h"
 
-#include <type_traits>
-
 #include "data/saturating.h"
 #include "data/vocabulary.h"
+#include "economy/shown.h"
 #include "platform/core/world.h"
 
 namespace kb {
-namespace {
-
-template <class T>
-void set_shown(Ref<T>& r, bool shown) {
-  if (auto* c = r.get()) {
-    if constexpr (std::is_same_v<T, GameObject>)
-      c->set_active(shown);
-    else
-      c->game_object().set_active(shown);
-  }
-}
-
-}  // namespace
 
 void recompensaaleatoia::on_start() {
   esteaudio = game_object().get<AudioSource>();

@@ -2,22 +2,12 @@
 
 #include "economy/controlrewardedvideoponjerlo.h"
 #include "economy/controlvideorewarded.h"
+#include "economy/shown.h"
 #include "economy/suerteeward.h"
 #include "platform/core/world.h"
 #include "platform/ui/adverts.h"
 
 namespace kb {
-namespace {
-
-void set_shown(Ref<GameObject>& o, bool shown) {
-  if (auto* g = o.get()) g->set_active(shown);
-}
-template <class T>
-void set_shown(Ref<T>& c, bool shown) {
-  if (auto* x = c.get()) x->game_object().set_active(shown);
-}
-
-}  // namespace
 
 void VideoOffer::face_down() {
   set_shown(draw_button, true);
