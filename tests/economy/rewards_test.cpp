@@ -222,18 +222,29 @@ TEST_F(Rewards, AVideoPaysTheDrawnPrizeAndTheNextVideoComesAndPaysItAgainWithout
   EXPECT_TRUE(refused("BotonVideoPremio"));
   tap("BotonVideoPremio");
   EXPECT_FALSE(shown("OfertaVideo"));
-  // The direct credit (a button the menu does not show) adds the last drawn bomb prize and the
-  // last gold prize of any draw.
+  // The direct credit (a button the menu does not show) adds the last drawn bomb prize, and the
+  // last gold prize of any draw: a draw without gold leaves the earlier one.
+  auto has_gold = [&] {
+    return luck.last_draw.left.prize == Prize::Gold || luck.last_draw.right.prize == Prize::Gold;
+  };
+  for (int i = 0; i < 100 && !has_gold(); ++i) luck.segundallamada();
+  ASSERT_TRUE(has_gold());
+  std::int32_t drawn_gold = luck.numpremioro;
+  for (int i = 0; i < 100 && has_gold(); ++i) {
+    luck.segundallamada();
+    if (has_gold()) drawn_gold = luck.numpremioro;
+  }
+  ASSERT_FALSE(has_gold());
+  const prizes::Part bomb = luck.last_draw.right;  // the right part's bomb is the one recorded
   const std::int32_t gold = store().oro;
-  luck.numpremioro = 1000;
-  luck.quebombaes = 4;
-  luck.numpreimiobom = 3;
-  const std::int32_t nuclear = store().bombanuclear;
+  const std::int32_t bombs = *prizes::count_of(store(), bomb.prize);
   luck.guardarpremioreward();
-  EXPECT_EQ(store().oro, gold + 1000);
-  EXPECT_EQ(store().bombanuclear, nuclear + 3);
+  EXPECT_EQ(store().oro, gold + drawn_gold);
+  EXPECT_EQ(*prizes::count_of(store(), bomb.prize), bombs + bomb.amount);
+  seconds(2.1);
+  EXPECT_FALSE(luck.objcanvasss->active_self());
   start();
-  EXPECT_EQ(store().oro, gold + 1000);
+  EXPECT_EQ(store().oro, gold + drawn_gold);
 }
 
 TEST_F(Rewards, VideosRefillToTwoOnTheDeviceClockFromEveryStoredForm) {
