@@ -145,6 +145,19 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (std::string e = check(video_line, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
     }
+    // The prizes' names under their pictures: the reward box's, the lucky video's cards and the
+    // prize notice.
+    for (const char* box : {"CajaRecompensa/Panel/NombreDerecha", "CartaDerecha/Nombre",
+                            "PremioVideo/Panel/NombreDerecha"}) {
+      const Label where = find_label(box);
+      for (const char* key :
+           {"ammo.big", "ammo.time", "ammo.triple", "ammo.quintuple", "ammo.combo",
+            "ammo.demolition", "ammo.penetrating", "ammo.nuclear", "prize.gold"}) {
+        const std::string text = tr(*world_, key);
+        if (std::string e = check(where, text); !e.empty()) failures.push_back(e);
+        seen.push_back(text);
+      }
+    }
     {
       const std::string text = tr(*world_, "video.closed");
       if (std::string e = check(find_label("EstadoVideo/CerradoAntes"), text); !e.empty())
