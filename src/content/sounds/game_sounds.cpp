@@ -1,6 +1,6 @@
 // The game's sounds, from short recipes: explosions from small to huge, the cannon shot, creaks
 // and breaks per material, the interface click, a soldier's cry, the laser beam (a seamless loop),
-// the missile launch, the victory and defeat jingles, and the rewards' sounds (reward_sounds.cpp).
+// the missile launch and the victory and defeat jingles; the rewards' own in reward_sounds.cpp.
 #include "content/sounds/game_sounds.h"
 
 #include "content/sounds/reward_sounds.h"
@@ -448,17 +448,41 @@ ClipData battle_horn() {
 }  // namespace
 
 const std::vector<std::string>& game_clip_names() {
-  static const std::vector<std::string> names = {
-      "explosion_small", "explosion_medium",  "explosion_big",    "explosion_huge",
-      "cannon_shot",     "wood_creak",        "wood_break",       "stone_creak",
-      "stone_break",     "iron_creak",        "iron_break",       "click",
-      "soldier_cry",     "laser_beam",        "missile_launch",   "victory",
-      "defeat",          "battle_horn",       "wood_knock",       "wood_clack",
-      "wood_thud",       "stone_creak_low",   "stone_knock",      "stone_crumble",
-      "iron_creak_low",  "iron_creak_high",   "iron_clank",       "iron_bang",
-      "soldier_death",   "bomb_knock_ground", "bomb_knock_block", "tnt_blast",
-      "nuclear_rumble",  "chain_pop",         "field_whoomp",     "box_open",
-      "prize",           "lucky_draw"};
+  static const std::vector<std::string> names = {"explosion_small",
+                                                 "explosion_medium",
+                                                 "explosion_big",
+                                                 "explosion_huge",
+                                                 "cannon_shot",
+                                                 "wood_creak",
+                                                 "wood_break",
+                                                 "stone_creak",
+                                                 "stone_break",
+                                                 "iron_creak",
+                                                 "iron_break",
+                                                 "click",
+                                                 "soldier_cry",
+                                                 "laser_beam",
+                                                 "missile_launch",
+                                                 "victory",
+                                                 "defeat",
+                                                 "battle_horn",
+                                                 "wood_knock",
+                                                 "wood_clack",
+                                                 "wood_thud",
+                                                 "stone_creak_low",
+                                                 "stone_knock",
+                                                 "stone_crumble",
+                                                 "iron_creak_low",
+                                                 "iron_creak_high",
+                                                 "iron_clank",
+                                                 "iron_bang",
+                                                 "soldier_death",
+                                                 "bomb_knock_ground",
+                                                 "bomb_knock_block",
+                                                 "tnt_blast",
+                                                 "nuclear_rumble",
+                                                 "chain_pop",
+                                                 "field_whoomp"};
   return names;
 }
 
@@ -498,12 +522,10 @@ void register_game_sounds() {
       tnt_blast,
       nuclear_rumble,
       chain_pop,
-      field_whoomp,
-      reward_sounds::box_open,
-      reward_sounds::prize,
-      reward_sounds::lucky_draw};
+      field_whoomp};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
+  reward_sounds::register_clips();
 }
 
 }  // namespace kb

@@ -75,4 +75,15 @@ ClipData lucky_draw() {
   return finish(b, 0.7);
 }
 
+const std::vector<std::string>& clip_names() {
+  static const std::vector<std::string> names = {"box_open", "prize", "lucky_draw"};
+  return names;
+}
+
+void register_clips() {
+  ClipData (*const makers[])() = {box_open, prize, lucky_draw};
+  const auto& names = clip_names();
+  for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
+}
+
 }  // namespace kb::reward_sounds

@@ -7,6 +7,7 @@
 
 #include "content/register.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/reward_sounds.h"
 #include "platform/audio/synth.h"
 
 namespace kb {
@@ -15,7 +16,7 @@ namespace {
 TEST(Clips, EveryPresetIsAudibleAndShaped) {
   register_all_content();
   auto clips = synthesise_clips(ClipRegistry::instance().recipes());
-  ASSERT_EQ(clips.size(), game_clip_names().size());
+  ASSERT_EQ(clips.size(), game_clip_names().size() + reward_sounds::clip_names().size());
   auto rms = [](const ClipData& c, double from, double to) {
     std::size_t a = static_cast<std::size_t>(from * 44100),
                 b = static_cast<std::size_t>(to * 44100);
