@@ -288,6 +288,19 @@ TEST_F(Rewards, VideosRefillToTwoOnTheDeviceClockFromEveryStoredForm) {
       EXPECT_EQ(store().fechasumireward, "2026-12-23T09:00:01Z");
     }
   }
+  // While the menu is open: the frame that refills asks for a video.
+  write_player_save({{"numerovidereward", 0},
+                     {"fechasuninstrreward", "2026-12-23T03:00:00Z"},
+                     {"empiezasumirewarde", true}});
+  clock_->set(utc(2026, 12, 23, 8, 59, 59));
+  start();
+  EXPECT_FALSE(videos().videopedido);
+  clock_->advance(TimeSpan::from_seconds(2));
+  frames(1);
+  EXPECT_EQ(store().numerovideosr, 2);
+  EXPECT_TRUE(videos().videopedido);
+  EXPECT_TRUE(videos().cargar->game_object().active());
+  EXPECT_FALSE(videos().tiemporestasumi->game_object().active());
   // The default of a store made from nothing is 3; a fresh start has 2.
   EXPECT_EQ(DatosSobreJuego().numerovideosr, 3);
   for (const auto& f : std::filesystem::directory_iterator(dir_))  // the save and its backup
