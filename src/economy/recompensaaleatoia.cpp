@@ -4,6 +4,7 @@
 #include "data/vocabulary.h"
 #include "economy/shown.h"
 #include "platform/core/world.h"
+#include "platform/services/vibration.h"
 
 namespace kb {
 
@@ -80,6 +81,7 @@ void recompensaaleatoia::segundallamada() {
   set_shown(collect_button, true);
   invoke<&recompensaaleatoia::quitaresteobjeto>(kShowSeconds);
   if (auto* a = esteaudio.get()) a->play_one_shot(crujirr22, 0.8f);
+  vibration(world()).vibrate(kPrizeBuzzMs, 0.5f);  // a light buzz in the hand with the prizes
 }
 
 void recompensaaleatoia::quitaresteobjeto() {

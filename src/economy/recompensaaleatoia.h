@@ -45,6 +45,7 @@ class recompensaaleatoia : public Component {
 
   static constexpr double kOpenSeconds = 1.0;
   static constexpr double kShowSeconds = 2.0;
+  static constexpr int kPrizeBuzzMs = 120;
 
   // The button of each of the three boxes.
   void segundaacaja();

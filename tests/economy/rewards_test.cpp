@@ -18,6 +18,7 @@
 #include "platform/core/random.h"
 #include "platform/services/advertising.h"
 #include "platform/services/date_text.h"
+#include "platform/services/vibration.h"
 #include "platform/ui/adverts.h"
 
 namespace kb::test {
@@ -134,6 +135,7 @@ TEST_F(Rewards, ABoxPaysItsTwoPrizesOnceSavesThemAndIsReadyForTheNextSupply) {
   EXPECT_TRUE(shown("CantidadIzquierda"));
   EXPECT_EQ(played("box_open"), 1);
   EXPECT_EQ(played("prize"), 1);
+  EXPECT_EQ(vibration(*world_).requests(), 1);
   // What was shown is what was credited: the two parts, each to its own count.
   const prizes::BoxDraw d = box.last_draw;
   EXPECT_EQ(box.dosiztext->text, std::to_string(d.left.amount));
