@@ -109,28 +109,17 @@ void controlvideorewarded::pay() {
 void controlvideorewarded::refill_check() {
   auto* d = datossobrejuego.get();
   if (!d) return;
-  const DateTime now = device_clock(world()).now();
-  if (d->numerovideosr <= 1 && d->empiezasumireward) {
-    tiemposuministross = refill_dates::wait_start(world(), d, d->fechasumireward, sumireward, now);
-    diferenciasuministross = span_between(now, tiemposuministross);
-    const TimeSpan& s = diferenciasuministross;
-    // Six hours refill without a save (a restart before the next save waits again); a whole day
-    // refills and saves.
-    if (s.hours() >= kRefillHours && s.seconds() >= 1) {
-      d->numerovideosr = kRecarga;
-      d->empiezasumireward = false;
-    }
-    if (s.days() >= 1 && s.seconds() >= 1) {
-      d->numerovideosr = kRecarga;
-      d->empiezasumireward = false;
-      d->Guardar();
-    }
-  }
-  if (d->numerovideosr <= 1 && !d->empiezasumireward) {
-    refill_dates::start_wait(d->fechasumireward, sumireward, now);
-    d->empiezasumireward = true;
-    d->Guardar();
-  }
+  // Six hours of the day's 0..23 refill without a save (a restart before the next save waits
+  // again); a whole day refills and saves; either with the seconds part past 0.
+  refill_dates::check(world(), *d,
+                      {d->numerovideosr, d->fechasumireward, d->empiezasumireward, sumireward,
+                       tiemposuministross, diferenciasuministross},
+                      kRecarga, [](const TimeSpan& s) {
+                        if (s.seconds() < 1) return refill_dates::Due::No;
+                        if (s.days() >= 1) return refill_dates::Due::RefillAndSave;
+                        return s.hours() >= kRefillHours ? refill_dates::Due::Refill
+                                                         : refill_dates::Due::No;
+                      });
   const bool waiting = d->numerovideosr <= 0;
   set_shown(tiemporestasumi, waiting);
   set_shown(tiemporestasumitext, waiting);

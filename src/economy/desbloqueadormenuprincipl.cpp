@@ -41,42 +41,28 @@ void desbloqueadormenuprincipl::on_frame() {
 void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
   auto* d = datossobre.get();
   if (!d) return;
-  const DateTime now = device_clock(world()).now();
-  if (d->numerobatallatiempo <= 1 && d->empiezaretoss) {
-    tiempo = refill_dates::wait_start(world(), d, d->fecharecompen, titudf, now);
-    diferencia = span_between(now, tiempo);
-    if (diferencia.days() >= 1 && diferencia.seconds() >= 1) {
-      d->numerobatallatiempo = kRecarga;
-      d->empiezaretoss = false;
-      d->Guardar();
-    }
-  }
-  if (d->numerobatallatiempo <= 1 && !d->empiezaretoss) {
-    refill_dates::start_wait(d->fecharecompen, titudf, now);
-    d->empiezaretoss = true;
-    d->Guardar();
-  }
+  // A day, with the seconds part past 0.
+  refill_dates::check(
+      world(), *d,
+      {d->numerobatallatiempo, d->fecharecompen, d->empiezaretoss, titudf, tiempo, diferencia},
+      kRecarga, [](const TimeSpan& s) {
+        return s.days() >= 1 && s.seconds() >= 1 ? refill_dates::Due::RefillAndSave
+                                                 : refill_dates::Due::No;
+      });
 }
 
 void desbloqueadormenuprincipl::ponmarchatiemposuministros() {
   auto* d = datossobre.get();
   if (!d) return;
-  const DateTime now = device_clock(world()).now();
-  if (d->numerosumistrs <= 1 && d->empiezasuminstros) {
-    tiemposuministr = refill_dates::wait_start(world(), d, d->fechasuministros, sumionist, now);
-    diferenciasuministr = span_between(now, tiemposuministr);
-    const TimeSpan& s = diferenciasuministr;
-    if ((s.hours() >= 8 && s.seconds() >= 1) || (s.days() >= 1 && s.seconds() >= 1)) {
-      d->numerosumistrs = kRecarga;
-      d->empiezasuminstros = false;
-      d->Guardar();
-    }
-  }
-  if (d->numerosumistrs <= 1 && !d->empiezasuminstros) {
-    refill_dates::start_wait(d->fechasuministros, sumionist, now);
-    d->empiezasuminstros = true;
-    d->Guardar();
-  }
+  // Eight hours of the day's 0..23, or a day, with the seconds part past 0.
+  refill_dates::check(world(), *d,
+                      {d->numerosumistrs, d->fechasuministros, d->empiezasuminstros, sumionist,
+                       tiemposuministr, diferenciasuministr},
+                      kRecarga, [](const TimeSpan& s) {
+                        return (s.hours() >= 8 || s.days() >= 1) && s.seconds() >= 1
+                                   ? refill_dates::Due::RefillAndSave
+                                   : refill_dates::Due::No;
+                      });
 }
 
 void desbloqueadormenuprincipl::revisarsiestacomprado() {

@@ -31,4 +31,23 @@ DateTime wait_start(World& world, DatosSobreJuego* store, std::optional<std::str
   return now;
 }
 
+void check(World& world, DatosSobreJuego& store, const Allowance& a, std::int32_t refill_to,
+           const std::function<Due(const TimeSpan&)>& due) {
+  const DateTime now = device_clock(world).now();
+  if (a.count <= 1 && a.waiting) {
+    a.start = wait_start(world, &store, a.date, a.copy, now);
+    a.span = span_between(now, a.start);
+    if (const Due d = due(a.span); d != Due::No) {
+      a.count = refill_to;
+      a.waiting = false;
+      if (d == Due::RefillAndSave) store.Guardar();
+    }
+  }
+  if (a.count <= 1 && !a.waiting) {
+    start_wait(a.date, a.copy, now);
+    a.waiting = true;
+    store.Guardar();
+  }
+}
+
 }  // namespace kb::refill_dates
