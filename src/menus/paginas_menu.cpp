@@ -5,6 +5,7 @@
 #include "data/datos_sobre_juego.h"
 #include "data/player_settings.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 #include "platform/services/settings.h"
 #include "platform/ui/string_table.h"
@@ -20,18 +21,16 @@ void write(Ref<Text>& t, std::string s) {
 }  // namespace
 
 std::string texto_oro(std::int64_t oro) {
-  const bool neg = oro < 0;
-  std::string digits = std::to_string(neg ? -oro : oro);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return neg ? "-" + out : out;
+  return grouped_number(oro, ",");
+}
+
+std::string texto_oro(World& world, std::int64_t oro) {
+  constexpr const char* kKey = "number.thousands";  // the table holds each language's mark
+  return grouped_number(oro, strings(world).has(kKey) ? strings(world).get(kKey) : ",");
 }
 
 void IndicadorOro::on_frame() {
-  if (auto* d = store(world())) write(texto, texto_oro(d->oro));
+  if (auto* d = store(world())) write(texto, texto_oro(world(), d->oro));
 }
 
 void aplicar_volumen_guardado(World& world) {

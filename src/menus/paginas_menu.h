@@ -14,7 +14,9 @@ namespace kb {
 
 class DatosSobreJuego;
 
-// Gold with thousands separators ("12,500"); also used by other pages.
+// Gold with thousands separators in the chosen language's form ("12,500", "12.500"); also used
+// by other pages. Without a world: the English form.
+std::string texto_oro(World& world, std::int64_t oro);
 std::string texto_oro(std::int64_t oro);
 
 // Shows the store's gold, kept current every frame.

@@ -194,6 +194,7 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
     const StringTable& table = strings(*world_);
     for (const std::string& key : keys) {
       if (key.rfind("battle.", 0) == 0 || key.rfind("cannon.", 0) == 0) continue;
+      if (key.rfind("number.", 0) == 0) continue;  // the forms of numbers, not texts
       const std::regex p = pattern_of(table.get(key));
       bool found = false;
       for (const std::string& s : seen) found = found || std::regex_match(s, p);

@@ -31,6 +31,8 @@ class StringTable {
   std::size_t size() const { return entries_.size(); }
   // Every key, in order.
   std::vector<std::string> keys() const;
+  // The keys asked for that the table does not have (once a file was read into it).
+  const std::set<std::string, std::less<>>& missing_keys() const { return reported_; }
   // Whether a file was ever read into this table (successfully or not).
   bool load_tried() const { return load_tried_; }
 
