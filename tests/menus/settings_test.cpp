@@ -5,7 +5,9 @@
 
 #include "content/sounds/music.h"
 #include "data/player_settings.h"
+#include "data/vocabulary.h"
 #include "menus/paginas_menu.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/ui/slider.h"
 
 namespace kb::test {
@@ -105,6 +107,41 @@ TEST_F(Settings, TheMenuThemePlaysOnFromPageToPageAndKeepsItsVoice) {
   // The music keeps its voice whatever else sounds.
   for (int i = 0; i < 3 * AudioSystem::kVoices; ++i) audio().play_interface("click");
   EXPECT_TRUE(audio().music_playing());
+}
+
+// Reduced motion in a battle: the nuclear white-out and the explosions' flashes are soft, and
+// the camera holds still where the big blasts would shake it.
+TEST_F(Settings, ReducedMotionSoftensTheFlashesAndStillsTheCamera) {
+  write_player_save();
+  struct Seen {
+    float flash = 0;
+    float moved = 0;
+  };
+  auto watch = [&](bool reduced) {
+    file().set_int(P::kReducedMotionKey, reduced ? 1 : 0);
+    start("camera");
+    GameObject* cam = world_->find_with_tag(tags::kMainCamera);
+    EXPECT_NE(cam, nullptr);
+    Seen s;
+    if (!cam) return s;
+    const Vec2 at = cam->transform().position();
+    GameObject* fx = world_->spawn("fx_nuke_flash", at, 0);
+    EXPECT_NE(fx, nullptr);
+    for (auto* e : world_->find_components<ParticleEmitter>())
+      if (e->transform().parent() == fx && e->sorting_order >= 26)  // the flashes and rings
+        s.flash = std::max(s.flash, e->color_start.a);
+    for (int i = 0; i < 60; ++i) {
+      frames(1);
+      const Vec2 d = cam->transform().position() - at;
+      s.moved = std::max(s.moved, std::abs(d.x) + std::abs(d.y));
+    }
+    return s;
+  };
+  const Seen full = watch(false), soft = watch(true);
+  EXPECT_FLOAT_EQ(full.flash, 1.0f);
+  EXPECT_GT(full.moved, 0.1f) << "the nuclear blast shakes the camera";
+  EXPECT_LE(soft.flash, 0.5f);
+  EXPECT_EQ(soft.moved, 0.0f);
 }
 
 }  // namespace

@@ -302,7 +302,7 @@ void nuclear_flash(GameObject& o) {
                 .speed_max = 0,
                 .size_start = 2,
                 .size_end = 20,
-                .from = {1, 0.85f, 0.6f, 0.8f},
+                .from = {1, 0.85f, 0.6f, 0.8f * flash},
                 .to = {1, 0.7f, 0.5f, 0},
                 .order = kFlashOrder});
   auto& shake = o.add<CameraShake>();
