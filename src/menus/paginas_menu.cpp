@@ -25,8 +25,7 @@ std::string texto_oro(std::int64_t oro) {
 }
 
 std::string texto_oro(World& world, std::int64_t oro) {
-  constexpr const char* kKey = "number.thousands";  // the table holds each language's mark
-  return grouped_number(oro, strings(world).has(kKey) ? strings(world).get(kKey) : ",");
+  return grouped_number(oro, thousands_mark(world));
 }
 
 void IndicadorOro::on_frame() {

@@ -10,61 +10,17 @@
 #include "menus/paginas_menu.h"
 #include "platform/ui/adverts.h"
 #include "platform/ui/canvas.h"
+#include "table_texts.h"
 
 namespace kb::test {
 namespace {
-
-// Whether a text holds a word: a letter of the Latin alphabets (accented ones too).
-bool has_words(const std::string& s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp = c;
-    std::size_t n = 1;
-    if (c >= 0xF0)
-      cp = c & 0x07, n = 4;
-    else if (c >= 0xE0)
-      cp = c & 0x0F, n = 3;
-    else if (c >= 0xC0)
-      cp = c & 0x1F, n = 2;
-    for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += n;
-    if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
-        (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7))
-      return true;
-  }
-  return false;
-}
-
-// The text of a table entry as a pattern: its arguments ("{0}") stand for anything.
-std::regex pattern_of(const std::string& text) {
-  static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-  std::string p = std::regex_replace(text, special, R"(\$&)");
-  p = std::regex_replace(p, std::regex(R"(\\\{\d\\\})"), ".+");
-  return std::regex(p);
-}
 
 class Languages : public MenuTest {
  protected:
   void set_language(const std::string& language) {
     SettingsStore(settings_file(DataFolder(dir_))).set_string("language", language);
   }
-  // Every text of the scene's canvases, shown or hidden, with where it is.
-  std::vector<std::pair<std::string, std::string>> texts() {
-    std::vector<std::pair<std::string, std::string>> out;
-    std::vector<GameObject*> roots;
-    world_->for_each_object([&](const GameObject& o) {
-      if (o.get<Canvas>() && !o.transform().parent()) roots.push_back(const_cast<GameObject*>(&o));
-    });
-    for (GameObject* root : roots) walk(scene() + "/", *root, out);
-    return out;
-  }
-  void walk(const std::string& where, GameObject& o,
-            std::vector<std::pair<std::string, std::string>>& out) {
-    const std::string here = where + o.name();
-    if (auto* t = o.get<Text>(); t && !t->text.empty()) out.emplace_back(here, t->text);
-    for (GameObject* c : o.transform().children()) walk(here + "/", *c, out);
-  }
+  std::vector<std::pair<std::string, std::string>> texts() { return canvas_texts(*world_); }
 };
 
 TEST_F(Languages, EveryTextOnEveryPageComesFromTheTableInTheChosenLanguage) {
@@ -79,7 +35,7 @@ TEST_F(Languages, EveryTextOnEveryPageComesFromTheTableInTheChosenLanguage) {
     SCOPED_TRACE(language);
     set_language(language);
     std::vector<std::string> scenes(std::begin(kSceneNames), std::end(kSceneNames));
-    scenes.push_back("cannontest");  // a battle: its interface and the cannons' panels
+    scenes.push_back("cannontest");  // a battle's interface (the cannons' panels: in weapons/)
     std::vector<std::pair<std::string, std::string>> seen;
     std::set<std::string> missing;
     for (const std::string& s : scenes) {
@@ -91,7 +47,7 @@ TEST_F(Languages, EveryTextOnEveryPageComesFromTheTableInTheChosenLanguage) {
       for (const std::string& k : strings(*world_).missing_keys()) missing.insert(s + ": " + k);
     }
     for (const std::string& m : missing) ADD_FAILURE() << "no text in the table for " << m;
-    // The walk reached the menus, the battle's interface and the cannon panels.
+    // The walk reached the menus, the dialogs and the battle's interface.
     auto somewhere = [&](const std::string& part) {
       for (const auto& t : seen)
         if (t.first.find(part) != std::string::npos) return true;
@@ -102,17 +58,7 @@ TEST_F(Languages, EveryTextOnEveryPageComesFromTheTableInTheChosenLanguage) {
     EXPECT_TRUE(somewhere("cannontest/"));
     EXPECT_TRUE(somewhere("Mezclador"));
 
-    const StringTable& table = strings(*world_);
-    std::vector<std::regex> patterns;
-    for (const std::string& key : table.keys()) patterns.push_back(pattern_of(table.get(key)));
-    std::set<std::string> reported;
-    for (const auto& [where, text] : seen) {
-      if (!has_words(text)) continue;  // numbers and marks
-      bool found = false;
-      for (const std::regex& p : patterns) found = found || std::regex_match(text, p);
-      if (!found && reported.insert(text).second)
-        ADD_FAILURE() << where << ": \"" << text << "\" is not from the string table";
-    }
+    for (const std::string& f : texts_not_from_table(strings(*world_), seen)) ADD_FAILURE() << f;
   }
 }
 

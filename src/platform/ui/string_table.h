@@ -57,6 +57,11 @@ bool load_game_strings(StringTable& table, const std::string& assets_dir,
 // Chooses the language and remembers it in the world's settings.
 void choose_language(World& world, std::string_view language);
 
+// The chosen language's marks in numbers (the table's "number.decimal" and "number.thousands";
+// "." and "," when it has none).
+std::string decimal_mark(World& world);
+std::string thousands_mark(World& world);
+
 // The text of `key` in the world's table; with arguments, "{0}", "{1}", ... are replaced by them.
 std::string tr(World& world, std::string_view key);
 std::string tr(World& world, std::string_view key, std::initializer_list<std::string> args);
