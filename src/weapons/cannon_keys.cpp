@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/manejar_canvasprincipalprimero.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -74,8 +75,12 @@ void CannonKeys::on_frame() {
   release(Key::Right, force_up_, &M::Pararsumarfuerzacanon1);
   release(Key::Left, force_down_, &M::Pararrestarfuerzacanon1);
 
-  // A paused battle takes no aim (its menu has the keys' attention: Escape resumes).
+  // A paused battle takes no aim (its menu has the keys' attention: Escape resumes), nor one
+  // that is over or has put its panels away.
   if (world().time().scale() <= 0.0) return;
+  if (const auto* c = game_object().get<manejarCanvasprincipalprimero>();
+      c && (c->hemosganadogt || c->hemosperdidoogt || c->seguroquitartodoscanvas))
+    return;
   if (in.key_pressed(Key::Tab)) switch_panel(1);
   if (in.key_pressed(Key::ShiftTab)) switch_panel(-1);
 

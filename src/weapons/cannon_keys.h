@@ -4,7 +4,8 @@
 // Left add and take force, held like the panel's plus and minus buttons; Space fires (in real
 // time it starts the automatic fire, and a second press stops it); 1 to 9 choose the ammunition
 // in the order of the panel's grid. Escape pauses through the battle's back button, as elsewhere.
-// It acts through the panel's own buttons' methods, so keys and touches follow the same rules.
+// It acts through the panel's own buttons' methods, so keys and touches follow the same rules;
+// it rides on the battle controller's object and is still while the battle is paused or over.
 #include "platform/core/component.h"
 
 namespace kb {

@@ -66,6 +66,17 @@ TEST_F(CannonKeysTest, ArrowsAimTabSwitchesSpaceFiresAndDigitsChooseTheAmmunitio
   key("space");
   EXPECT_FLOAT_EQ(angle(a).value(), held);
   EXPECT_FALSE(panel(a).disparocanon1);
+
+  // Over: the end panel has the screen; the keys neither open a panel nor fire.
+  world_->time().set_scale(1.0);
+  component<manejarCanvasprincipalprimero>().hemosganado();
+  frames(2);
+  key("tab");
+  key("space");
+  EXPECT_FALSE(open(a));
+  EXPECT_FALSE(open(b));
+  EXPECT_FALSE(panel(a).disparocanon1);
+  EXPECT_FALSE(panel(b).disparocanon1);
 }
 
 TEST_F(CannonKeysTest, InATurnBattleSpaceFiresTheTurnsShot) {
