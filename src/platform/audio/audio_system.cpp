@@ -152,13 +152,8 @@ void AudioSystem::play_music(std::string_view clip) {
   stop_music();
   music_ = std::string(clip);
   if (!backend_->audible()) return;  // nobody hears it: the theme is only remembered
-  ensure_clips();
-  int c = clip_index(clip);
-  if (c < 0) {
-    log_warn("audio: no clip named \"", clip, "\"");
-    return;
-  }
-  ready(c);
+  const int c = ready_clip(clip);
+  if (c < 0) return;
   // Priority -1: more important than any sound, so no sound ever takes its voice.
   start(nullptr, c, 1.0f, 1.0f, -1, false, true, true);
 }
@@ -224,15 +219,20 @@ int AudioSystem::start(const AudioSource* source, int clip, float scale, float s
   return slot;
 }
 
-void AudioSystem::play_interface(std::string_view clip, float volume) {
+int AudioSystem::ready_clip(std::string_view clip) {
   ensure_clips();
-  int c = clip_index(clip);
+  const int c = clip_index(clip);
   if (c < 0) {
     log_warn("audio: no clip named \"", clip, "\"");
-    return;
+    return -1;
   }
   ready(c);
-  start(nullptr, c, volume, 1.0f, kInterfacePriority, true, false);
+  return c;
+}
+
+void AudioSystem::play_interface(std::string_view clip, float volume) {
+  const int c = ready_clip(clip);
+  if (c >= 0) start(nullptr, c, volume, 1.0f, kInterfacePriority, true, false);
 }
 
 bool AudioSystem::play(AudioSource& source, std::string_view clip, float scale, bool one_shot) {

@@ -100,6 +100,8 @@ class AudioSystem : public WorldSystem {
   int clip_index(std::string_view name) const;
   // Makes clip `c` now when clips are made on demand.
   void ready(int c) const;
+  // The index of a clip for an unsourced sound, made if need be; -1 (logged) when unknown.
+  int ready_clip(std::string_view clip);
   int start(const AudioSource* source, int clip, float scale, float source_volume, int priority,
             bool one_shot, bool loop, bool music = false);
   float bus_volume(const Voice& v) const { return v.music ? music_volume_ : effects_; }
