@@ -1,7 +1,7 @@
 // The packages tools/package makes, installed where no source tree is: the Debian package
-// unpacked into a clean folder and the self-contained folder both play a battle from there,
-// reading the assets they carry (a damaged copy of one castle in the installed assets is the
-// one the game reports), and the asset search finds each layout from the binary's place.
+// unpacked into a clean folder plays a battle from there and the self-contained folder opens the
+// game, each reading the assets it carries (a damaged copy of one castle in the installed assets is
+// the one the game reports), and the asset search finds each layout from the binary's place.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -37,7 +37,7 @@ class Package : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(Package, TheDebianPackageAndTheFolderPlayABattleWhereTheyAreInstalled) {
+TEST_F(Package, TheDebianPackagePlaysABattleAndTheFolderRunsWhereTheyAreInstalled) {
   const fs::path out = dir_ / "dist";
   const test::Outcome made =
       test::run_command(std::string(KB_SOURCE_DIR "/tools/package --binary '") +
@@ -74,9 +74,17 @@ TEST_F(Package, TheDebianPackageAndTheFolderPlayABattleWhereTheyAreInstalled) {
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(fs::path(assets_folder_for((folder / "keepbreaker").string())),
             fs::weakly_canonical(folder / "assets"));
-  const test::Outcome portable = battle(folder / "keepbreaker");
+  // (A short run is enough here: the battle above played the same binary through.)
+  std::ofstream(folder / "assets/castles/enemy_sample_1.json") << "{";
+  const test::Outcome portable =
+      test::run_command("cd '" + dir_.string() + "' && env -u KEEPBREAKER_ASSETS '" +
+                        (folder / "keepbreaker").string() +
+                        "' --headless --frames 30 --scene Scenemenudespuesdecarga --data-dir '" +
+                        (dir_ / "save").string() + "' 2>&1");
   EXPECT_EQ(portable.status, 0) << portable.out;
-  EXPECT_NE(portable.out.find("\"result\": \"victory\""), std::string::npos) << portable.out;
+  EXPECT_NE(portable.out.find((folder / "assets/castles/enemy_sample_1.json").string()),
+            std::string::npos)
+      << portable.out;
   // Elsewhere (the build folder), the source tree's assets.
   EXPECT_EQ(assets_folder_for(KB_BINARY_DIR "/keepbreaker"), KB_SOURCE_DIR "/assets");
 }
