@@ -13,6 +13,7 @@
 #include "app/battle_director.h"
 #include "app/battle_league.h"
 #include "app/headless.h"
+#include "app/own_castle.h"
 #include "app/start_services.h"
 #include "content/catalogue.h"
 #include "content/register.h"
@@ -28,10 +29,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: keepbreaker battle --kind individual --difficulty easy|medium|hard [options]\n"
-    "       keepbreaker battle --kind league --league 1-5 --level N [--castle C] [options]\n"
+    "       keepbreaker battle --kind league --league 1-5 --level N [--castle FAMILY N] [options]\n"
     "options:\n"
-    "  --castle C            league battles: the castle the player fights with (default 1; the\n"
-    "                        laser castle in league 4, the missile castle in league 5)\n"
+    "  (league battles fight with the league's family: cannon in 1-3, laser in 4, missile in 5;\n"
+    "  own castle 1 unless --castle says otherwise)\n"
     "  --turns               a turn battle (default: real time)\n"
     "  --seed N              fix all randomness (default 1)\n"
     "  --bot                 a bot plays the player's side, through the same taps a person uses\n"
@@ -41,6 +42,10 @@ constexpr const char* kUsage =
     "  --data-dir DIR        play with the save in DIR (and change it); by default the battle\n"
     "                        starts from a fresh save in a temporary folder, removed afterwards\n"
     "  --screenshot FILE     write the last frame as PNG\n"
+    "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4\n"
+    "  --missiles A M        the automatic and manual missiles the store holds (a missile\n"
+    "                        castle on a fresh save gets 12 and 4)\n"
+    "  --enemy NAME          fight that enemy castle layout\n"
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
     "total, soldiers left per side, battle gold, the seed and a hash of the final state.\n"
@@ -87,7 +92,7 @@ int finish(const BattleReport& r, const BattleSpec& spec) {
   return r.result == "victory" || r.result == "defeat" ? 0 : 1;
 }
 
-std::string check_individual_spec(const BattleSpec& spec) {
+std::string check_individual_spec(BattleSpec& spec) {
   return spec.difficulty.empty() ? "--kind individual needs --difficulty" : "";
 }
 bool open_individual_battle(World& world, const BattleSpec&) {
@@ -97,7 +102,7 @@ bool open_individual_battle(World& world, const BattleSpec&) {
 // The kinds of battle the command opens: what each needs of the options, and how it opens.
 struct BattleKind {
   const char* name;
-  std::string (*check)(const BattleSpec&);
+  std::string (*check)(BattleSpec&);  // completes the spec; a usage error, or ""
   bool (*open)(World&, const BattleSpec&);
 };
 constexpr BattleKind kKinds[] = {
@@ -143,6 +148,10 @@ int run_battle_command(int argc, char** argv) {
       return true;
     };
     std::string v;
+    if (const int own = parse_own_castle_option(args, i, spec, &v); own != 0) {
+      if (own < 0) return usage(v);
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -153,10 +162,10 @@ int run_battle_command(int argc, char** argv) {
       if (!value(spec.difficulty) ||
           (spec.difficulty != "easy" && spec.difficulty != "medium" && spec.difficulty != "hard"))
         return usage("--difficulty needs easy, medium or hard");
-    } else if (a == "--league" || a == "--level" || a == "--castle") {
+    } else if (a == "--league" || a == "--level") {
       int n = 0;
       if (!value(v) || !parse_int(v, n)) return usage(a + " needs a whole number");
-      (a == "--league" ? spec.league : a == "--level" ? spec.level : spec.castle) = n;
+      (a == "--league" ? spec.league : spec.level) = n;
     } else if (a == "--turns") {
       spec.turns = true;
     } else if (a == "--bot") {
@@ -205,6 +214,8 @@ int run_battle_command(int argc, char** argv) {
       return 1;
     }
     opt.data_dir = scratch.path.string();
+  } else {
+    spec.fresh_save = false;
   }
   Services services;
   std::string error;

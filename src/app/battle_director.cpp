@@ -5,7 +5,9 @@
 
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
+#include "app/bot/weapon_bot.h"
 #include "app/headless.h"
+#include "app/own_castle.h"
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
@@ -13,7 +15,9 @@
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
+#include "weapons/controladorlanzadormisiles.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
+#include "weapons/manejarlaserconcanvaspropio.h"
 
 namespace kb {
 
@@ -67,6 +71,11 @@ std::string BattleReport::json(const BattleSpec& spec) const {
       ", \"enemy\": " + std::to_string(enemy_soldiers) +
       "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
       ", \"hash\": \"" + hash_text + "\"";
+  if (spec.kind == "league")
+    s += ", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
+  else if (!spec.castle_family.empty())
+    s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) +
+         "\", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
   if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
   return s + "}";
 }
@@ -77,6 +86,9 @@ void fill_battle_report(World& world, BattleReport& r) {
   r.player_shots = 0;
   for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
     r.player_shots += l->shots_fired;
+  r.beams = r.missiles = 0;
+  for (auto* l : world.find_components<manejarlaserconcanvaspropio>()) r.beams += l->bursts;
+  for (auto* l : world.find_components<controladorlanzadormisiles>()) r.missiles += l->launches;
   // The castles' own counts of soldiers alive (the ones the battle's end follows).
   GameObject* mine = world.find_with_tag(tags::kCastillomio);
   GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);
@@ -102,6 +114,7 @@ void fill_battle_report(World& world, BattleReport& r) {
 void BattleDirector::on_start() {
   report_.seed = spec.seed;
   if (spec.bot) game_object().add<bot::BattleBot>();
+  if (spec.bot) game_object().add<bot::WeaponBot>();
   if (spec.kind == "league") {
     fighting_ = true;  // a league level has no chooser: the map's pick is in the store
     return;
@@ -111,6 +124,7 @@ void BattleDirector::on_start() {
                                                           : "Facil";
   chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
               spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
+  prepare_own_castle(world(), spec, spec.fresh_save);
 }
 
 void BattleDirector::on_frame() {

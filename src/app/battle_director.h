@@ -21,6 +21,11 @@ struct BattleSpec {
   // A league battle: the league (1..5), the level (0..83) and the castle number the player
   // fights it with (the cannon, laser or missile castle of that number, as the league wants).
   int league = 0, level = 0, castle = 1;
+  std::string castle_family;  // cannon | laser | missile; empty: the chooser's own castle
+  int castle_number = 0;
+  int missiles_automatic = -1, missiles_manual = -1;  // -1: as the save has them
+  std::string enemy_castle;  // a layout fought whatever the difficulty; empty: the builder's draw
+  bool fresh_save = true;
 };
 
 struct BattleReport {
@@ -32,6 +37,7 @@ struct BattleReport {
   int player_soldiers = 0, enemy_soldiers = 0;
   int battle_gold = 0;
   int rounds = 0, rounds_fought = 0, stars = 0;  // league battles
+  int beams = 0, missiles = 0;  // the player's laser beams and missiles
   std::uint64_t seed = 0;
   std::uint64_t hash = 0;
   std::string error;  // the battle could not be set up

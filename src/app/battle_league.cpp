@@ -17,8 +17,14 @@ const LeagueTable* table_of(int league) {
 }
 }  // namespace
 
-std::string check_league_spec(const BattleSpec& spec) {
+std::string check_league_spec(BattleSpec& spec) {
   if (spec.league < 1 || spec.league > 5) return "--league needs a league from 1 to 5";
+  const char* family = spec.league == 4 ? "laser" : spec.league == 5 ? "missile" : "cannon";
+  if (!spec.castle_family.empty()) {
+    if (spec.castle_family != family)
+      return "league " + std::to_string(spec.league) + " is fought with a " + family + " castle";
+    spec.castle = spec.castle_number;
+  }
   const LeagueTable* t = table_of(spec.league);
   const int levels = t ? static_cast<int>(t->levels.size()) : 0;
   if (spec.level < 0 || spec.level >= levels)
@@ -56,6 +62,13 @@ bool open_league_battle(World& world, const BattleSpec& spec) {
   d->numerorepetirounds = level.rounds;
   d->esbatallacontiempoes = level.timed ? 1 : 0;
   d->numeroligaestoy = spec.league;
+  if (spec.league == 5) {
+    const bool fresh = spec.fresh_save;
+    if (spec.missiles_automatic >= 0 || fresh)
+      d->misilautomatic = spec.missiles_automatic >= 0 ? spec.missiles_automatic : 12;
+    if (spec.missiles_manual >= 0 || fresh)
+      d->misilmanual = spec.missiles_manual >= 0 ? spec.missiles_manual : 4;
+  }
   return world.open_scene(scene);
 }
 

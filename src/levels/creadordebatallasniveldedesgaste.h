@@ -53,12 +53,12 @@ class creadordebatallasniveldedesgaste : public Component, public CastleNumberRe
   std::int32_t numeroderepetici = 0;                 // rounds still to come
   std::int32_t numerocuenta = 0, numerocuenta1 = 0;  // round shown in the corner, in the banner
   // Reload times (whole seconds for the cannons) and the enemy laser's beam time.
-  std::int32_t tiemporecargaponer = 14;    // enemy cannons
+  std::int32_t tiemporecargaponer = 12;    // enemy cannons
   std::int32_t tiempomirecargaponer = 14;  // the player's cannons
-  float porcentiemrecargamisil = 12.0f;    // enemy missile launchers
-  float porcentiemrecargamimisil = 10.0f;  // the player's missile launchers
-  float porcentiemrecargalaser = 10.0f;    // enemy lasers
-  float porcentiemduralaser = 2.0f;        // enemy laser beam
+  float porcentiemrecargamisil = 40.0f;    // enemy missile launchers
+  float porcentiemrecargamimisil = 20.0f;  // the player's missile launchers
+  float porcentiemrecargalaser = 17.0f;    // enemy lasers
+  float porcentiemduralaser = 4.0f;        // enemy laser beam
   // Percent chances (a draw of 0..99 at most this) of a centre mountain, a back mountain and a
   // secondary enemy castle in each round.
   std::int32_t porcentajedemontanasmedio = 50, porcentajedemontanasatras = 50,

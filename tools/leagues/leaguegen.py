@@ -36,10 +36,10 @@ BASE = {
     1: {"tiemporecargaponer": 16, "tiempomirecargaponer": 12},
     2: {"tiemporecargaponer": 13, "tiempomirecargaponer": 12},
     3: {"tiemporecargaponer": 10, "tiempomirecargaponer": 12},
-    4: {"tiemporecargaponer": 14, "tiempomirecargaponer": 16, "porcentiemrecargamisil": 14,
-        "porcentiemrecargamimisil": 12, "porcentiemrecargalaser": 12, "porcentiemduralaser": 2},
-    5: {"tiemporecargaponer": 15, "tiempomirecargaponer": 12, "porcentiemrecargamisil": 14,
-        "porcentiemrecargamimisil": 10, "porcentiemrecargalaser": 12, "porcentiemduralaser": 2},
+    4: {"tiemporecargaponer": 14, "tiempomirecargaponer": 16, "porcentiemrecargamisil": 40,
+        "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 17, "porcentiemduralaser": 4},
+    5: {"tiemporecargaponer": 15, "tiempomirecargaponer": 12, "porcentiemrecargamisil": 40,
+        "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 17, "porcentiemduralaser": 4},
 }
 
 CHANCES = {

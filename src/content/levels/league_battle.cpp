@@ -187,12 +187,15 @@ std::vector<std::string> enemy_castles(int league) {
       return pool;
     case 4:
     case 5: {
+      // The league's own castles (with lasers, with missile launchers), as many as there are.
+      std::vector<std::string> own;
+      for (const auto& n : range(league == 4 ? "enemy_laser_" : "enemy_missile_", 1, 25))
+        if (content().castle(n)) own.push_back(n);
       std::vector<std::string> stand_in;
       append(stand_in, range("enemy_easy_", 6, 10));
       append(stand_in, range("enemy_medium_", 1, 10));
       append(stand_in, range("enemy_hard_", 1, 10));
-      return own_or_stand_in(range(league == 4 ? "enemy_laser_" : "enemy_missile_", 1, 25),
-                             stand_in, league == 4 ? "laser" : "missile");
+      return own.empty() ? own_or_stand_in(own, stand_in, league == 4 ? "laser" : "missile") : own;
     }
     default:
       append(pool, range("enemy_medium_", 1, 10));
