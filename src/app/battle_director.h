@@ -37,7 +37,7 @@ struct BattleReport {
   int player_soldiers = 0, enemy_soldiers = 0;
   int battle_gold = 0;
   int rounds = 0, rounds_fought = 0, stars = 0;  // league battles
-  int beams = 0, missiles = 0;  // the player's laser beams and missiles
+  int beams = 0, missiles = 0;                   // the player's laser beams and missiles
   std::uint64_t seed = 0;
   std::uint64_t hash = 0;
   std::string error;  // the battle could not be set up
