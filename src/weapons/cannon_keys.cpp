@@ -40,10 +40,9 @@ void open(World& world, M& m) {
   if (auto* a = m.audiomio.get()) a->play_one_shot(m.romper1, M::kClickVolume);
 }
 
-// Keys 1..9 choose the nine kinds in the grid's order (a switch: GCC's bounds sanitizer misreads
-// an array of member-function pointers indexed in a loop).
-void choose_kind(M& m, int i) {
-  switch (i) {
+// The ammunition button of the panel's grid, in its order (0 the ordinary bomb).
+void choose_kind(M& m, int kind) {
+  switch (kind) {
     case 0:
       m.Ponerbomba1();
       break;

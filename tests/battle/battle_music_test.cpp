@@ -8,6 +8,7 @@ namespace kb::test {
 namespace {
 
 TEST_F(BattleTest, TheBattleThemePlaysAndPausesWithTheBattle) {
+  audible_device_ = true;
   start_battle({});
   auto& audio = world_->system<AudioSystem>();
   EXPECT_EQ(audio.music(), kBattleTheme);

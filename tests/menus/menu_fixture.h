@@ -36,11 +36,14 @@
 
 namespace kb::test {
 
-// A silent device that remembers every clip started on it.
+// A silent device that remembers every clip started on it. It counts as audible only when asked
+// (the music, a long clip to make, is then made and played).
 class RecordingAudio : public AudioBackend {
  public:
-  explicit RecordingAudio(std::vector<int>* log) : log_(log), inner_(make_silent_audio(24)) {}
+  explicit RecordingAudio(std::vector<int>* log, bool audible = false)
+      : log_(log), inner_(make_silent_audio(24)), audible_(audible) {}
   int voices() const override { return inner_->voices(); }
+  bool audible() const override { return audible_; }
   void add_clip(int clip, const ClipData& d) override { inner_->add_clip(clip, d); }
   void start(int voice, int clip, float volume, bool loop, bool paused) override {
     log_->push_back(clip);
@@ -56,6 +59,7 @@ class RecordingAudio : public AudioBackend {
  private:
   std::vector<int>* log_;
   std::unique_ptr<AudioBackend> inner_;
+  bool audible_;
 };
 
 // Every scene the game loads by name, in the order of the scene table.
@@ -163,7 +167,8 @@ class MenuTest : public ::testing::Test {
     opt.assets_dir = KB_SOURCE_DIR "/assets";
     std::string error;
     ASSERT_TRUE(install_headless_media(*world_, opt, &error)) << error;
-    world_->system<AudioSystem>().set_backend(std::make_unique<RecordingAudio>(&played_));
+    world_->system<AudioSystem>().set_backend(
+        std::make_unique<RecordingAudio>(&played_, audible_device_));
     ASSERT_TRUE(open_start_scene(*world_, scene));
     frames(2);
   }
@@ -236,6 +241,7 @@ class MenuTest : public ::testing::Test {
   std::unique_ptr<World> world_;
   std::vector<int> played_;
   std::vector<std::string> logs_;
+  bool audible_device_ = false;  // the recording device plays the music too
 };
 
 }  // namespace kb::test

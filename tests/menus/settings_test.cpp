@@ -94,6 +94,7 @@ TEST_F(Settings, ValuesThatMakeNoSenseFallBackWithALogLine) {
 
 TEST_F(Settings, TheMenuThemePlaysOnFromPageToPageAndKeepsItsVoice) {
   write_player_save();
+  audible_device_ = true;
   start();
   EXPECT_EQ(audio().music(), kMenuTheme);
   EXPECT_TRUE(audio().music_playing());

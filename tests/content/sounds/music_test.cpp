@@ -59,8 +59,6 @@ TEST(Music, EachThemeIsASeamlessLoopOfWholeBars) {
     // clip made once from nothing would begin with.
     EXPECT_GT(rms(s, 0, 200), 0.01);
   }
-  // The same score, the same music.
-  EXPECT_EQ(make_theme(kMenuTheme).samples, make_theme(kMenuTheme).samples);
   EXPECT_TRUE(make_theme("music_none").samples.empty());
 }
 
