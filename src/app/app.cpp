@@ -144,6 +144,8 @@ int app_main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "battle") {
     return run_battle_command(argc - 2, argv + 2);
   }
+  if (argc >= 2 && std::string_view(argv[1]) == "replay")
+    return run_replay_command(argc - 2, argv + 2);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = parse_options(args, &error);

@@ -1,25 +1,15 @@
 #include "app/battle_cli.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "app/app.h"
-#include "app/assets.h"
-#include "app/battle_director.h"
-#include "app/headless.h"
-#include "app/start_services.h"
-#include "content/catalogue.h"
-#include "content/register.h"
-#include "data/vocabulary.h"
+#include "app/battle_run.h"
 #include "platform/core/log.h"
-#include "platform/core/world.h"
 #include "platform/host/host.h"
-#include "platform/services/clock.h"
+#include "platform/render/render_system.h"
 
 namespace kb {
 
@@ -37,14 +27,14 @@ constexpr const char* kUsage =
     "  --data-dir DIR        play with the save in DIR (and change it); by default the battle\n"
     "                        starts from a fresh save in a temporary folder, removed afterwards\n"
     "  --screenshot FILE     write the last frame as PNG\n"
+    "  --record FILE         write every input of the battle to FILE, for keepbreaker replay\n"
+    "  --timings             headless: print processor time, frame costs and peak memory\n"
+    "                        to standard error\n"
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
     "total, soldiers left per side, battle gold, the seed and a hash of the final state.\n"
     "Exit status: 0 the battle finished, 1 the limit ran out first (or it could not start),\n"
     "2 a usage error.\n";
-
-constexpr double kFrame = 1.0 / 60.0;
-constexpr double kWatchAfterEnd = 4.0;  // real seconds the window stays after the end
 
 int usage(const std::string& message) {
   std::fprintf(stderr, "keepbreaker: %s\n%s", message.c_str(), kUsage);
@@ -56,48 +46,20 @@ bool parse_number(const std::string& s, double& out) {
   return ec == std::errc() && p == s.data() + s.size() && out == out;
 }
 
-// A fresh folder for a battle that must not touch the player's save.
-std::filesystem::path scratch_folder() {
-  std::error_code ec;
-  const auto base = std::filesystem::temp_directory_path(ec);
-  if (ec) return {};
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  for (int i = 0; i < 100; ++i) {
-    auto p = base / ("keepbreaker-battle-" + std::to_string(stamp) + "-" + std::to_string(i));
-    if (std::filesystem::create_directory(p, ec) && !ec) return p;
-  }
-  return {};
-}
-
-struct Removed {  // the scratch folder goes when the battle does
-  std::filesystem::path path;
-  ~Removed() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
-
-int finish(const BattleReport& r, const BattleSpec& spec) {
-  std::printf("%s\n", r.json(spec).c_str());
-  std::fflush(stdout);
-  return r.result == "victory" || r.result == "defeat" ? 0 : 1;
-}
-
-// Opens the battle scene with the director in it.
-Ref<BattleDirector> open_battle(World& world, const BattleSpec& spec) {
-  if (!open_start_scene(world, escenas::kIndividual)) return {};
-  GameObject& o = world.create_object("DirectorBatalla");
-  auto& d = o.add<BattleDirector>();
-  d.spec = spec;
-  return Ref<BattleDirector>(&d);
+void print_timings(const BattleReport& r, const BattleTimings& t) {
+  std::fprintf(stderr,
+               "battle timings: %.2f game s in %.3f s of processor time (%.0fx real time); frame "
+               "processor time median %.3f ms, max %.3f ms; peak resident %.1f MB\n",
+               r.game_seconds, t.cpu_seconds,
+               t.cpu_seconds > 0 ? r.game_seconds / t.cpu_seconds : 0, t.frame_cpu_median_ms,
+               t.frame_cpu_max_ms, t.peak_resident_mb);
 }
 
 }  // namespace
 
-int run_battle_command(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
-  BattleSpec spec;
-  AppOptions opt;
+int parse_battle_command(const std::vector<std::string>& args, BattleCommand* out) {
+  BattleSpec& spec = out->spec;
+  AppOptions& opt = out->opt;
   opt.ads = "none";  // a battle of the command shows no adverts unless asked
   bool kind_given = false, difficulty_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -109,8 +71,8 @@ int run_battle_command(int argc, char** argv) {
     };
     std::string v;
     if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
+      out->help = true;
+      return -1;
     } else if (a == "--kind") {
       if (!value(spec.kind)) return usage("--kind needs individual");
       kind_given = true;
@@ -138,6 +100,10 @@ int run_battle_command(int argc, char** argv) {
       opt.headless = true;
     } else if (a == "--fullscreen") {
       opt.fullscreen = true;
+    } else if (a == "--timings") {
+      out->timings = true;
+    } else if (a == "--record") {
+      if (!value(out->record) || out->record.empty()) return usage("--record needs a file");
     } else if (a == "--window" || a == "--clock" || a == "--ads" || a == "--data-dir" ||
                a == "--screenshot") {
       // The game's own reader checks these.
@@ -158,90 +124,57 @@ int run_battle_command(int argc, char** argv) {
   if (!kind_given || !difficulty_given) return usage("--kind and --difficulty are needed");
   if (spec.kind != "individual")
     return usage("--kind " + spec.kind + ": only individual battles can be opened so far");
+  if (!out->record.empty() && !opt.data_dir.empty())
+    return usage("--record plays from a fresh save, without --data-dir");
+  return -1;
+}
 
-  Removed scratch;
-  if (opt.data_dir.empty()) {
-    scratch.path = scratch_folder();
-    if (scratch.path.empty()) {
-      std::fprintf(stderr, "keepbreaker: no temporary folder for the battle's save\n");
-      return 1;
-    }
-    opt.data_dir = scratch.path.string();
-  }
-  Services services;
+int play_battle(const BattleCommand& command, std::shared_ptr<InputRecording> record,
+                std::shared_ptr<InputRecording> playback, BattleReport* report, int* width,
+                int* height) {
+  const BattleSpec& spec = command.spec;
   std::string error;
-  if (!make_start_services(opt, assets_dir(), &services, &error)) return usage(error);
-  register_all_content();
-  load_content(assets_dir());
-  opt.seed = spec.seed;
-  opt.seed_given = true;
-
-  if (opt.headless) {
-    set_log_quiet(true);
-    World world(WorldOptions{spec.seed, services});
-    device_clock_follow(world, [&world] { return world.time().real_time; });
-    struct Unfollow {
-      World& world;
-      ~Unfollow() { device_clock_follow(world, nullptr); }
-    } unfollow{world};
-    DisplayOptions display = display_options(opt);
-    if (!install_headless_media(world, display, &error)) {
-      log_error(error);
-      return 1;
-    }
-    Ref<BattleDirector> director = open_battle(world, spec);
-    if (!director) return 1;
-    // Room beyond the limit for the frames of a time scale below 1 at the very end.
-    const long long most = static_cast<long long>(spec.max_seconds * 60.0 * 12.0) + 600;
-    for (long long f = 0; f < most; ++f) {
-      world.frame(kFrame);
-      auto* d = director.get();
-      if (!d) break;  // the scene was left
-      if (d->finished()) break;
-    }
-    BattleReport report;
-    if (auto* d = director.get(); d && d->finished()) {
-      report = d->report();
-    } else {
-      report.seed = spec.seed;
-      report.error = "the battle scene was left before the end";
-      fill_battle_report(world, report);
-    }
-    if (!opt.screenshot.empty() && !save_screenshot(world, opt.screenshot, &error))
-      log_error(error);
-    return finish(report, spec);
-  }
-
-  World world(WorldOptions{spec.seed, std::move(services)});
-  Ref<BattleDirector> director = open_battle(world, spec);
-  if (!director) return 1;
-  BattleReport report;
-  bool printed = false;
-  double ended_at = 0;
-  HostHooks hooks;
-  hooks.after_frame = [&](long long) {
-    auto* d = director.get();
-    if (!printed && d && d->finished()) {
-      report = d->report();
-      printed = true;
-      ended_at = world.time().real_time;
-      std::printf("%s\n", report.json(spec).c_str());
-      std::fflush(stdout);
-    }
-    // The end stays on screen a moment, then the window closes.
-    if ((printed && world.time().real_time - ended_at > kWatchAfterEnd) || (!d && !printed))
-      world.request_quit();
-  };
-  const int status = run_windowed(world, display_options(opt), hooks);
-  if (status != 0) return status;
-  if (!printed) {  // the window was closed first
-    report.seed = spec.seed;
-    if (auto* d = director.get()) report = d->report();
-    fill_battle_report(world, report);
-    std::printf("%s\n", report.json(spec).c_str());
+  auto session =
+      BattleSession::open(command.opt, spec, std::move(record), std::move(playback), &error);
+  if (!session) {
+    std::fprintf(stderr, "keepbreaker: %s\n", error.c_str());
     return 1;
   }
-  return report.result == "none" ? 1 : 0;
+  if (command.opt.headless) {
+    set_log_quiet(true);
+    BattleTimings timings;
+    session->run_headless(command.timings ? &timings : nullptr);
+    *report = session->report();
+    if (!command.opt.screenshot.empty() &&
+        !save_screenshot(session->world(), command.opt.screenshot, &error))
+      log_error(error);
+    std::printf("%s\n", report->json(spec).c_str());
+    std::fflush(stdout);
+    if (command.timings) print_timings(*report, timings);
+  } else {
+    const int status = session->run_windowed();  // prints the line itself
+    *report = session->report();
+    if (status != 0) return status;
+  }
+  const auto& render = session->world().system<RenderSystem>();
+  if (width) *width = render.screen_width();
+  if (height) *height = render.screen_height();
+  return report->result == "victory" || report->result == "defeat" ? 0 : 1;
+}
+
+int run_battle_command(int argc, char** argv) {
+  const std::vector<std::string> args(argv, argv + argc);
+  BattleCommand command;
+  if (const int status = parse_battle_command(args, &command); status >= 0) return status;
+  if (command.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (command.record.empty()) {
+    BattleReport report;
+    return play_battle(command, nullptr, nullptr, &report);
+  }
+  return record_battle(command, args);
 }
 
 }  // namespace kb

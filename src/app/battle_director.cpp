@@ -93,7 +93,7 @@ void BattleDirector::on_start() {
                                                           : "Facil";
   chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
               spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
-  if (spec.bot) game_object().add<bot::BattleBot>();
+  if (spec.bot && !spec.replay) game_object().add<bot::BattleBot>();
   report_.seed = spec.seed;
 }
 
@@ -116,7 +116,10 @@ void BattleDirector::answer_chooser() {
     fighting_ = true;
     return;
   }
-  if (bot::BotFinger(world()).tap_control(chooser_.front())) {
+  // Played back, the recorded taps answer it: the director follows the same buttons.
+  bot::BotFinger finger(world());
+  if (spec.replay ? finger.control(chooser_.front(), nullptr)
+                  : finger.tap_control(chooser_.front())) {
     chooser_.erase(chooser_.begin());
     wait_ = bot::BotFinger::kTapFrames;
     tries_ = 0;

@@ -18,6 +18,9 @@ struct BattleSpec {
   bool bot = false;
   double max_seconds = 1200.0;  // game seconds
   std::uint64_t seed = 1;
+  // The inputs come from a recording: the director only watches (the chooser's taps and the
+  // bot's are in the recording).
+  bool replay = false;
 };
 
 struct BattleReport {
