@@ -59,7 +59,12 @@ std::string BattleReport::json(const BattleSpec& spec) const {
       ", \"enemy\": " + std::to_string(enemy_soldiers) +
       "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
       ", \"hash\": \"" + hash_text + "\"";
-  if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
+  if (!error.empty()) {
+    s += ", \"error\": \"";
+    for (char c : error)  // our own texts and object names, kept to plain characters
+      if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) s += c;
+    s += "\"";
+  }
   return s + "}";
 }
 
@@ -130,6 +135,15 @@ void BattleDirector::answer_chooser() {
 }
 
 void BattleDirector::watch() {
+  // Once a second: a position gone non-finite ends the battle with a report of where.
+  if (world().time().frame % 60 == 0) {
+    const std::string bad = non_finite_object(world());
+    if (!bad.empty()) {
+      report_.error = "a non-finite position on " + bad;
+      finish("none");
+      return;
+    }
+  }
   for (GameObject* o : world().find_all_with_tag(tags::kProyectilenemigo))
     if (enemy_shots_seen_.insert(std::uint64_t{o->handle().index} << 32 | o->handle().generation)
             .second)

@@ -27,8 +27,9 @@ namespace {
 
 constexpr double kWatchAfterEnd = 4.0;  // real seconds the window stays after the end
 
-// A fresh folder for a battle that must not touch the player's save.
-std::filesystem::path scratch_folder() {
+}  // namespace
+
+std::filesystem::path make_scratch_folder() {
   std::error_code ec;
   const auto base = std::filesystem::temp_directory_path(ec);
   if (ec) return {};
@@ -40,8 +41,6 @@ std::filesystem::path scratch_folder() {
   return {};
 }
 
-}  // namespace
-
 void prepare_battle_content() {
   static const bool loaded = [] {
     register_all_content();
@@ -51,7 +50,7 @@ void prepare_battle_content() {
   (void)loaded;
 }
 
-BattleSession::Scratch::~Scratch() {
+ScratchFolder::~ScratchFolder() {
   std::error_code ec;
   if (!path.empty()) std::filesystem::remove_all(path, ec);
 }
@@ -72,7 +71,7 @@ std::unique_ptr<BattleSession> BattleSession::open(const AppOptions& options,
   s->playback_ = playback;
   AppOptions& opt = s->opt_;
   if (opt.data_dir.empty()) {
-    s->scratch_.path = scratch_folder();
+    s->scratch_.path = make_scratch_folder();
     if (s->scratch_.path.empty()) {
       *error = "no temporary folder for the battle's save";
       return nullptr;

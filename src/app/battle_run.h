@@ -18,6 +18,14 @@ class InputRecording;
 // Registers and loads the game's content once per process.
 void prepare_battle_content();
 
+// A fresh folder in the temporary folder for a save that must not touch the player's (empty
+// when none can be made), and its owner, which removes it.
+std::filesystem::path make_scratch_folder();
+struct ScratchFolder {
+  std::filesystem::path path;
+  ~ScratchFolder();
+};
+
 // Figures of a headless run, for the benchmarks.
 struct BattleTimings {
   double wall_seconds = 0;
@@ -56,11 +64,7 @@ class BattleSession {
  private:
   BattleSession() = default;
 
-  struct Scratch {
-    std::filesystem::path path;
-    ~Scratch();
-  };
-  Scratch scratch_;  // outlives the world that saves into it
+  ScratchFolder scratch_;  // outlives the world that saves into it
   AppOptions opt_;
   BattleSpec spec_;
   std::shared_ptr<InputRecording> playback_;
