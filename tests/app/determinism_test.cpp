@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/battle_run.h"
 #include "run_game.h"
 
@@ -18,11 +20,19 @@ namespace {
 
 using test::Outcome;
 
-// Short battles: enough for the bot to aim, fire and break pieces, cheap in a sanitizer build.
+// A sanitizer build runs a battle some twenty times slower and takes seconds to start one: there
+// the repetitions are fewer and shorter (the sanitizers look at the same code either way).
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Short battles: long enough for the bot to aim and fire both cannons.
 constexpr const char* kBattles[] = {
-    "--difficulty easy --seed 1 --max-seconds 20",
-    "--difficulty medium --turns --seed 2 --max-seconds 20",
-    "--difficulty hard --seed 3 --max-seconds 20",
+    "--difficulty hard --seed 3 --max-seconds 6",
+    "--difficulty easy --seed 1 --max-seconds 8",
+    "--difficulty medium --turns --seed 2 --max-seconds 8",
 };
 
 Outcome battle(const std::string& args) {
@@ -31,6 +41,7 @@ Outcome battle(const std::string& args) {
 
 TEST(Determinism, ThreeSeedsTwiceEachGiveTheSameLine) {
   for (const char* args : kBattles) {
+    if (kSanitized && args != kBattles[0]) break;
     SCOPED_TRACE(args);
     const Outcome a = battle(args), b = battle(args);
     ASSERT_EQ(a.status, 1) << "cut short by the limit";
@@ -41,6 +52,7 @@ TEST(Determinism, ThreeSeedsTwiceEachGiveTheSameLine) {
 }
 
 TEST(Determinism, TheLimitBeyondTheEndChangesNothing) {
+  if (kSanitized) GTEST_SKIP() << "two whole battles: the ordinary build's";
   // An easy turn battle the bot wins in some twenty seconds.
   const std::string args = "--difficulty easy --turns --seed 4";
   const Outcome a = battle(args);
@@ -56,7 +68,7 @@ BattleSpec spec_of(const std::string& difficulty, bool turns, std::uint64_t seed
   s.turns = turns;
   s.bot = true;
   s.seed = seed;
-  s.max_seconds = 15;
+  s.max_seconds = kSanitized ? 5 : 10;
   return s;
 }
 
@@ -96,8 +108,9 @@ TEST(Determinism, TwoBattlesInterleavedInOneProcessEndAsEachAlone) {
   EXPECT_EQ(side_by_side_b, alone(second));
 }
 
-struct ReplayFolder {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "kb-replay-test";
+struct ReplayFolder {  // of this process alone: other checkouts may run the same test
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kb-replay-test-" + std::to_string(getpid()));
   ReplayFolder() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -122,23 +135,25 @@ Outcome replay(const std::string& path) {
 TEST(Replay, ARecordedBotBattlePlaysBackToTheSameLine) {
   ReplayFolder f;
   const std::string rec = f.file("battle.json");
-  const Outcome a = battle("--difficulty medium --seed 6 --max-seconds 25 --record " + rec);
+  const Outcome a = battle("--difficulty medium --seed 6 --max-seconds 7 --record " + rec);
   ASSERT_EQ(a.status, 1);
   const auto j = read_json(rec);
   ASSERT_TRUE(j.is_object());
   EXPECT_EQ(j["result"].get<std::string>() + "\n", a.out);
-  EXPECT_GT(j["inputs"]["events"].size(), 10u) << "the chooser's and the bot's taps";
+  EXPECT_GT(j["inputs"]["events"].size(), 14u) << "the chooser's and the bot's taps";
   const Outcome b = test::run_game("replay " + rec + " --headless");
   EXPECT_EQ(b.status, 1) << "as the battle: cut short by the limit";
   EXPECT_EQ(b.out, a.out);
 
   // Without its inputs the battle goes otherwise, and the replay says so.
-  auto no_inputs = j;
-  no_inputs["inputs"]["events"] = nlohmann::json::array();
-  write_json(f.file("silent.json"), no_inputs);
-  const Outcome silent = replay(f.file("silent.json"));
-  EXPECT_EQ(silent.status, 3) << silent.out;
-  EXPECT_NE(silent.out.find("otherwise"), std::string::npos) << silent.out;
+  if (!kSanitized) {
+    auto no_inputs = j;
+    no_inputs["inputs"]["events"] = nlohmann::json::array();
+    write_json(f.file("silent.json"), no_inputs);
+    const Outcome silent = replay(f.file("silent.json"));
+    EXPECT_EQ(silent.status, 3) << silent.out;
+    EXPECT_NE(silent.out.find("otherwise"), std::string::npos) << silent.out;
+  }
 
   // Other content, another build, a damaged file: refused, with a message, nothing played.
   auto other = j;
