@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "run_game.h"
+#include "../app/run_game.h"
 
 namespace kb {
 namespace {

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/battle_run.h"
-#include "run_game.h"
+#include "../app/run_game.h"
 
 namespace kb {
 namespace {
