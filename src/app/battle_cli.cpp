@@ -49,10 +49,11 @@ bool parse_number(const std::string& s, double& out) {
 void print_timings(const BattleReport& r, const BattleTimings& t) {
   std::fprintf(stderr,
                "battle timings: %.2f game s in %.3f s of processor time (%.0fx real time); frame "
-               "processor time median %.3f ms, max %.3f ms; peak resident %.1f MB\n",
+               "processor time median %.3f ms, max %.3f ms (frame %lld; %lld frames over 8 ms); "
+               "peak resident %.1f MB\n",
                r.game_seconds, t.cpu_seconds,
                t.cpu_seconds > 0 ? r.game_seconds / t.cpu_seconds : 0, t.frame_cpu_median_ms,
-               t.frame_cpu_max_ms, t.peak_resident_mb);
+               t.frame_cpu_max_ms, t.worst_frame, t.frames_over_8ms, t.peak_resident_mb);
 }
 
 }  // namespace

@@ -137,7 +137,11 @@ void BattleSession::run_headless(BattleTimings* timings) {
   timings->wall_seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!costs.empty()) {
-    timings->frame_cpu_max_ms = *std::max_element(costs.begin(), costs.end());
+    const auto worst = std::max_element(costs.begin(), costs.end());
+    timings->frame_cpu_max_ms = *worst;
+    timings->worst_frame = (worst - costs.begin()) + 1;
+    timings->frames_over_8ms =
+        std::count_if(costs.begin(), costs.end(), [](double ms) { return ms > 8.0; });
     auto mid = costs.begin() + static_cast<std::ptrdiff_t>(costs.size() / 2);
     std::nth_element(costs.begin(), mid, costs.end());
     timings->frame_cpu_median_ms = *mid;
