@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 #include "run_game.h"
 
 namespace kb {
@@ -19,6 +21,12 @@ Outcome run(const std::string& args) {
   return test::run_game("battle " + args);
 }
 
+// A folder of this test process alone: other checkouts on the machine run the same tests, and
+// the battles of every program on it share the temporary folder.
+std::filesystem::path own_folder(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+}
+
 // A save file as JSON, through the game's own tool.
 nlohmann::json save_of(const std::filesystem::path& folder) {
   const Outcome o = test::run_command(test::game_binary() + " save show " +
@@ -26,9 +34,9 @@ nlohmann::json save_of(const std::filesystem::path& folder) {
   return nlohmann::json::parse(o.out, nullptr, false);
 }
 
-int battle_folders() {
+int battle_folders(const std::filesystem::path& tmp) {
   int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+  for (const auto& e : std::filesystem::directory_iterator(tmp))
     n += e.path().filename().string().rfind("keepbreaker-battle-", 0) == 0;
   return n;
 }
@@ -36,9 +44,12 @@ int battle_folders() {
 // The bot wins an easy battle in real time, told in one line, the same line again for the same
 // seed, and no trace left of the battle's own fresh save.
 TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
-  const int folders = battle_folders();
+  // The battles' temporary folder is a private one, where nothing else makes battle folders.
+  const auto tmp = own_folder("kb-battle-tmp");
+  std::filesystem::create_directories(tmp);
   const std::string args = "--kind individual --difficulty easy --seed 2 --bot --headless";
-  const Outcome a = run(args);
+  const Outcome a = test::run_command("TMPDIR=" + tmp.string() + " " + test::game_binary() +
+                                      " battle " + args + " 2>/dev/null");
   ASSERT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1) << a.out;
   const auto j = nlohmann::json::parse(a.out, nullptr, false);
   ASSERT_TRUE(j.is_object()) << a.out;
@@ -59,7 +70,8 @@ TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
   EXPECT_GT(j["battle_gold"].get<int>(), 0);
   EXPECT_EQ(j["hash"].get<std::string>().size(), 16u);
   EXPECT_EQ(run(args).out, a.out) << "the same seed plays the same battle";
-  EXPECT_EQ(battle_folders(), folders);
+  EXPECT_EQ(battle_folders(tmp), 0);
+  std::filesystem::remove_all(tmp);
 }
 
 TEST(BattleCommand, TheBotWinsAnEasyTurnBattle) {
@@ -87,7 +99,7 @@ TEST(BattleCommand, ATurnBattleWithoutTheBotRunsToItsLimit) {
 // With --data-dir the battle plays with the save there: it spends its ammunition and pays the
 // victory into it.
 TEST(BattleCommand, AChosenSaveFolderIsPlayedWith) {
-  const auto dir = std::filesystem::temp_directory_path() / "kb-battle-command-test";
+  const auto dir = own_folder("kb-battle-command-test");
   std::filesystem::remove_all(dir);
   run("--kind individual --difficulty easy --seed 2 --bot --headless --data-dir " + dir.string());
   const auto j = save_of(dir);
@@ -104,7 +116,7 @@ TEST(BattleCommand, AChosenSaveFolderIsPlayedWith) {
 // 1000 frames apart); each counted kind's unit is taken and saved. (Kind k, from 0, leaves at
 // frame 354 + 1000 (k / 2), 40 frames later for odd k.)
 TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
-  const auto dir = std::filesystem::temp_directory_path() / "kb-nine-kinds-test";
+  const auto dir = own_folder("kb-nine-kinds-test");
   std::filesystem::remove_all(dir);
   const Outcome o = test::run_game(
       "--headless --scene SceneFACIL --seed 2 --frames 4786 --data-dir " + dir.string() +
