@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/battle_run.h"
+#include "app/own_castle.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
 #include "platform/render/render_system.h"
@@ -30,6 +31,10 @@ constexpr const char* kUsage =
     "  --record FILE         write every input of the battle to FILE, for keepbreaker replay\n"
     "  --timings             headless: print processor time, frame costs and peak memory\n"
     "                        to standard error\n"
+    "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4\n"
+    "  --missiles A M        the automatic and manual missiles the store holds (a missile\n"
+    "                        castle on a fresh save gets 12 and 4)\n"
+    "  --enemy NAME          fight that enemy castle layout\n"
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
     "total, soldiers left per side, battle gold, the seed and a hash of the final state.\n"
@@ -71,6 +76,10 @@ int parse_battle_command(const std::vector<std::string>& args, BattleCommand* ou
       return true;
     };
     std::string v;
+    if (const int own = parse_own_castle_option(args, i, spec, &v); own != 0) {
+      if (own < 0) return usage(v);
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       out->help = true;
       return -1;
@@ -127,6 +136,7 @@ int parse_battle_command(const std::vector<std::string>& args, BattleCommand* ou
     return usage("--kind " + spec.kind + ": only individual battles can be opened so far");
   if (!out->record.empty() && !opt.data_dir.empty())
     return usage("--record plays from a fresh save, without --data-dir");
+  if (!opt.data_dir.empty()) spec.fresh_save = false;
   return -1;
 }
 

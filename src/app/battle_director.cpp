@@ -5,14 +5,18 @@
 
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
+#include "app/bot/weapon_bot.h"
 #include "app/headless.h"
+#include "app/own_castle.h"
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
+#include "weapons/controladorlanzadormisiles.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
+#include "weapons/manejarlaserconcanvaspropio.h"
 
 namespace kb {
 
@@ -59,6 +63,9 @@ std::string BattleReport::json(const BattleSpec& spec) const {
       ", \"enemy\": " + std::to_string(enemy_soldiers) +
       "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
       ", \"hash\": \"" + hash_text + "\"";
+  if (!spec.castle_family.empty())
+    s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) +
+         "\", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
   if (!error.empty()) {
     s += ", \"error\": \"";
     for (char c : error)  // our own texts and object names, kept to plain characters
@@ -74,6 +81,9 @@ void fill_battle_report(World& world, BattleReport& r) {
   r.player_shots = 0;
   for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
     r.player_shots += l->shots_fired;
+  r.beams = r.missiles = 0;
+  for (auto* l : world.find_components<manejarlaserconcanvaspropio>()) r.beams += l->bursts;
+  for (auto* l : world.find_components<controladorlanzadormisiles>()) r.missiles += l->launches;
   // The castles' own counts of soldiers alive (the ones the battle's end follows).
   GameObject* mine = world.find_with_tag(tags::kCastillomio);
   GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);
@@ -99,6 +109,8 @@ void BattleDirector::on_start() {
   chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
               spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
   if (spec.bot && !spec.replay) game_object().add<bot::BattleBot>();
+  if (spec.bot && !spec.replay) game_object().add<bot::WeaponBot>();
+  prepare_own_castle(world(), spec, spec.fresh_save);
   report_.seed = spec.seed;
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kKindNames[] = {"down",  "move",  "up",   "cancel",
-                                      "hover", "wheel", "back", "button"};
+constexpr const char* kKindNames[] = {"down",  "move", "up",     "cancel",   "hover",
+                                      "wheel", "back", "button", "key_down", "key_up"};
+constexpr int kKinds = 10;
 constexpr double kMaxCoordinate = 1e6;
 constexpr std::size_t kMaxName = 200;
 
@@ -78,6 +79,10 @@ void InputRecording::feed(long long frame, InputSystem& input) {
       case Kind::Button:
         input.post_button_press(e.name);
         break;
+      case Kind::KeyDown:
+      case Kind::KeyUp:
+        input.post_key(static_cast<Key>(e.finger), e.kind == Kind::KeyDown);
+        break;
     }
   }
 }
@@ -120,6 +125,10 @@ json InputRecording::to_json() const {
         break;
       case Kind::Button:
         row.push_back(e.name);
+        break;
+      case Kind::KeyDown:
+      case Kind::KeyUp:
+        row.push_back(e.finger);
         break;
     }
     events.push_back(std::move(row));
@@ -165,8 +174,8 @@ std::unique_ptr<InputRecording> InputRecording::from_json(const json& j, std::st
       last = e.frame;
       const std::string kind = row[1].get<std::string>();
       int k = 0;
-      while (k < 8 && kind != kKindNames[k]) ++k;
-      if (k == 8) throw Failure{where + ": no kind of input is called " + kind.substr(0, 40)};
+      while (k < kKinds && kind != kKindNames[k]) ++k;
+      if (k == kKinds) throw Failure{where + ": no kind of input is called " + kind.substr(0, 40)};
       e.kind = static_cast<Kind>(k);
       auto size = [&](std::size_t n) {
         if (row.size() != n) throw Failure{cat(where, " (", kind, ") must have ", n, " items")};
@@ -201,6 +210,11 @@ std::unique_ptr<InputRecording> InputRecording::from_json(const json& j, std::st
           if (!row[2].is_string() || row[2].get<std::string>().size() > kMaxName)
             throw Failure{where + ": the button's name must be a short text"};
           e.name = row[2].get<std::string>();
+          break;
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+          size(3);
+          e.finger = whole(row[2], 0, static_cast<long long>(Key::Count) - 1, where + ": its key");
           break;
       }
       r->events_.push_back(std::move(e));

@@ -8,7 +8,8 @@
 // As JSON: {"frames": N, "frame_seconds": [[count, seconds], ...],
 //           "events": [[frame, "down"|"move"|"up"|"cancel", finger, x, y],
 //                      [frame, "hover", x, y], [frame, "wheel", steps, x, y],
-//                      [frame, "back"], [frame, "button", name], ...]}
+//                      [frame, "back"], [frame, "button", name],
+//                      [frame, "key_down"|"key_up", key], ...]}
 // Reading one bounds what it may hold and refuses anything out of range.
 #include <cstddef>
 #include <memory>
@@ -25,11 +26,11 @@ class InputSystem;
 
 class InputRecording {
  public:
-  enum class Kind { Down, Move, Up, Cancel, Hover, Wheel, Back, Button };
+  enum class Kind { Down, Move, Up, Cancel, Hover, Wheel, Back, Button, KeyDown, KeyUp };
   struct Event {
     long long frame = 0;  // the frame (counted from 1) whose input it was
     Kind kind = Kind::Down;
-    long long finger = 0;
+    long long finger = 0;  // the finger, or the key
     Vec2 at{};
     float steps = 0;   // wheel
     std::string name;  // button

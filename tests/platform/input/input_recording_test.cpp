@@ -41,7 +41,9 @@ void play_some_input(Fixture& f) {
   f.in.post_wheel(-1.5f, {960, 540});
   f.in.post_back();
   f.in.post_button_press("BotonLuchar");
+  f.in.post_key(Key::Space, true);
   f.frame(0.1);
+  f.in.post_key(Key::Space, false);
   f.frame();
 }
 
@@ -51,7 +53,7 @@ TEST(InputRecording, RecordsEveryKindWithItsFrameAndPlaysItBackTheSame) {
   a.in.set_recording(rec);
   play_some_input(a);
   ASSERT_EQ(rec->frames(), 5);
-  ASSERT_EQ(rec->events().size(), 7u);
+  ASSERT_EQ(rec->events().size(), 9u);
   EXPECT_EQ(rec->events()[0].frame, 1);  // posted before frame 1: frame 1's input
   EXPECT_EQ(rec->events()[2].frame, 3);
   EXPECT_EQ(rec->events()[6].name, "BotonLuchar");
@@ -76,6 +78,10 @@ TEST(InputRecording, RecordsEveryKindWithItsFrameAndPlaysItBackTheSame) {
     }
     if (frame == 4) {
       EXPECT_TRUE(b.in.back_pressed());
+      EXPECT_TRUE(b.in.key_pressed(Key::Space));
+    }
+    if (frame == 5) {
+      EXPECT_TRUE(b.in.key_released(Key::Space));
     }
   }
   EXPECT_EQ(b.pressed, std::vector<std::string>{"BotonLuchar"});
@@ -111,6 +117,7 @@ TEST(InputRecording, DamagedOrHostileRecordingsAreRefused) {
       with("events", {{1, "wheel", 1e9, 0.0, 0.0}}),
       with("events", {{0, "back"}}),
       with("events", {{1, "button", 5}}),
+      with("events", {{1, "key_down", 99}}),
       with("events", {{1, "button", std::string(5000, 'x')}}),
       with("events", {"down"}),
   };
