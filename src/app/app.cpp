@@ -8,6 +8,7 @@
 #include "app/assets.h"
 #include "app/battle_cli.h"
 #include "app/headless.h"
+#include "app/monkey.h"
 #include "app/save_cli.h"
 #include "app/scene_list.h"
 #include "app/start_services.h"
@@ -30,6 +31,8 @@ constexpr const char* kUsage =
     "       keepbreaker battle --kind individual --difficulty easy|medium|hard [--turns]\n"
     "                          [--seed S] [--bot] [--max-seconds T] [--headless]\n"
     "                          (keepbreaker battle --help tells more)\n"
+    "       keepbreaker replay FILE [--headless]    a battle recorded with battle --record\n"
+    "       keepbreaker monkey [--seed S] [--seconds T] [--headless]   random input, for faults\n"
     "options:\n"
     "  --headless            run without window or sound at a fixed 1/60 s frame\n"
     "  --frames N            stop after N frames (required with --headless)\n"
@@ -147,6 +150,10 @@ int app_main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "battle") {
     return run_battle_command(argc - 2, argv + 2);
   }
+  if (argc >= 2 && std::string_view(argv[1]) == "replay")
+    return run_replay_command(argc - 2, argv + 2);
+  if (argc >= 2 && std::string_view(argv[1]) == "monkey")
+    return run_monkey_command(argc - 2, argv + 2);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = parse_options(args, &error);

@@ -1,9 +1,7 @@
 #include "app/battle_cli.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -12,16 +10,13 @@
 #include "app/assets.h"
 #include "app/battle_director.h"
 #include "app/battle_league.h"
+#include "app/battle_run.h"
 #include "app/headless.h"
 #include "app/own_castle.h"
-#include "app/start_services.h"
-#include "content/catalogue.h"
-#include "content/register.h"
 #include "data/vocabulary.h"
 #include "platform/core/log.h"
-#include "platform/core/world.h"
 #include "platform/host/host.h"
-#include "platform/services/clock.h"
+#include "platform/render/render_system.h"
 
 namespace kb {
 
@@ -42,6 +37,9 @@ constexpr const char* kUsage =
     "  --data-dir DIR        play with the save in DIR (and change it); by default the battle\n"
     "                        starts from a fresh save in a temporary folder, removed afterwards\n"
     "  --screenshot FILE     write the last frame as PNG\n"
+    "  --record FILE         write every input of the battle to FILE, for keepbreaker replay\n"
+    "  --timings             headless: print processor time, frame costs and peak memory\n"
+    "                        to standard error\n"
     "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4\n"
     "  --missiles A M        the automatic and manual missiles the store holds (a missile\n"
     "                        castle on a fresh save gets 12 and 4)\n"
@@ -52,9 +50,6 @@ constexpr const char* kUsage =
     "Exit status: 0 the battle finished, 1 the limit ran out first (or it could not start),\n"
     "2 a usage error.\n";
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr double kWatchAfterEnd = 4.0;  // real seconds the window stays after the end
-
 int usage(const std::string& message) {
   std::fprintf(stderr, "keepbreaker: %s\n%s", message.c_str(), kUsage);
   return 2;
@@ -63,33 +58,6 @@ int usage(const std::string& message) {
 bool parse_number(const std::string& s, double& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && out == out;
-}
-
-// A fresh folder for a battle that must not touch the player's save.
-std::filesystem::path scratch_folder() {
-  std::error_code ec;
-  const auto base = std::filesystem::temp_directory_path(ec);
-  if (ec) return {};
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  for (int i = 0; i < 100; ++i) {
-    auto p = base / ("keepbreaker-battle-" + std::to_string(stamp) + "-" + std::to_string(i));
-    if (std::filesystem::create_directory(p, ec) && !ec) return p;
-  }
-  return {};
-}
-
-struct Removed {  // the scratch folder goes when the battle does
-  std::filesystem::path path;
-  ~Removed() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
-
-int finish(const BattleReport& r, const BattleSpec& spec) {
-  std::printf("%s\n", r.json(spec).c_str());
-  std::fflush(stdout);
-  return r.result == "victory" || r.result == "defeat" ? 0 : 1;
 }
 
 std::string check_individual_spec(BattleSpec& spec) {
@@ -121,22 +89,21 @@ bool parse_int(const std::string& s, int& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-// Opens the battle scene with the director in it.
-Ref<BattleDirector> open_battle(World& world, const BattleSpec& spec) {
-  const BattleKind* kind = find_kind(spec.kind);
-  if (!kind || !kind->open(world, spec)) return {};
-  GameObject& o = world.create_object("DirectorBatalla");
-  auto& d = o.add<BattleDirector>();
-  d.spec = spec;
-  return Ref<BattleDirector>(&d);
+void print_timings(const BattleReport& r, const BattleTimings& t) {
+  std::fprintf(stderr,
+               "battle timings: %.2f game s in %.3f s of processor time (%.0fx real time); frame "
+               "processor time median %.3f ms, max %.3f ms (frame %lld; %lld frames over 8 ms); "
+               "peak resident %.1f MB\n",
+               r.game_seconds, t.cpu_seconds,
+               t.cpu_seconds > 0 ? r.game_seconds / t.cpu_seconds : 0, t.frame_cpu_median_ms,
+               t.frame_cpu_max_ms, t.worst_frame, t.frames_over_8ms, t.peak_resident_mb);
 }
 
 }  // namespace
 
-int run_battle_command(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
-  BattleSpec spec;
-  AppOptions opt;
+int parse_battle_command(const std::vector<std::string>& args, BattleCommand* out) {
+  BattleSpec& spec = out->spec;
+  AppOptions& opt = out->opt;
   opt.ads = "none";  // a battle of the command shows no adverts unless asked
   bool kind_given = false;
   spec.difficulty.clear();
@@ -153,8 +120,8 @@ int run_battle_command(int argc, char** argv) {
       continue;
     }
     if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
+      out->help = true;
+      return -1;
     } else if (a == "--kind") {
       if (!value(spec.kind)) return usage("--kind needs individual or league");
       kind_given = true;
@@ -185,6 +152,10 @@ int run_battle_command(int argc, char** argv) {
       opt.headless = true;
     } else if (a == "--fullscreen") {
       opt.fullscreen = true;
+    } else if (a == "--timings") {
+      out->timings = true;
+    } else if (a == "--record") {
+      if (!value(out->record) || out->record.empty()) return usage("--record needs a file");
     } else if (a == "--window" || a == "--clock" || a == "--ads" || a == "--data-dir" ||
                a == "--screenshot") {
       // The game's own reader checks these.
@@ -205,94 +176,66 @@ int run_battle_command(int argc, char** argv) {
   if (!kind_given) return usage("--kind is needed");
   const BattleKind* kind = find_kind(spec.kind);
   if (!kind) return usage("--kind " + spec.kind + ": individual or league");
-
-  Removed scratch;
-  if (opt.data_dir.empty()) {
-    scratch.path = scratch_folder();
-    if (scratch.path.empty()) {
-      std::fprintf(stderr, "keepbreaker: no temporary folder for the battle's save\n");
-      return 1;
-    }
-    opt.data_dir = scratch.path.string();
-  } else {
-    spec.fresh_save = false;
-  }
-  Services services;
-  std::string error;
-  if (!make_start_services(opt, assets_dir(), &services, &error)) return usage(error);
-  register_all_content();
-  load_content(assets_dir());
+  prepare_battle_content();  // the kinds check their options against the tables
   if (const std::string e = kind->check(spec); !e.empty()) return usage(e);
   if (spec.difficulty.empty()) spec.difficulty = "easy";
-  opt.seed = spec.seed;
-  opt.seed_given = true;
+  if (!out->record.empty() && !opt.data_dir.empty())
+    return usage("--record plays from a fresh save, without --data-dir");
+  if (!opt.data_dir.empty()) spec.fresh_save = false;
+  return -1;
+}
 
-  if (opt.headless) {
-    set_log_quiet(true);
-    World world(WorldOptions{spec.seed, services});
-    device_clock_follow(world, [&world] { return world.time().real_time; });
-    struct Unfollow {
-      World& world;
-      ~Unfollow() { device_clock_follow(world, nullptr); }
-    } unfollow{world};
-    DisplayOptions display = display_options(opt);
-    if (!install_headless_media(world, display, &error)) {
-      log_error(error);
-      return 1;
-    }
-    Ref<BattleDirector> director = open_battle(world, spec);
-    if (!director) return 1;
-    // Room beyond the limit for the frames of a time scale below 1 at the very end.
-    const long long most = static_cast<long long>(spec.max_seconds * 60.0 * 12.0) + 600;
-    for (long long f = 0; f < most; ++f) {
-      world.frame(kFrame);
-      auto* d = director.get();
-      if (!d) break;  // the scene was left
-      if (d->finished()) break;
-    }
-    BattleReport report;
-    if (auto* d = director.get(); d && d->finished()) {
-      report = d->report();
-    } else {
-      report.seed = spec.seed;
-      report.error = "the battle scene was left before the end";
-      fill_battle_report(world, report);
-    }
-    if (!opt.screenshot.empty() && !save_screenshot(world, opt.screenshot, &error))
-      log_error(error);
-    return finish(report, spec);
-  }
+bool open_battle_scene(World& world, const BattleSpec& spec) {
+  const BattleKind* kind = find_kind(spec.kind);
+  return kind && kind->open(world, spec);
+}
 
-  World world(WorldOptions{spec.seed, std::move(services)});
-  Ref<BattleDirector> director = open_battle(world, spec);
-  if (!director) return 1;
-  BattleReport report;
-  bool printed = false;
-  double ended_at = 0;
-  HostHooks hooks;
-  hooks.after_frame = [&](long long) {
-    auto* d = director.get();
-    if (!printed && d && d->finished()) {
-      report = d->report();
-      printed = true;
-      ended_at = world.time().real_time;
-      std::printf("%s\n", report.json(spec).c_str());
-      std::fflush(stdout);
-    }
-    // The end stays on screen a moment, then the window closes.
-    if ((printed && world.time().real_time - ended_at > kWatchAfterEnd) || (!d && !printed))
-      world.request_quit();
-  };
-  const int status = run_windowed(world, display_options(opt), hooks);
-  if (status != 0) return status;
-  if (!printed) {  // the window was closed first
-    report.seed = spec.seed;
-    if (auto* d = director.get()) report = d->report();
-    fill_battle_report(world, report);
-    std::printf("%s\n", report.json(spec).c_str());
+int play_battle(const BattleCommand& command, std::shared_ptr<InputRecording> record,
+                std::shared_ptr<InputRecording> playback, BattleReport* report, int* width,
+                int* height) {
+  const BattleSpec& spec = command.spec;
+  std::string error;
+  auto session =
+      BattleSession::open(command.opt, spec, std::move(record), std::move(playback), &error);
+  if (!session) {
+    std::fprintf(stderr, "keepbreaker: %s\n", error.c_str());
     return 1;
   }
-  return report.result == "none" ? 1 : 0;
+  if (command.opt.headless) {
+    set_log_quiet(true);
+    BattleTimings timings;
+    session->run_headless(command.timings ? &timings : nullptr);
+    *report = session->report();
+    if (!command.opt.screenshot.empty() &&
+        !save_screenshot(session->world(), command.opt.screenshot, &error))
+      log_error(error);
+    std::printf("%s\n", report->json(spec).c_str());
+    std::fflush(stdout);
+    if (command.timings) print_timings(*report, timings);
+  } else {
+    const int status = session->run_windowed();  // prints the line itself
+    *report = session->report();
+    if (status != 0) return status;
+  }
+  const auto& render = session->world().system<RenderSystem>();
+  if (width) *width = render.screen_width();
+  if (height) *height = render.screen_height();
+  return report->result == "victory" || report->result == "defeat" ? 0 : 1;
+}
+
+int run_battle_command(int argc, char** argv) {
+  const std::vector<std::string> args(argv, argv + argc);
+  BattleCommand command;
+  if (const int status = parse_battle_command(args, &command); status >= 0) return status;
+  if (command.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (command.record.empty()) {
+    BattleReport report;
+    return play_battle(command, nullptr, nullptr, &report);
+  }
+  return record_battle(command, args);
 }
 
 }  // namespace kb

@@ -76,7 +76,12 @@ std::string BattleReport::json(const BattleSpec& spec) const {
   else if (!spec.castle_family.empty())
     s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) +
          "\", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
-  if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
+  if (!error.empty()) {
+    s += ", \"error\": \"";
+    for (char c : error)  // our own texts and object names, kept to plain characters
+      if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) s += c;
+    s += "\"";
+  }
   return s + "}";
 }
 
@@ -113,8 +118,8 @@ void fill_battle_report(World& world, BattleReport& r) {
 
 void BattleDirector::on_start() {
   report_.seed = spec.seed;
-  if (spec.bot) game_object().add<bot::BattleBot>();
-  if (spec.bot) game_object().add<bot::WeaponBot>();
+  if (spec.bot && !spec.replay) game_object().add<bot::BattleBot>();  // a replay plays the record
+  if (spec.bot && !spec.replay) game_object().add<bot::WeaponBot>();
   if (spec.kind == "league") {
     fighting_ = true;  // a league level has no chooser: the map's pick is in the store
     return;
@@ -146,7 +151,10 @@ void BattleDirector::answer_chooser() {
     fighting_ = true;
     return;
   }
-  if (bot::BotFinger(world()).tap_control(chooser_.front())) {
+  // Played back, the recorded taps answer it: the director follows the same buttons.
+  bot::BotFinger finger(world());
+  if (spec.replay ? finger.control(chooser_.front(), nullptr)
+                  : finger.tap_control(chooser_.front())) {
     chooser_.erase(chooser_.begin());
     wait_ = bot::BotFinger::kTapFrames;
     tries_ = 0;
@@ -157,6 +165,15 @@ void BattleDirector::answer_chooser() {
 }
 
 void BattleDirector::watch() {
+  // Once a second: a position gone non-finite ends the battle with a report of where.
+  if (world().time().frame % 60 == 0) {
+    const std::string bad = non_finite_object(world());
+    if (!bad.empty()) {
+      report_.error = "a non-finite position on " + bad;
+      finish("none");
+      return;
+    }
+  }
   for (GameObject* o : world().find_all_with_tag(tags::kProyectilenemigo))
     if (enemy_shots_seen_.insert(std::uint64_t{o->handle().index} << 32 | o->handle().generation)
             .second)

@@ -26,6 +26,9 @@ struct BattleSpec {
   int missiles_automatic = -1, missiles_manual = -1;  // -1: as the save has them
   std::string enemy_castle;  // a layout fought whatever the difficulty; empty: the builder's draw
   bool fresh_save = true;
+  // The inputs come from a recording: the director only watches (the chooser's taps and the
+  // bot's are in the recording).
+  bool replay = false;
 };
 
 struct BattleReport {

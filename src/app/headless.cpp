@@ -58,6 +58,16 @@ std::uint64_t world_state_hash(const World& world) {
   return h;
 }
 
+std::string non_finite_object(const World& world) {
+  std::string found;
+  world.for_each_object([&](const GameObject& o) {
+    const Vec2 p = o.transform().position();
+    if (found.empty() && (!p.finite() || !std::isfinite(o.transform().rotation())))
+      found = o.name();
+  });
+  return found;
+}
+
 DisplayOptions display_options(const AppOptions& opt) {
   DisplayOptions d;
   d.width = opt.width;

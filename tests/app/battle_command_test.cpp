@@ -98,7 +98,8 @@ TEST(BattleCommand, ATurnBattleWithoutTheBotRunsToItsLimit) {
 // With --data-dir the battle plays with the save there: it spends its ammunition and pays the
 // victory into it.
 TEST(BattleCommand, AChosenSaveFolderIsPlayedWith) {
-  const auto dir = std::filesystem::temp_directory_path() / "kb-battle-command-test";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("kb-battle-command-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   run("--kind individual --difficulty easy --seed 2 --bot --headless --data-dir " + dir.string());
   const auto j = save_of(dir);
@@ -115,7 +116,8 @@ TEST(BattleCommand, AChosenSaveFolderIsPlayedWith) {
 // 1000 frames apart); each counted kind's unit is taken and saved. (Kind k, from 0, leaves at
 // frame 354 + 1000 (k / 2), 40 frames later for odd k.)
 TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
-  const auto dir = std::filesystem::temp_directory_path() / "kb-nine-kinds-test";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("kb-nine-kinds-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const Outcome o = test::run_game(
       "--headless --scene SceneFACIL --seed 2 --frames 4786 --data-dir " + dir.string() +

@@ -23,6 +23,8 @@ struct DisplayOptions {
 
 struct HostHooks {
   std::function<void(long long frame)> after_frame;
+  // The time step the world gets for a frame, given the one measured (a replay's recorded steps).
+  std::function<double(double measured)> frame_seconds;
 };
 
 // The window loop: events, world.frame(real time), present. Returns the exit status.

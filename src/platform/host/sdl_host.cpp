@@ -255,8 +255,10 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     const bool shot_due =
         !opt.screenshot_path.empty() &&
         (frame == opt.screenshot_frame || (opt.screenshot_frame < 0 && frame == opt.max_frames));
-    if (shot_due) render.request_redraw();        // the shot reads what this frame draws
-    world.frame(frame == 1 ? period : dt);        // drawing happens inside the frame
+    if (shot_due) render.request_redraw();  // the shot reads what this frame draws
+    double step = frame == 1 ? period : dt;
+    if (hooks.frame_seconds) step = hooks.frame_seconds(step);
+    world.frame(step);                            // drawing happens inside the frame
     if (world.quit_requested()) running = false;  // the game's own quit button
 
     if (shot_due && !render.target()->save_png(opt.screenshot_path, &error)) {

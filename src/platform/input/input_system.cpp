@@ -17,20 +17,31 @@ const Touch& InputSystem::touch(int index) const {
   return touches_[static_cast<std::size_t>(index)];
 }
 
+using Rec = InputRecording;
+
+bool InputSystem::admit(InputRecording::Event e) {
+  if (playback_ && !feeding_) return false;
+  if (recording_) unrecorded_.push_back(std::move(e));
+  return true;
+}
+
 void InputSystem::post_finger_down(long long id, Vec2 pos) {
-  queue_.push_back({Kind::Down, id, pos});
+  if (admit({0, Rec::Kind::Down, id, pos, 0, {}})) queue_.push_back({Kind::Down, id, pos});
 }
 void InputSystem::post_finger_move(long long id, Vec2 pos) {
-  queue_.push_back({Kind::Move, id, pos});
+  if (admit({0, Rec::Kind::Move, id, pos, 0, {}})) queue_.push_back({Kind::Move, id, pos});
 }
 void InputSystem::post_finger_up(long long id, Vec2 pos, bool cancelled) {
-  queue_.push_back({cancelled ? Kind::Cancel : Kind::Up, id, pos});
+  if (admit({0, cancelled ? Rec::Kind::Cancel : Rec::Kind::Up, id, pos, 0, {}}))
+    queue_.push_back({cancelled ? Kind::Cancel : Kind::Up, id, pos});
 }
 void InputSystem::post_pointer_hover(Vec2 pos) {
-  if (!have_primary_ && pos.finite()) pointer_position_ = pos;
+  if (!pos.finite() || !admit({0, Rec::Kind::Hover, 0, pos, 0, {}})) return;
+  if (!have_primary_) pointer_position_ = pos;
 }
 void InputSystem::post_wheel(float steps, Vec2 at) {
-  if (!std::isfinite(steps) || !at.finite()) return;
+  if (!std::isfinite(steps) || !at.finite() || !admit({0, Rec::Kind::Wheel, 0, at, steps, {}}))
+    return;
   wheel_steps_ += clamp_value(steps, -20.0f, 20.0f);
   wheel_at_ = at;
 }
@@ -52,7 +63,13 @@ bool key_from_name(std::string_view name, Key* key) {
 }
 
 void InputSystem::post_key(Key key, bool down) {
-  if (key < Key::Count) key_queue_.emplace_back(key, down);
+  if (key < Key::Count && admit({0,
+                                 down ? Rec::Kind::KeyDown : Rec::Kind::KeyUp,
+                                 static_cast<long long>(key),
+                                 {},
+                                 0,
+                                 {}}))
+    key_queue_.emplace_back(key, down);
 }
 
 void InputSystem::update_keys() {
@@ -76,10 +93,10 @@ void InputSystem::update_keys() {
 }
 
 void InputSystem::post_back() {
-  back_posted_ = true;
+  if (admit({0, Rec::Kind::Back, 0, {}, 0, {}})) back_posted_ = true;
 }
 void InputSystem::post_button_press(std::string name) {
-  button_presses_.push_back(std::move(name));
+  if (admit({0, Rec::Kind::Button, 0, {}, 0, name})) button_presses_.push_back(std::move(name));
 }
 std::vector<std::string> InputSystem::take_button_presses() {
   std::vector<std::string> out;
@@ -89,6 +106,15 @@ std::vector<std::string> InputSystem::take_button_presses() {
 
 void InputSystem::set_script(std::unique_ptr<InputScript> script) {
   script_ = std::move(script);
+}
+
+void InputSystem::set_recording(std::shared_ptr<InputRecording> recording) {
+  recording_ = std::move(recording);
+  unrecorded_.clear();
+}
+
+void InputSystem::set_playback(std::shared_ptr<InputRecording> playback) {
+  playback_ = std::move(playback);
 }
 
 Touch* InputSystem::find(long long id) {
@@ -180,10 +206,24 @@ void InputSystem::update_wheel_pinch() {
 }
 
 void InputSystem::before_frame() {
+  const auto frame = static_cast<long long>(world_.time().frame);
+  if (playback_) {
+    feeding_ = true;
+    playback_->feed(frame, *this);
+    feeding_ = false;
+  }
   if (script_) {
     auto& r = world_.system<RenderSystem>();
-    script_->feed(static_cast<long long>(world_.time().frame), *this, r.screen_width(),
-                  r.screen_height());
+    script_->feed(frame, *this, r.screen_width(), r.screen_height());
+  }
+  if (recording_) {
+    // What came in since the last frame is this frame's input.
+    for (auto& e : unrecorded_) {
+      e.frame = frame;
+      recording_->add(std::move(e));
+    }
+    unrecorded_.clear();
+    recording_->note_frame(frame, world_.time().unscaled_delta);
   }
   update_wheel_pinch();
 

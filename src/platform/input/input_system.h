@@ -17,6 +17,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/world.h"
+#include "platform/input/input_recording.h"
 
 namespace kb {
 
@@ -103,6 +104,12 @@ class InputSystem : public WorldSystem {
   void set_script(std::unique_ptr<InputScript> script);
   InputScript* script() const { return script_.get(); }
 
+  // Everything posted from now on, and each frame's time step, goes into `recording` as well.
+  void set_recording(std::shared_ptr<InputRecording> recording);
+  // Plays a recording back: its events are posted frame by frame, and every other source (the
+  // window, the bot, a script) is ignored while it plays.
+  void set_playback(std::shared_ptr<InputRecording> playback);
+
   // The interface marks touches that began on it.
   std::vector<Touch>& mutable_touches() { return touches_; }
 
@@ -124,6 +131,8 @@ class InputSystem : public WorldSystem {
   Touch* find(long long id);
   void apply(const Raw& e, std::vector<Raw>& deferred);
   void update_wheel_pinch();
+  // False for live input while a recording plays back; records what is let in.
+  bool admit(InputRecording::Event e);
   void update_keys();
   static bool flag(unsigned bits, Key k) {
     return k < Key::Count && (bits >> static_cast<int>(k)) & 1u;
@@ -134,6 +143,9 @@ class InputSystem : public WorldSystem {
   std::vector<Raw> queue_, deferred_;
   std::vector<std::string> button_presses_;
   std::unique_ptr<InputScript> script_;
+  std::shared_ptr<InputRecording> recording_, playback_;
+  std::vector<InputRecording::Event> unrecorded_;  // posted since the last frame began
+  bool feeding_ = false;
   long long primary_ = 0;  // finger id of the pointer, 0: none
   bool have_primary_ = false;
   bool pointer_down_ = false, pointer_up_ = false, pointer_held_ = false;
