@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/assets.h"
 #include "app/battle_director.h"
+#include "app/castle_kinds.h"
 #include "app/headless.h"
 #include "app/start_services.h"
 #include "content/catalogue.h"
@@ -29,6 +30,8 @@ constexpr const char* kUsage =
     "usage: keepbreaker battle --kind individual --difficulty easy|medium|hard [options]\n"
     "options:\n"
     "  --turns               a turn battle (default: real time)\n"
+    "  --castle KIND N       the player's castle: KIND_N (cannon 1..8, slingshot 1..16);\n"
+    "                        default: their own castle of the save\n"
     "  --seed N              fix all randomness (default 1)\n"
     "  --bot                 a bot plays the player's side, through the same taps a person uses\n"
     "  --max-seconds T       stop after T seconds of game time (default 1200)\n"
@@ -121,6 +124,14 @@ int run_battle_command(int argc, char** argv) {
       difficulty_given = true;
     } else if (a == "--turns") {
       spec.turns = true;
+    } else if (a == "--castle") {
+      std::string kind, n;
+      const CastleKind* k = value(kind) ? find_castle_kind(kind) : nullptr;
+      double number = 0;
+      if (!k || !value(n) || !parse_number(n, number) || number < 1 || number > k->count ||
+          number != static_cast<int>(number))
+        return usage("--castle needs a kind (" + castle_kind_names() + ") and its number");
+      spec.castle = castle_kind_layout(*k, static_cast<int>(number));
     } else if (a == "--bot") {
       spec.bot = true;
     } else if (a == "--max-seconds") {
@@ -173,6 +184,8 @@ int run_battle_command(int argc, char** argv) {
   if (!make_start_services(opt, assets_dir(), &services, &error)) return usage(error);
   register_all_content();
   load_content(assets_dir());
+  if (!spec.castle.empty() && !content().castle(spec.castle))
+    return usage("--castle: there is no castle layout " + spec.castle + " yet");
   opt.seed = spec.seed;
   opt.seed_given = true;
 

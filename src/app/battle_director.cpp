@@ -5,11 +5,14 @@
 
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
+#include "app/bot/slingshot_bot.h"
 #include "app/headless.h"
 #include "battle/manejar_canvasprincipalprimero.h"
+#include "content/catalogue.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
 #include "data/vocabulary.h"
+#include "levels/game_maneger_crearbatalla.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
@@ -40,6 +43,15 @@ std::string number(double v, int decimals) {
 manejarCanvasprincipalprimero* controller(World& w) {
   GameObject* o = w.find_with_tag(tags::kCanvasbueno);
   return o ? o->get<manejarCanvasprincipalprimero>() : nullptr;
+}
+
+// The chooser's "my castle" places the command's castle instead of the player's own.
+void use_castle(World& w, const std::string& layout) {
+  GameObject* o = w.find_with_tag(tags::kIndividibata);
+  auto* builder = o ? o->get<gameManegerCrearbatalla>() : nullptr;
+  if (!builder) return;
+  builder->numero1 = 1;
+  builder->Castillo1 = castle_template(layout);
 }
 
 }  // namespace
@@ -93,7 +105,10 @@ void BattleDirector::on_start() {
                                                           : "Facil";
   chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
               spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
-  if (spec.bot) game_object().add<bot::BattleBot>();
+  if (spec.bot) {
+    game_object().add<bot::BattleBot>();
+    game_object().add<bot::SlingshotBot>();
+  }
   report_.seed = spec.seed;
 }
 
@@ -116,6 +131,8 @@ void BattleDirector::answer_chooser() {
     fighting_ = true;
     return;
   }
+  if (chooser_.front() == "BotonMiCastillo" && !spec.castle.empty())
+    use_castle(world(), spec.castle);
   if (bot::BotFinger(world()).tap_control(chooser_.front())) {
     chooser_.erase(chooser_.begin());
     wait_ = bot::BotFinger::kTapFrames;

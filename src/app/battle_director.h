@@ -18,6 +18,7 @@ struct BattleSpec {
   bool bot = false;
   double max_seconds = 1200.0;  // game seconds
   std::uint64_t seed = 1;
+  std::string castle;  // the player's castle layout (--castle KIND N); empty: their own
 };
 
 struct BattleReport {

@@ -32,6 +32,9 @@ class BattleBot : public Component {
 
   // What it did, for the battle's report.
   int taps = 0;
+  // Another hand of the bot is busy on the screen (the slingshot's drag): it waits.
+  bool hold = false;
+  bool idle() const { return steps_.empty() && wait_ == 0; }
 
   void on_frame() override;
 

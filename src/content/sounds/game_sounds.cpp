@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "content/sounds/weapon_sounds.h"
 #include "platform/audio/synth.h"
 
 namespace kb {
@@ -446,41 +447,17 @@ ClipData battle_horn() {
 }  // namespace
 
 const std::vector<std::string>& game_clip_names() {
-  static const std::vector<std::string> names = {"explosion_small",
-                                                 "explosion_medium",
-                                                 "explosion_big",
-                                                 "explosion_huge",
-                                                 "cannon_shot",
-                                                 "wood_creak",
-                                                 "wood_break",
-                                                 "stone_creak",
-                                                 "stone_break",
-                                                 "iron_creak",
-                                                 "iron_break",
-                                                 "click",
-                                                 "soldier_cry",
-                                                 "laser_beam",
-                                                 "missile_launch",
-                                                 "victory",
-                                                 "defeat",
-                                                 "battle_horn",
-                                                 "wood_knock",
-                                                 "wood_clack",
-                                                 "wood_thud",
-                                                 "stone_creak_low",
-                                                 "stone_knock",
-                                                 "stone_crumble",
-                                                 "iron_creak_low",
-                                                 "iron_creak_high",
-                                                 "iron_clank",
-                                                 "iron_bang",
-                                                 "soldier_death",
-                                                 "bomb_knock_ground",
-                                                 "bomb_knock_block",
-                                                 "tnt_blast",
-                                                 "nuclear_rumble",
-                                                 "chain_pop",
-                                                 "field_whoomp"};
+  static const std::vector<std::string> names = {
+      "explosion_small", "explosion_medium",  "explosion_big",    "explosion_huge",
+      "cannon_shot",     "wood_creak",        "wood_break",       "stone_creak",
+      "stone_break",     "iron_creak",        "iron_break",       "click",
+      "soldier_cry",     "laser_beam",        "missile_launch",   "victory",
+      "defeat",          "battle_horn",       "wood_knock",       "wood_clack",
+      "wood_thud",       "stone_creak_low",   "stone_knock",      "stone_crumble",
+      "iron_creak_low",  "iron_creak_high",   "iron_clank",       "iron_bang",
+      "soldier_death",   "bomb_knock_ground", "bomb_knock_block", "tnt_blast",
+      "nuclear_rumble",  "chain_pop",         "field_whoomp",     "band_creak",
+      "band_snap",       "shield_zap"};
   return names;
 }
 
@@ -520,7 +497,10 @@ void register_game_sounds() {
       tnt_blast,
       nuclear_rumble,
       chain_pop,
-      field_whoomp};
+      field_whoomp,
+      weapon_sounds::band_creak,
+      weapon_sounds::band_snap,
+      weapon_sounds::shield_zap};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
 }
