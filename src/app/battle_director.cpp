@@ -16,6 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
+#include "weapons/instanciadordtirachinas.h"
 
 namespace kb {
 
@@ -81,6 +82,7 @@ void fill_battle_report(World& world, BattleReport& r) {
   r.player_shots = 0;
   for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
     r.player_shots += l->shots_fired;
+  for (auto* s : world.find_components<instanciadordtirachinas>()) r.player_shots += s->releases;
   // The castles' own counts of soldiers alive (the ones the battle's end follows).
   GameObject* mine = world.find_with_tag(tags::kCastillomio);
   GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);

@@ -57,6 +57,7 @@ void S::ponbomba4() {
 }
 
 void S::volverainstam() {
+  ++releases;
   seguroproyectil = true;
   timer = valordetimer;
 }

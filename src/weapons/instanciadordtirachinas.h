@@ -35,9 +35,10 @@ class instanciadordtirachinas : public Component {
   float timer = 5.0f;
   float valordetimer = 5.0f;
 
-  // What it loaded last and how many it has loaded (the battle's report, the bot).
+  // What it loaded last, how many it has loaded and let go (the battle's report, the bot).
   Ref<GameObject> loaded;
   int loads = 0;
+  int releases = 0;
 
   void ponbomba1();
   void ponbomba2();

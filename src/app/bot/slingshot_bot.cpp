@@ -43,14 +43,14 @@ lanzartirachinas* loaded(const instanciadordtirachinas& s) {
 
 }  // namespace
 
-bool SlingshotBot::screen_point(Vec2 world_point, Vec2& screen) const {
+bool SlingshotBot::screen_point(Vec2 world_point, Vec2& screen, bool press) const {
   Camera* cam = world().system<RenderSystem>().main_camera();
   if (!cam) return false;
   screen = cam->world_to_screen(world_point);
   const Vec2 size = cam->screen_size();
   const float m = 0.04f * size.y;
   return screen.x > m && screen.y > m && screen.x < size.x - m && screen.y < size.y - m &&
-         !world().system<UiSystem>().over_ui(screen);
+         (!press || !world().system<UiSystem>().over_ui(screen));
 }
 
 void SlingshotBot::on_frame() {
@@ -129,7 +129,7 @@ bool SlingshotBot::start_drag() {
   const float a = angle * kPi / 180.0f;
   const Vec2 back = anchor->transform().position() - Vec2{std::cos(a), std::sin(a)} * pull;
   Vec2 from, to;
-  if (!screen_point(l->transform().position(), from) || !screen_point(back, to)) {
+  if (!screen_point(l->transform().position(), from) || !screen_point(back, to, false)) {
     wait_ = 30;  // the camera looks elsewhere: later
     return false;
   }

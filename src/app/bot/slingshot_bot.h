@@ -41,7 +41,9 @@ class SlingshotBot : public Component {
     Vec2 velocity{};
     int frames = 0;
   };
-  bool screen_point(Vec2 world_point, Vec2& screen) const;
+  // Where the camera shows that point; false when off the screen's safe area (or, for a press,
+  // on an interface control: a drag may end over one, it only has to begin in the field).
+  bool screen_point(Vec2 world_point, Vec2& screen, bool press = true) const;
   void follow();
   void landed();
   bool start_drag();

@@ -23,7 +23,7 @@ namespace kb::slingshot {
 
 namespace {
 
-constexpr Vec2 kPanelSize{1180, 236};
+constexpr Vec2 kPanelSize{1300, 236};
 constexpr float kBottom = 0.04f;
 constexpr Color kCell = Color::hex(0x2A3440);
 constexpr Color kCaption = Color::hex(0xC9CDD0);
@@ -58,9 +58,9 @@ void build_panel(GameObject& o, instanciadordtirachinas& spawner, tirainstanciad
 
   GameObject& panel = make_panel(canvas, "Panel", {0, 0}, kPanelSize);
   place(panel, {0.5f, kBottom}, {0.5f, 0.0f}, {0, 0});
-  text(panel, "TituloTirachinas", tr(w, "sling.title"), {-395, 52}, {330, 60}, 40, ui_style::kGold,
+  text(panel, "TituloTirachinas", tr(w, "sling.title"), {-455, 52}, {330, 60}, 40, ui_style::kGold,
        true, 0.0f);
-  text(panel, "AyudaTirachinas", tr(w, "sling.hint"), {-395, -38}, {330, 110}, 28, kCaption, false,
+  text(panel, "AyudaTirachinas", tr(w, "sling.hint"), {-455, -38}, {330, 110}, 28, kCaption, false,
        0.0f);
 
   struct Kind {
@@ -74,7 +74,7 @@ void build_panel(GameObject& o, instanciadordtirachinas& spawner, tirainstanciad
       {"BotonTiraGrande", "bomb_big", "Ponerbomba2", &p.textonumerobombagrnn},
       {"BotonTiraTiempo", "bomb_time", "Ponerbomba3", &p.textonumerobombatim},
       {"BotonTiraTriple", "bomb_triple", "Ponerbomba4", &p.textonumerobombaTRIPLE}};
-  constexpr float kCellSize = 176, kGap = 22, kFirst = -40;
+  constexpr float kCellSize = 176, kGap = 22, kFirst = -120;
   for (int k = 0; k < 4; ++k) {
     const float x = kFirst + static_cast<float>(k) * (kCellSize + kGap);
     GameObject& ring = make_ui_object(panel, std::string("Marco") + kinds[k].button, {x, 0},
