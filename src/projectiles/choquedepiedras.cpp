@@ -45,7 +45,7 @@ void choquedepiedras::on_collision_begin(const Collision& c) {
   if (!aimpactado) {
     aimpactado = true;
     if (auto* area = scriiimpactinteri.get()) {
-      // The area sleeps until now: only a stone that has struck something arms it.
+      // Only a stone that has struck something wakes its area.
       if (auto* circle = area->area()) circle->enabled = true;
       area->arm(impact_radius);
     }

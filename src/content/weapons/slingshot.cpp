@@ -84,7 +84,6 @@ void hold(GameObject& root, GameObject& shot) {
 
 void stone(GameObject& root, const char* sprite) {
   World& w = root.world();
-  root.set_name("CargaPiedra");
   GameObject& o = w.create_object("Piedra", &root);
   auto& rb = o.add<Rigidbody>();
   rb.mass = kStoneMass;
@@ -111,7 +110,7 @@ void stone(GameObject& root, const char* sprite) {
   auto& ring = area.add<CircleCollider>();
   ring.is_trigger = true;
   ring.radius = kStoneRadius;
-  ring.enabled = false;  // the stone's first contact wakes it
+  ring.enabled = false;  // asleep until the stone's first contact
   area.add<impactointeriorpiedra>().rules = blast_rules("impactointeriorpiedra");
 
   auto& body = o.add<choquedepiedras>();
@@ -133,7 +132,6 @@ void stone(GameObject& root, const char* sprite) {
 void bomb(GameObject& root, const char* bomb_template, const char* sprite = nullptr,
           void (*extra)(GameObject&) = nullptr) {
   World& w = root.world();
-  root.set_name("CargaBomba");
   w.spawn(bomb_template, root.transform().position(), 0.0f, &root, [&](GameObject& shot) {
     if (sprite)
       if (auto* s = shot.get<SpriteRenderer>()) s->sprite = sprite;
