@@ -37,9 +37,12 @@ void ShieldCover::on_start() {
   for (const GameObject* child : root->transform().children())
     grow(*child, game_object(), lo, hi, any);
   if (!any) return;
+  // A rounded dome (a superellipse of power 4) whose flanks clear the castle's corners: its
+  // half-width and height are the castle's, with the margin, times 2^(1/4).
+  constexpr float kCorner = 1.19f;
   const float ground = lo.y;
-  const float half_width = 0.5f * (hi.x - lo.x) + margin;
-  const float height = std::max(min_height, hi.y - ground + margin);
+  const float half_width = (0.5f * (hi.x - lo.x) + margin) * kCorner;
+  const float height = std::max(min_height, (hi.y - ground + margin) * kCorner);
   transform().set_position({0.5f * (lo.x + hi.x), ground});
   transform().set_rotation(0.0f);
   if (auto* s = dome.get()) {
@@ -47,12 +50,13 @@ void ShieldCover::on_start() {
     s->transform().set_local_position({0.0f, 0.5f * height});
   }
   if (auto* poly = game_object().get<PolygonCollider>()) {
-    // Half an ellipse standing on the castle's ground.
-    constexpr int kSteps = 12;
+    constexpr int kSteps = 24;
     poly->points.clear();
     for (int i = 0; i <= kSteps; ++i) {
-      const float a = 3.14159265f * static_cast<float>(i) / kSteps;
-      poly->points.push_back({half_width * std::cos(a), height * std::sin(a)});
+      const float t = 3.14159265f * static_cast<float>(i) / kSteps;
+      const float c = std::cos(t), s = std::sin(t);
+      poly->points.push_back(
+          {half_width * std::copysign(std::sqrt(std::abs(c)), c), height * std::sqrt(std::abs(s))});
     }
   }
 }

@@ -175,11 +175,13 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
     }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 
-    // Every entry of the table is on some page. The battle interface's and the cannon panel's
+    // Every entry of the table is on some page. The battle interface's and the weapon panels'
     // texts are measured by their own layout tests, against their own boxes.
     const StringTable& table = strings(*world_);
     for (const std::string& key : keys) {
-      if (key.rfind("battle.", 0) == 0 || key.rfind("cannon.", 0) == 0) continue;
+      if (key.rfind("battle.", 0) == 0 || key.rfind("cannon.", 0) == 0 ||
+          key.rfind("sling.", 0) == 0 || key.rfind("shield.", 0) == 0)
+        continue;
       const std::regex p = pattern_of(table.get(key));
       bool found = false;
       for (const std::string& s : seen) found = found || std::regex_match(s, p);

@@ -30,7 +30,7 @@ namespace kb::shield {
 
 namespace {
 
-constexpr Vec2 kPanelSize{980, 236};
+constexpr Vec2 kPanelSize{1040, 236};
 constexpr float kBottom = 0.04f;
 constexpr Color kCaption = Color::hex(0xC9CDD0);
 constexpr Color kField = Color::hex(0x7FC4FF);
@@ -59,19 +59,20 @@ GameObject& build_panel(GameObject& owner, manejarescudoindividual& g, campodefu
   g.objetocanvascanonespart = &canvas;
   GameObject& panel = make_panel(canvas, "Panel", {0, 0}, kPanelSize);
   place(panel, {0.5f, kBottom}, {0.5f, 0.0f}, {0, 0});
-  text(panel, "TituloEscudo", tr(w, "shield.title"), {-250, 72}, {420, 56}, 40, ui_style::kGold,
+  text(panel, "TituloEscudo", tr(w, "shield.title"), {-270, 72}, {460, 56}, 40, ui_style::kGold,
        true, 0.0f);
   auto& view = canvas.add<ShieldPanelView>();
   view.generator = &g;
   view.field = &field;
-  view.status = &text(panel, "EstadoEscudo", "", {-250, 14}, {420, 48}, 30, kCaption, false, 0.0f);
-  GameObject& bar = make_slider(panel, "BarraEscudo", {-250, -62}, {420, 28}, 0, g.valortimerescudo,
+  view.status = &text(panel, "EstadoEscudo", "", {-270, 14}, {460, 48}, 28, kCaption, false, 0.0f);
+  GameObject& bar = make_slider(panel, "BarraEscudo", {-270, -62}, {460, 28}, 0, g.valortimerescudo,
                                 g.valortimerescudo);
   bar.get<Slider>()->interactable = false;
   bar.get<Slider>()->fill_color = kField;
   g.sliderduracionescudo = bar.get<Slider>();
-  GameObject& buy = make_button(panel, "BotonEscudo", tr(w, "shield.buy") + " 300", {250, 0},
-                                {420, 130}, "icon_coin", Color::hex(0x2F6FDB));
+  GameObject& buy = make_button(panel, "BotonEscudo", tr(w, "shield.buy") + " 300", {270, 0},
+                                {440, 130}, "icon_coin", Color::hex(0x2F6FDB));
+  if (GameObject* label = buy.find_child("Label")) label->get<Text>()->font_size = 36;
   buy.get<Button>()->bind(g, "ponerescudodesde");
   view.buy = buy.get<Button>();
   view.charging_text = tr(w, "shield.charging");

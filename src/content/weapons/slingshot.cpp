@@ -136,6 +136,8 @@ void bomb(GameObject& root, const char* bomb_template, const char* sprite = null
     if (sprite)
       if (auto* s = shot.get<SpriteRenderer>()) s->sprite = sprite;
     if (extra) extra(shot);
+    // No smoke from a bomb waiting in the bands: its path's markers show its flight.
+    if (GameObject* smoke = shot.find_child("Estela")) w.destroy(*smoke);
     hold(root, shot);
   });
 }
