@@ -6,6 +6,7 @@
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
 #include "battle/manejar_canvasprincipalprimero.h"
+#include "data/datos_sobre_juego.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
@@ -15,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
+#include "weapons/creardivisionbombatirachinas.h"
 #include "weapons/instanciadordtirachinas.h"
 #include "weapons/lanzartirachinas.h"
 #include "weapons/manejarescudoindividual.h"
@@ -29,6 +31,7 @@ constexpr float kFirstSpeedPerPull = 3.9f;
 constexpr float kMaxPull = 9.0f, kMinPull = 1.0f;
 constexpr float kKnock = 2.5f;
 constexpr int kLongestFlight = 900;
+constexpr int kSplitAfter = 30;  // frames of flight before the triple bomb's tap
 
 manejarCanvasprincipalprimero* referee(World& w) {
   GameObject* o = w.find_with_tag(tags::kCanvasbueno);
@@ -123,6 +126,20 @@ bool SlingshotBot::start_drag() {
     current = best;
   }
   target_at_ = current->transform().position();
+  // On target, the next loads are the bombs the player has, through the slingshot's panel
+  // (open since the last press on the slingshot).
+  if (search_.on_target() && spawners.front()->selected_kind() == 1)
+    if (GameObject* store_object = world().find_with_tag(tags::kGameController))
+      if (const auto* store = store_object->get<DatosSobreJuego>()) {
+        const char* button = store->bombagranded > 0   ? "BotonTiraGrande"
+                             : store->bombatripled > 0 ? "BotonTiraTriple"
+                             : store->bombatiempod > 0 ? "BotonTiraTiempo"
+                                                       : nullptr;
+        if (button && BotFinger(world()).tap_control(button)) {
+          wait_ = BotFinger::kTapFrames;
+          return true;
+        }
+      }
   const float per_pull = speed_per_pull > 0 ? speed_per_pull : kFirstSpeedPerPull;
   search_.set_max(per_pull * kMaxPull);
   const float pull = std::clamp(search_.next() / per_pull, kMinPull, kMaxPull);
@@ -181,6 +198,11 @@ void SlingshotBot::follow() {
     t.measured = true;
     t.speed = v.length();
     if (t.pull > 0.5f && t.speed > 0) speed_per_pull = t.speed / t.pull;
+  }
+  // A triple bomb is split by a tap in flight, a moment after it leaves.
+  if (t.frames == kSplitAfter && o->get<creardivisionbombatirachinas>()) {
+    Camera* cam = world().system<RenderSystem>().main_camera();
+    if (cam) BotFinger(world()).tap({cam->screen_size().x * 0.5f, cam->screen_size().y * 0.62f});
   }
   const bool knocked = t.frames > 3 && (v - t.velocity).length() > kKnock;
   t.velocity = v;
