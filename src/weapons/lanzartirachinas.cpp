@@ -1,5 +1,6 @@
 #include "weapons/lanzartirachinas.h"
 
+#include "damage/destrir.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -114,6 +115,8 @@ void L::on_frame() {
     if (auto* c = circle.get()) c->is_trigger = false;
     transform().set_parent(nullptr);
     if (auto* walls = referenciaparades.get()) world().destroy(*walls);
+    // Its flight's time limit starts now.
+    if (auto* limit = game_object().get<Destrir>()) limit->enabled = true;
     released_ = true;
   }
   if (!clickedOn) prevVelocity = rb ? rb->velocity() : Vec2{};

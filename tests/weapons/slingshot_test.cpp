@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cannon_fixture.h"
+#include "damage/destrir.h"
 #include "data/datos_sobre_juego.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -121,6 +122,7 @@ TEST_F(Slingshot, APullIsHeldWithinTheBandsReachAndTheReleaseThrowsOppositeTheFi
   EXPECT_EQ(stone.transform().parent(), nullptr);
   EXPECT_FALSE(stone.get<CircleCollider>()->enabled) << "rolling on its capsule now";
   EXPECT_FALSE(stone.get<CircleCollider>()->is_trigger);
+  EXPECT_TRUE(stone.get<Destrir>()->enabled) << "its flight's time limit runs from the release";
   // Launched along the line from the finger through the anchor, fast: a full pull throws far.
   const Vec2 v = stone.get<Rigidbody>()->velocity();
   EXPECT_GT(v.x, 15.0f);
