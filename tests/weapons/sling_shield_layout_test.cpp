@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cannon_fixture.h"
-#include "platform/render/render_target.h"
+#include "panel_layout.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/settings.h"
 #include "platform/ui/button.h"
@@ -34,33 +34,9 @@ class PanelLayout : public CannonTest, public ::testing::WithParamInterface<Shap
     ASSERT_TRUE(world_->open_scene("sling_layout"));
     frames(2);
   }
-  UiBox box(const GameObject& o) const { return o.get<UiRect>()->screen_box; }
-  static bool overlap(const UiBox& a, const UiBox& b) {
-    return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f &&
-           b.y < a.y + a.h - 0.5f;
-  }
-  static bool inside(const UiBox& in, const UiBox& out) {
-    return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f && in.x + in.w <= out.x + out.w + 0.5f &&
-           in.y + in.h <= out.y + out.h + 0.5f;
-  }
+  UiBox box(const GameObject& o) const { return box_of(o); }
   float scale() { return world_->system<RenderSystem>().ui_scale(); }
-  void fits(Text& t, const std::string& text) {
-    if (!measurer_) {
-      std::string error;
-      measurer_ = RenderTarget::offscreen(64, 64, &error);
-      ASSERT_TRUE(measurer_) << error;
-    }
-    int w = 0, h = 0;
-    const int px = static_cast<int>(std::lround(t.font_size * scale()));
-    ASSERT_TRUE(measurer_->measure(text, px, t.bold, &w, &h));
-    const UiBox b = box(t.game_object());
-    // A text that wraps has its lines' room: at most three lines.
-    const float lines = t.wrap ? std::ceil(static_cast<float>(w) / b.w) : 1.0f;
-    if (!t.wrap) {
-      EXPECT_LE(w, b.w + 1) << '"' << text << "\" in " << t.game_object().name();
-    }
-    EXPECT_LE(lines * h * 0.8f, b.h + 1) << '"' << text << "\" in " << t.game_object().name();
-  }
+  void fits(Text& t, const std::string& text) { fit_.fits(t, text, scale()); }
   // Opens the canvas, checks its band, buttons and texts.
   void check(GameObject& canvas) {
     canvas.set_active(true);
@@ -94,7 +70,7 @@ class PanelLayout : public CannonTest, public ::testing::WithParamInterface<Shap
       if (!t->text.empty()) fits(*t, t->text);
     canvas.set_active(false);
   }
-  std::unique_ptr<RenderTarget> measurer_;
+  TextFit fit_;
 };
 
 TEST_P(PanelLayout, TheSlingshotsPanelFitsTheBottomBand) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/castles/castle_templates.h"
+#include "content/weapons/panel_kit.h"
 #include "content/weapons/player_cannon.h"
 #include "damage/destrir.h"
 #include "data/vocabulary.h"
@@ -30,26 +31,13 @@ namespace kb::shield {
 
 namespace {
 
+using panel_kit::kBottom;
+using panel_kit::place;
+using panel_kit::text;
+
 constexpr Vec2 kPanelSize{1040, 236};
-constexpr float kBottom = 0.04f;
 constexpr Color kCaption = Color::hex(0xC9CDD0);
 constexpr Color kField = Color::hex(0x7FC4FF);
-
-void place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position) {
-  auto* r = o.get<UiRect>();
-  r->anchor_min = r->anchor_max = anchor;
-  r->pivot = pivot;
-  r->position = position;
-}
-
-Text& text(GameObject& parent, const char* name, const std::string& s, Vec2 pos, Vec2 size,
-           float font, Color color, bool bold, float align = 0.5f) {
-  Text& t = *make_text(parent, name, s, pos, size, font).get<Text>();
-  t.color = color;
-  t.bold = bold;
-  t.align_x = align;
-  return t;
-}
 
 GameObject& build_panel(GameObject& owner, manejarescudoindividual& g, campodefuerza& field) {
   World& w = owner.world();
@@ -97,15 +85,7 @@ void build(GameObject& o) {
   tower.size = {0.8f, 1.2f};
   tower.sorting_order = kWeaponOrder;
 
-  GameObject& marker = w.create_object("Apuntador", &o);
-  marker.set_tag(tags::kApuntadores);
-  marker.layer = layers::kIgnoreRays;
-  marker.transform().set_local_position({0.0f, 0.8f});
-  auto& ring = marker.add<SpriteRenderer>();
-  ring.sprite = "sling_marker";
-  ring.size = {2.0f, 2.0f};
-  ring.sorting_order = kWeaponOrder + 4;
-  marker.set_active(false);
+  GameObject& marker = panel_kit::aim_ring(o, {0.0f, 0.8f}, 2.0f, kWeaponOrder + 4);
 
   GameObject& field_object = w.create_object("CampoDeFuerza", &o);
   auto& area = field_object.add<PolygonCollider>();

@@ -3,6 +3,7 @@
 #include "content/castles/castle_templates.h"
 #include "content/catalogue.h"
 #include "content/projectiles/projectile_templates.h"
+#include "content/weapons/panel_kit.h"
 #include "damage/destrir.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
@@ -174,15 +175,7 @@ void build(GameObject& o) {
   frame_look.size = {1.2f, 2.6f};
   frame_look.sorting_order = kFrameOrder;
 
-  GameObject& marker = w.create_object("Apuntador", &o);
-  marker.set_tag(tags::kApuntadores);
-  marker.layer = layers::kIgnoreRays;
-  marker.transform().set_local_position(kCradle);
-  auto& ring = marker.add<SpriteRenderer>();
-  ring.sprite = "sling_marker";
-  ring.size = {2.2f, 2.2f};
-  ring.sorting_order = kShotOrder + 2;
-  marker.set_active(false);
+  GameObject& marker = panel_kit::aim_ring(o, kCradle, 2.2f, kShotOrder + 2);
 
   GameObject& cradle = w.create_object("Instanciador", &o);
   cradle.set_tag(tags::kInstanciadordetirachinas1);

@@ -4,6 +4,7 @@
 // 110 reference pixels and the panel keeps clear of the screen's 4 % margin.
 #include <string>
 
+#include "content/weapons/panel_kit.h"
 #include "content/weapons/player_cannon.h"
 #include "content/weapons/slingshot.h"
 #include "data/vocabulary.h"
@@ -23,27 +24,13 @@ namespace kb::slingshot {
 
 namespace {
 
+using panel_kit::kBottom;
+using panel_kit::place;
+using panel_kit::text;
+
 constexpr Vec2 kPanelSize{1300, 236};
-constexpr float kBottom = 0.04f;
 constexpr Color kCell = Color::hex(0x2A3440);
 constexpr Color kCaption = Color::hex(0xC9CDD0);
-
-void place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position) {
-  auto* r = o.get<UiRect>();
-  r->anchor_min = r->anchor_max = anchor;
-  r->pivot = pivot;
-  r->position = position;
-}
-
-Text& text(GameObject& parent, const char* name, const std::string& s, Vec2 pos, Vec2 size,
-           float font, Color color, bool bold, float align = 0.5f) {
-  Text& t = *make_text(parent, name, s, pos, size, font).get<Text>();
-  t.color = color;
-  t.bold = bold;
-  t.align_x = align;
-  t.wrap = true;
-  return t;
-}
 
 }  // namespace
 
@@ -61,7 +48,7 @@ void build_panel(GameObject& o, instanciadordtirachinas& spawner, tirainstanciad
   text(panel, "TituloTirachinas", tr(w, "sling.title"), {-455, 52}, {330, 60}, 40, ui_style::kGold,
        true, 0.0f);
   text(panel, "AyudaTirachinas", tr(w, "sling.hint"), {-455, -38}, {330, 110}, 28, kCaption, false,
-       0.0f);
+       0.0f, true);
 
   struct Kind {
     const char* button;
