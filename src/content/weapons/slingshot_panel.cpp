@@ -1,7 +1,7 @@
-// The slingshot's panel at the bottom edge: how to shoot, the four kinds it throws (stones
-// without end, the three bombs with their counts; a ring round the chosen one, the kinds the
-// player has none of dimmed) and a close button above its left corner. Controls are at least
-// 110 reference pixels and the panel keeps clear of the screen's 4 % margin.
+// The slingshot's panel in the bottom edge's right-hand corner: how to shoot, the four kinds it
+// throws (stones without end, the three bombs with their counts; a ring round the chosen one, the
+// kinds the player has none of dimmed) and a close button above its left corner. Controls are at
+// least 110 reference pixels and the panel keeps clear of the screen's 4 % margin.
 #include <string>
 
 #include "content/weapons/panel_kit.h"
@@ -28,7 +28,7 @@ using panel_kit::kBottom;
 using panel_kit::place;
 using panel_kit::text;
 
-constexpr Vec2 kPanelSize{1300, 236};
+constexpr Vec2 kPanelSize{840, 236};
 constexpr Color kCell = Color::hex(0x2A3440);
 constexpr Color kCaption = Color::hex(0xC9CDD0);
 
@@ -44,11 +44,14 @@ void build_panel(GameObject& o, instanciadordtirachinas& spawner, tirainstanciad
   view.spawner = &spawner;
 
   GameObject& panel = make_panel(canvas, "Panel", {0, 0}, kPanelSize);
-  place(panel, {0.5f, kBottom}, {0.5f, 0.0f}, {0, 0});
-  text(panel, "TituloTirachinas", tr(w, "sling.title"), {-455, 52}, {330, 60}, 40, ui_style::kGold,
+  view.body = &panel;
+  // In the bottom band's right-hand corner: the slingshot stands before the player's castle,
+  // left of the screen's middle, and its pull goes further left, clear of the panel.
+  place(panel, {1.0f - kBottom, kBottom}, {1.0f, 0.0f}, {0, 0});
+  text(panel, "TituloTirachinas", tr(w, "sling.title"), {-284, 80}, {220, 48}, 34, ui_style::kGold,
        true, 0.0f);
-  text(panel, "AyudaTirachinas", tr(w, "sling.hint"), {-455, -38}, {330, 110}, 28, kCaption, false,
-       0.0f, true);
+  text(panel, "AyudaTirachinas", tr(w, "sling.hint"), {100, 80}, {540, 48}, 24, kCaption, false,
+       1.0f);
 
   struct Kind {
     const char* button;
@@ -61,10 +64,10 @@ void build_panel(GameObject& o, instanciadordtirachinas& spawner, tirainstanciad
       {"BotonTiraGrande", "bomb_big", "Ponerbomba2", &p.textonumerobombagrnn},
       {"BotonTiraTiempo", "bomb_time", "Ponerbomba3", &p.textonumerobombatim},
       {"BotonTiraTriple", "bomb_triple", "Ponerbomba4", &p.textonumerobombaTRIPLE}};
-  constexpr float kCellSize = 176, kGap = 22, kFirst = -120;
+  constexpr float kCellSize = 150, kGap = 22, kFirst = -258, kRow = -28;
   for (int k = 0; k < 4; ++k) {
     const float x = kFirst + static_cast<float>(k) * (kCellSize + kGap);
-    GameObject& ring = make_ui_object(panel, std::string("Marco") + kinds[k].button, {x, 0},
+    GameObject& ring = make_ui_object(panel, std::string("Marco") + kinds[k].button, {x, kRow},
                                       {kCellSize + 14, kCellSize + 14});
     auto& ring_img = ring.add<Image>();
     ring_img.color = ui_style::kGold;
@@ -73,12 +76,12 @@ void build_panel(GameObject& o, instanciadordtirachinas& spawner, tirainstanciad
     ring.set_active(false);
     view.rings[k] = &ring;
     GameObject& b =
-        make_button(panel, kinds[k].button, "", {x, 0}, {kCellSize, kCellSize}, {}, kCell);
+        make_button(panel, kinds[k].button, "", {x, kRow}, {kCellSize, kCellSize}, {}, kCell);
     b.get<Button>()->click_sound.clear();  // the panel plays its own
     b.get<Button>()->bind(p, kinds[k].method);
     view.buttons[k] = b.get<Image>();
-    make_image(b, "Icono", kinds[k].icon, {0, 18}, {104, 104}).get<Image>()->preserve_aspect = true;
-    Text& count = text(b, "Cantidad", kinds[k].count ? "0" : "\u221E", {0, -56}, {150, 46}, 36,
+    make_image(b, "Icono", kinds[k].icon, {0, 16}, {88, 88}).get<Image>()->preserve_aspect = true;
+    Text& count = text(b, "Cantidad", kinds[k].count ? "0" : "\u221E", {0, -48}, {136, 42}, 32,
                        ui_style::kText, true);
     if (kinds[k].count) *kinds[k].count = &count;
   }
