@@ -34,7 +34,7 @@ class Slingshot : public CannonTest {
     // The camera on the slingshot, close enough for a finger to pull well inside the screen.
     Camera* cam = world_->system<RenderSystem>().main_camera();
     cam->orthographic_size = 15;
-    cam->transform().set_position(anchor() + Vec2{-4, 4});
+    cam->transform().set_position(anchor() + Vec2{6, 2});
     frames(1);
   }
   instanciadordtirachinas& spawner() { return component<instanciadordtirachinas>(); }
