@@ -138,6 +138,32 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (std::string e = check(notice, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
     }
+    // The lucky video's line says so when no video came.
+    const Label video_line = find_label("EstadoVideo/Cargando");
+    for (const char* key : {"video.loading", "video.none"}) {
+      const std::string text = tr(*world_, key);
+      if (std::string e = check(video_line, text); !e.empty()) failures.push_back(e);
+      seen.push_back(text);
+    }
+    // The prizes' names under their pictures: the reward box's, the lucky video's cards and the
+    // prize notice.
+    for (const char* box : {"CajaRecompensa/Panel/NombreDerecha", "CartaDerecha/Nombre",
+                            "PremioVideo/Panel/NombreDerecha"}) {
+      const Label where = find_label(box);
+      for (const char* key :
+           {"ammo.big", "ammo.time", "ammo.triple", "ammo.quintuple", "ammo.combo",
+            "ammo.demolition", "ammo.penetrating", "ammo.nuclear", "prize.gold"}) {
+        const std::string text = tr(*world_, key);
+        if (std::string e = check(where, text); !e.empty()) failures.push_back(e);
+        seen.push_back(text);
+      }
+    }
+    {
+      const std::string text = tr(*world_, "video.closed");
+      if (std::string e = check(find_label("EstadoVideo/CerradoAntes"), text); !e.empty())
+        failures.push_back(e);
+      seen.push_back(text);
+    }
     // The house adverts, over whatever page: each advert's title and text in the boxes of the
     // title and the text, the countdowns in theirs.
     world_->spawn(AdvertSystem::kHouseTemplate, {0, 0}, 0);

@@ -6,6 +6,7 @@
 
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenery.h"
+#include "content/menus/reward_panels.h"
 #include "data/activarpanelloading.h"
 #include "data/datos_sobre_juego.h"
 #include "economy/comprarlosmuniciones.h"
@@ -261,6 +262,7 @@ void coming_soon_scene(const char* scene, const char* what_key, bool league_batt
 
 void register_menu_scenes() {
   register_loading_overlay();
+  reward_panels::register_templates();
   auto& reg = SceneRegistry::instance();
   reg.add(e::kMenuPrincipal, [](World& w) {
     build_main_menu(w);

@@ -1,7 +1,9 @@
 // The game's sounds, from short recipes: explosions from small to huge, the cannon shot, creaks
 // and breaks per material, the interface click, a soldier's cry, the laser beam (a seamless loop),
-// the missile launch and the victory and defeat jingles.
+// the missile launch and the victory and defeat jingles; the rewards' own in reward_sounds.cpp.
 #include "content/sounds/game_sounds.h"
+
+#include "content/sounds/reward_sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -572,6 +574,7 @@ void register_game_sounds() {
       weapon_sounds::shield_zap};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
+  reward_sounds::register_clips();
 }
 
 }  // namespace kb
