@@ -1,6 +1,7 @@
 // Slingshot stones once let go: what they knock by their own speed, what they free, their
 // impact area's short life and how they vanish once at rest.
 #include "../damage/field_fixture.h"
+#include "damage/destruirelcanonenemigo.h"
 #include "damage/quitarvida_objetos.h"
 #include "platform/physics/spring_joint.h"
 #include "platform/render/sprite_renderer.h"
@@ -69,6 +70,17 @@ TEST_F(Stones, TheGroundBurstsOnlyUnderAHardLandingAndTntGoesOffAtAnyKnock) {
   throw_stone({4.4f, 0.4f}, {0.5f, 0});
   seconds(0.5);
   EXPECT_GT(barrel->get<explota>()->times_set_off(), 0);
+}
+
+TEST_F(Stones, AnEnemyCannonLosesTwentyAtAnyKnock) {
+  GameObject* cannon = w().spawn("cannon_enemy", {6, 0.35f});
+  seconds(0.5);
+  auto& gun = *cannon->get<Destruirelcanonenemigo>();
+  const float before = gun.currenthitpointsgto;
+  // A knock at 1 unit a second: too soft for the cannon's own damage rule, never for a stone's.
+  throw_stone({6 - 0.9f, 0.35f}, {1, 0});
+  seconds(0.6);
+  EXPECT_FLOAT_EQ(gun.currenthitpointsgto, before - 20);
 }
 
 TEST_F(Stones, TheImpactAreaActsFor13SecondsAfterTheFirstContact) {
