@@ -8,6 +8,7 @@
 #include "content/landscapes/scenery_slots.h"
 #include "content/levels/individual_battle.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/music.h"
 #include "content/weapons/player_cannon.h"
 #include "content/weapons/shield.h"
 #include "content/weapons/slingshot.h"
@@ -39,6 +40,7 @@ void register_all_content() {
   shield::register_templates();
   register_scenery_slots();
   register_game_sounds();
+  register_music();
   register_scenery_content();
   register_camera_scene();
   register_house_adverts();

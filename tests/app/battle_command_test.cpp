@@ -2,11 +2,13 @@
 // battle's figures, the exit status telling a finished battle from one the limit cut short, the
 // same line for the same seed, the player's save left alone, and usage errors.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
 
 #include "run_game.h"
 
@@ -26,19 +28,28 @@ nlohmann::json save_of(const std::filesystem::path& folder) {
   return nlohmann::json::parse(o.out, nullptr, false);
 }
 
-int battle_folders() {
-  int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-    n += e.path().filename().string().rfind("keepbreaker-battle-", 0) == 0;
-  return n;
-}
+// A temporary folder of the test's own, handed to the game as TMPDIR: other battles running on
+// the machine at the same time make their scratch folders elsewhere.
+struct OwnTemp {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("keepbreaker-command-test-" + std::to_string(::getpid()));
+  OwnTemp() { std::filesystem::create_directories(path); }
+  ~OwnTemp() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  Outcome run(const std::string& args) const {
+    return test::run_command("TMPDIR=" + path.string() + " " + test::game_binary() + " battle " +
+                             args + " 2>/dev/null");
+  }
+};
 
 // The bot wins an easy battle in real time, told in one line, the same line again for the same
 // seed, and no trace left of the battle's own fresh save.
 TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
-  const int folders = battle_folders();
+  const OwnTemp temp;
   const std::string args = "--kind individual --difficulty easy --seed 2 --bot --headless";
-  const Outcome a = run(args);
+  const Outcome a = temp.run(args);
   ASSERT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1) << a.out;
   const auto j = nlohmann::json::parse(a.out, nullptr, false);
   ASSERT_TRUE(j.is_object()) << a.out;
@@ -58,8 +69,8 @@ TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
   EXPECT_GT(j["soldiers"]["player"].get<int>(), 0);
   EXPECT_GT(j["battle_gold"].get<int>(), 0);
   EXPECT_EQ(j["hash"].get<std::string>().size(), 16u);
-  EXPECT_EQ(run(args).out, a.out) << "the same seed plays the same battle";
-  EXPECT_EQ(battle_folders(), folders);
+  EXPECT_EQ(temp.run(args).out, a.out) << "the same seed plays the same battle";
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path)) << "the battle's fresh save is gone";
 }
 
 TEST(BattleCommand, TheBotWinsAnEasyTurnBattle) {

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "content/menus/menu_kit.h"
+#include "data/player_settings.h"
 #include "menu_fixture.h"
 #include "menus/paginas_menu.h"
 #include "platform/render/render_target.h"
@@ -40,6 +41,9 @@ class LabelFit : public MenuTest {
   void set_language(const std::string& language) {
     SettingsStore(settings_file(DataFolder(dir_))).set_string("language", language);
   }
+  void set_text_size(int size) {
+    SettingsStore(settings_file(DataFolder(dir_))).set_int(PlayerSettings::kTextSizeKey, size);
+  }
 
   // Every text of the scene, shown or hidden, with the box the layout gives it.
   std::vector<Label> labels(const std::string& scene) {
@@ -63,8 +67,14 @@ class LabelFit : public MenuTest {
   std::string check(const Label& l, const std::string& text) {
     if (!l.text) return "no box for \"" + text + "\"";
     const Text& t = *l.text;
+    // At the player's text size, as the interface draws it: larger where there is room, and
+    // never below the share of the size the page was laid out with.
     const int px = static_cast<int>(std::lround(t.font_size));
-    TextFit f = fit_text(*measurer_, text, px, t.bold, l.box.w, l.box.h, t.wrap, t.best_fit);
+    const int large =
+        static_cast<int>(std::lround(t.font_size * world_->system<UiSystem>().text_scale()));
+    TextFit f = fit_text(*measurer_, text, large, t.bold, l.box.w, l.box.h, t.wrap, t.best_fit);
+    if (!f.fits && px < large)
+      f = fit_text(*measurer_, text, px, t.bold, l.box.w, l.box.h, t.wrap, t.best_fit);
     std::string why;
     if (!f.fits)
       why = "does not fit";
@@ -122,9 +132,13 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
                      {"gcomprado2", true},
                      {"recorrerni4", open({0, 1})}});
   const std::string long_path = dir_ + "/keepbreaker/datossfhy.dagoficialalfa.unreadable-20261223";
-  for (const char* language : {"en", "es"}) {
-    SCOPED_TRACE(language);
+  // Both languages, at the normal and at the large text size.
+  for (int run = 0; run < 2 * PlayerSettings::kTextSizes; ++run) {
+    const char* language = run % 2 ? "es" : "en";
+    const int text_size = run / 2;
+    SCOPED_TRACE(std::string(language) + " text size " + std::to_string(text_size));
     set_language(language);
+    set_text_size(text_size);
     std::vector<std::string> failures;
     std::vector<std::string> seen = measure_all_pages(failures);
 
@@ -208,6 +222,7 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (key.rfind("battle.", 0) == 0 || key.rfind("cannon.", 0) == 0 ||
           key.rfind("sling.", 0) == 0 || key.rfind("shield.", 0) == 0)
         continue;
+      if (key.rfind("number.", 0) == 0) continue;  // the forms of numbers, not texts
       const std::regex p = pattern_of(table.get(key));
       bool found = false;
       for (const std::string& s : seen) found = found || std::regex_match(s, p);

@@ -15,7 +15,11 @@ namespace {
 
 TEST(Clips, EveryPresetIsAudibleAndShaped) {
   register_all_content();
-  auto clips = synthesise_clips(ClipRegistry::instance().recipes());
+  // The music has its own checks (music_test.cpp): these are the short sounds.
+  std::vector<ClipRecipe> recipes;
+  for (const ClipRecipe& r : ClipRegistry::instance().recipes())
+    if (r.name.rfind("music_", 0) != 0) recipes.push_back(r);
+  auto clips = synthesise_clips(recipes);
   ASSERT_EQ(clips.size(), game_clip_names().size() + reward_sounds::clip_names().size());
   auto rms = [](const ClipData& c, double from, double to) {
     std::size_t a = static_cast<std::size_t>(from * 44100),
@@ -62,8 +66,7 @@ TEST(Clips, EveryPresetIsAudibleAndShaped) {
   EXPECT_LT(length["explosion_big"], length["explosion_huge"]);
   EXPECT_LT(length["click"], 0.1);
   // Same recipe, same sound: a seed and a clip mean the same thing everywhere.
-  EXPECT_EQ(synthesise_clips(ClipRegistry::instance().recipes())[3].data.samples,
-            clips[3].data.samples);
+  EXPECT_EQ(synthesise_clips(recipes)[3].data.samples, clips[3].data.samples);
 }
 
 }  // namespace
