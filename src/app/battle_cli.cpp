@@ -11,8 +11,8 @@
 #include "app/app.h"
 #include "app/assets.h"
 #include "app/battle_director.h"
-#include "app/castle_kinds.h"
 #include "app/headless.h"
+#include "app/own_castle.h"
 #include "app/start_services.h"
 #include "content/catalogue.h"
 #include "content/register.h"
@@ -30,8 +30,6 @@ constexpr const char* kUsage =
     "usage: keepbreaker battle --kind individual --difficulty easy|medium|hard [options]\n"
     "options:\n"
     "  --turns               a turn battle (default: real time)\n"
-    "  --castle KIND N       the player's castle: KIND_N (cannon 1..8, slingshot 1..16);\n"
-    "                        default: their own castle of the save\n"
     "  --seed N              fix all randomness (default 1)\n"
     "  --bot                 a bot plays the player's side, through the same taps a person uses\n"
     "  --max-seconds T       stop after T seconds of game time (default 1200)\n"
@@ -40,6 +38,11 @@ constexpr const char* kUsage =
     "  --data-dir DIR        play with the save in DIR (and change it); by default the battle\n"
     "                        starts from a fresh save in a temporary folder, removed afterwards\n"
     "  --screenshot FILE     write the last frame as PNG\n"
+    "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4,\n"
+    "                        or the slingshot variant of castle N: slingshot 1..16\n"
+    "  --missiles A M        the automatic and manual missiles the store holds (a missile\n"
+    "                        castle on a fresh save gets 12 and 4)\n"
+    "  --enemy NAME          fight that enemy castle layout\n"
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
     "total, soldiers left per side, battle gold, the seed and a hash of the final state.\n"
@@ -111,6 +114,10 @@ int run_battle_command(int argc, char** argv) {
       return true;
     };
     std::string v;
+    if (const int own = parse_own_castle_option(args, i, spec, &v); own != 0) {
+      if (own < 0) return usage(v);
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -124,14 +131,6 @@ int run_battle_command(int argc, char** argv) {
       difficulty_given = true;
     } else if (a == "--turns") {
       spec.turns = true;
-    } else if (a == "--castle") {
-      std::string kind, n;
-      const CastleKind* k = value(kind) ? find_castle_kind(kind) : nullptr;
-      double number = 0;
-      if (!k || !value(n) || !parse_number(n, number) || number < 1 || number > k->count ||
-          number != static_cast<int>(number))
-        return usage("--castle needs a kind (" + castle_kind_names() + ") and its number");
-      spec.castle = castle_kind_layout(*k, static_cast<int>(number));
     } else if (a == "--bot") {
       spec.bot = true;
     } else if (a == "--max-seconds") {
@@ -178,14 +177,16 @@ int run_battle_command(int argc, char** argv) {
       return 1;
     }
     opt.data_dir = scratch.path.string();
+  } else {
+    spec.fresh_save = false;
   }
   Services services;
   std::string error;
   if (!make_start_services(opt, assets_dir(), &services, &error)) return usage(error);
   register_all_content();
   load_content(assets_dir());
-  if (!spec.castle.empty() && !content().castle(spec.castle))
-    return usage("--castle: there is no castle layout " + spec.castle + " yet");
+  if (const std::string own = own_castle_layout(spec); !own.empty() && !content().castle(own))
+    return usage("--castle: there is no castle layout " + own + " yet");
   opt.seed = spec.seed;
   opt.seed_given = true;
 

@@ -6,17 +6,20 @@
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
 #include "app/bot/slingshot_bot.h"
+#include "app/bot/weapon_bot.h"
 #include "app/headless.h"
+#include "app/own_castle.h"
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "content/catalogue.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
 #include "data/vocabulary.h"
-#include "levels/game_maneger_crearbatalla.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
+#include "weapons/controladorlanzadormisiles.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
 #include "weapons/instanciadordtirachinas.h"
+#include "weapons/manejarlaserconcanvaspropio.h"
 
 namespace kb {
 
@@ -46,15 +49,6 @@ manejarCanvasprincipalprimero* controller(World& w) {
   return o ? o->get<manejarCanvasprincipalprimero>() : nullptr;
 }
 
-// The chooser's "my castle" places the command's castle instead of the player's own.
-void use_castle(World& w, const std::string& layout) {
-  GameObject* o = w.find_with_tag(tags::kIndividibata);
-  auto* builder = o ? o->get<gameManegerCrearbatalla>() : nullptr;
-  if (!builder) return;
-  builder->numero1 = 1;
-  builder->Castillo1 = castle_template(layout);
-}
-
 }  // namespace
 
 std::string BattleReport::json(const BattleSpec& spec) const {
@@ -72,6 +66,9 @@ std::string BattleReport::json(const BattleSpec& spec) const {
       ", \"enemy\": " + std::to_string(enemy_soldiers) +
       "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
       ", \"hash\": \"" + hash_text + "\"";
+  if (!spec.castle_family.empty())
+    s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) +
+         "\", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
   if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
   return s + "}";
 }
@@ -83,6 +80,9 @@ void fill_battle_report(World& world, BattleReport& r) {
   for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
     r.player_shots += l->shots_fired;
   for (auto* s : world.find_components<instanciadordtirachinas>()) r.player_shots += s->releases;
+  r.beams = r.missiles = 0;
+  for (auto* l : world.find_components<manejarlaserconcanvaspropio>()) r.beams += l->bursts;
+  for (auto* l : world.find_components<controladorlanzadormisiles>()) r.missiles += l->launches;
   // The castles' own counts of soldiers alive (the ones the battle's end follows).
   GameObject* mine = world.find_with_tag(tags::kCastillomio);
   GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);
@@ -109,8 +109,10 @@ void BattleDirector::on_start() {
               spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
   if (spec.bot) {
     game_object().add<bot::BattleBot>();
+    game_object().add<bot::WeaponBot>();
     game_object().add<bot::SlingshotBot>();
   }
+  prepare_own_castle(world(), spec, spec.fresh_save);
   report_.seed = spec.seed;
 }
 
@@ -133,8 +135,6 @@ void BattleDirector::answer_chooser() {
     fighting_ = true;
     return;
   }
-  if (chooser_.front() == "BotonMiCastillo" && !spec.castle.empty())
-    use_castle(world(), spec.castle);
   if (bot::BotFinger(world()).tap_control(chooser_.front())) {
     chooser_.erase(chooser_.begin());
     wait_ = bot::BotFinger::kTapFrames;

@@ -9,7 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "weapons/weapon_tap.h"
+#include "weapons/panel_tap.h"
 
 namespace kb {
 

@@ -1,26 +1,22 @@
 #pragma once
-// Opening a weapon's panel by tapping the weapon: on a press that is not on an interface
-// control, the tap shape under the pointer (of the layers in `mask`) is picked; when it is the
-// weapon's own, that weapon's panel and aim marker open and every other panel and marker
-// collected at the press closes, so one weapon's controls show at a time.
+// The tap that opens a weapon's panel, shared by the laser and the missile launcher: a press this
+// frame (not on an interface control) whose point picks the weapon's own tap shape.
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/game_object.h"
 
-namespace kb {
+namespace kb::weapon_tap {
 
-class Component;
+// Whether the pointer went down on `own` this frame, through the tap shapes of `layer_mask`.
+bool tapped(GameObject& own, std::int32_t layer_mask);
+// Every object tagged "paracanvas" and "apuntadores" now.
+void gather(World& world, std::vector<Ref<GameObject>>& panels,
+            std::vector<Ref<GameObject>>& markers);
+// Hides every gathered object still carrying its tag, except `keep_panel` and `keep_marker`.
+void hide_others(const std::vector<Ref<GameObject>>& panels,
+                 const std::vector<Ref<GameObject>>& markers, const Ref<GameObject>& keep_panel,
+                 const Ref<GameObject>& keep_marker);
+void set_shown(const Ref<GameObject>& o, bool shown);
 
-struct WeaponTap {
-  std::vector<Ref<GameObject>> coleccion, coleccionapuntadores;  // what was open at the press
-
-  // True when this frame's press landed on `weapon`'s own object (the panels are then switched).
-  bool pressed(GameObject& weapon, std::uint32_t mask, const Ref<GameObject>& panel,
-               const Ref<GameObject>& marker);
-};
-
-// Hides a weapon's panel and marker and every other panel and marker of the scene.
-void close_weapon_panels(World& world, const Ref<GameObject>& panel, const Ref<GameObject>& marker);
-
-}  // namespace kb
+}  // namespace kb::weapon_tap

@@ -131,12 +131,32 @@ TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
   std::filesystem::remove_all(dir);
 }
 
+// An own missile castle fights for real: the bot launches the missiles a fresh save is given for
+// the battle. (Laser castles are swept by tools/weapon_sweep; one battle is enough here.)
+TEST(BattleCommand, TheBotFightsWithAMissileCastle) {
+  for (const char* castle : {"missile 1"}) {
+    SCOPED_TRACE(castle);
+    const Outcome a = run(std::string("--kind individual --difficulty easy --seed 1 --bot "
+                                      "--headless --max-seconds 300 --castle ") +
+                          castle);
+    const auto j = nlohmann::json::parse(a.out, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << a.out;
+    EXPECT_EQ(j["result"], "victory");
+    EXPECT_EQ(j["castle"], std::string(castle).replace(std::string(castle).find(' '), 1, "_"));
+    EXPECT_GT(j[std::string(castle).rfind("laser", 0) == 0 ? "beams" : "missiles"].get<int>(), 0);
+  }
+}
+
 TEST(BattleCommand, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"", "--kind individual", "--difficulty easy", "--kind individual --difficulty silly",
         "--kind time --difficulty easy", "--kind individual --difficulty easy --max-seconds -3",
         "--kind individual --difficulty easy --seed x",
-        "--kind individual --difficulty easy --bogus"}) {
+        "--kind individual --difficulty easy --bogus",
+        "--kind individual --difficulty easy --castle laser 5",
+        "--kind individual --difficulty easy --castle slingshot 1",
+        "--kind individual --difficulty easy --castle missile",
+        "--kind individual --difficulty easy --missiles 3"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(run(args).status, 2);
   }

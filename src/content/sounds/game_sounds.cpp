@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "content/sounds/sling_sounds.h"
 #include "content/sounds/weapon_sounds.h"
 #include "platform/audio/synth.h"
 
@@ -485,47 +486,19 @@ ClipData battle_horn() {
 }  // namespace
 
 const std::vector<std::string>& game_clip_names() {
-  static const std::vector<std::string> names = {"explosion_small",
-                                                 "explosion_medium",
-                                                 "explosion_big",
-                                                 "explosion_huge",
-                                                 "cannon_shot",
-                                                 "wood_creak",
-                                                 "wood_break",
-                                                 "stone_creak",
-                                                 "stone_break",
-                                                 "iron_creak",
-                                                 "iron_break",
-                                                 "click",
-                                                 "soldier_cry",
-                                                 "laser_beam",
-                                                 "missile_launch",
-                                                 "victory",
-                                                 "defeat",
-                                                 "battle_horn",
-                                                 "wood_knock",
-                                                 "wood_clack",
-                                                 "wood_thud",
-                                                 "stone_creak_low",
-                                                 "stone_knock",
-                                                 "stone_crumble",
-                                                 "iron_creak_low",
-                                                 "iron_creak_high",
-                                                 "iron_clank",
-                                                 "iron_bang",
-                                                 "soldier_death",
-                                                 "bomb_knock_ground",
-                                                 "bomb_knock_block",
-                                                 "tnt_blast",
-                                                 "nuclear_rumble",
-                                                 "chain_pop",
-                                                 "field_whoomp",
-                                                 "cannon_shot_enemy",
-                                                 "weapon_break",
-                                                 "weapon_repair",
-                                                 "band_creak",
-                                                 "band_snap",
-                                                 "shield_zap"};
+  static const std::vector<std::string> names = {
+      "explosion_small", "explosion_medium",  "explosion_big",    "explosion_huge",
+      "cannon_shot",     "wood_creak",        "wood_break",       "stone_creak",
+      "stone_break",     "iron_creak",        "iron_break",       "click",
+      "soldier_cry",     "laser_beam",        "missile_launch",   "victory",
+      "defeat",          "battle_horn",       "wood_knock",       "wood_clack",
+      "wood_thud",       "stone_creak_low",   "stone_knock",      "stone_crumble",
+      "iron_creak_low",  "iron_creak_high",   "iron_clank",       "iron_bang",
+      "soldier_death",   "bomb_knock_ground", "bomb_knock_block", "tnt_blast",
+      "nuclear_rumble",  "chain_pop",         "field_whoomp",     "cannon_shot_enemy",
+      "weapon_break",    "weapon_repair",     "laser_crackle",    "missile_engine",
+      "missile_boom",    "turret_shot",
+      "band_creak",      "band_snap",         "shield_zap"};
   return names;
 }
 
@@ -569,9 +542,13 @@ void register_game_sounds() {
       cannon_shot_enemy,
       weapon_break,
       weapon_repair,
-      weapon_sounds::band_creak,
-      weapon_sounds::band_snap,
-      weapon_sounds::shield_zap};
+      weapon_sounds::laser_crackle,
+      weapon_sounds::missile_engine,
+      weapon_sounds::missile_boom,
+      weapon_sounds::turret_shot,
+      sling_sounds::band_creak,
+      sling_sounds::band_snap,
+      sling_sounds::shield_zap};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
   reward_sounds::register_clips();

@@ -1,14 +1,14 @@
 #pragma once
-// The slingshot's and the shield's sounds (registered with the game's other clips).
+// Recipes of the laser's and the missiles' own sounds: the beam's crackle (short, started again
+// every frame of a beam over its hum), the missile's engine (a seamless one-second loop), the
+// missile's boom and the turret's shot.
 #include "platform/audio/synth.h"
 
 namespace kb::weapon_sounds {
 
-// The bands stretching: rubber creaking up in pitch.
-ClipData band_creak();
-// The bands snapping forward as the projectile leaves.
-ClipData band_snap();
-// The force field swallowing a projectile: an electric crackle with a falling hum.
-ClipData shield_zap();
+ClipData laser_crackle();
+ClipData missile_engine();
+ClipData missile_boom();
+ClipData turret_shot();
 
 }  // namespace kb::weapon_sounds

@@ -46,7 +46,7 @@ TEST(Clips, EveryPresetIsAudibleAndShaped) {
     for (auto v : c.data.samples) peak = std::max(peak, std::abs(int(v)));
     EXPECT_GT(peak, 15000);  // loud enough
     EXPECT_LT(peak, 32767);  // never clipped
-    if (c.name == "laser_beam") {
+    if (c.name == "laser_beam" || c.name == "missile_engine") {
       // A loop: the step from its end back to its start is no bigger than any step inside it.
       int widest = 0;
       for (std::size_t i = 1; i < c.data.samples.size(); ++i)
@@ -57,7 +57,7 @@ TEST(Clips, EveryPresetIsAudibleAndShaped) {
       // Impacts hit at once and fade: the first tenth is far louder than the last.
       EXPECT_GT(rms(c.data, 0, len * 0.1), 3 * rms(c.data, len * 0.9, len));
     }
-    if (c.name != "laser_beam") {
+    if (c.name != "laser_beam" && c.name != "missile_engine") {
       EXPECT_LT(rms(c.data, len - 0.01, len), 0.05);  // no click at the end
     }
   }
