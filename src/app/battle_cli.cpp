@@ -13,6 +13,7 @@
 #include "app/battle_run.h"
 #include "app/headless.h"
 #include "app/own_castle.h"
+#include "content/catalogue.h"
 #include "data/vocabulary.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
@@ -40,7 +41,8 @@ constexpr const char* kUsage =
     "  --record FILE         write every input of the battle to FILE, for keepbreaker replay\n"
     "  --timings             headless: print processor time, frame costs and peak memory\n"
     "                        to standard error\n"
-    "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4\n"
+    "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4,\n"
+    "                        or the slingshot variant of castle N: slingshot 1..16\n"
     "  --missiles A M        the automatic and manual missiles the store holds (a missile\n"
     "                        castle on a fresh save gets 12 and 4)\n"
     "  --enemy NAME          fight that enemy castle layout\n"
@@ -178,6 +180,8 @@ int parse_battle_command(const std::vector<std::string>& args, BattleCommand* ou
   if (!kind) return usage("--kind " + spec.kind + ": individual or league");
   prepare_battle_content();  // the kinds check their options against the tables
   if (const std::string e = kind->check(spec); !e.empty()) return usage(e);
+  if (const std::string own = own_castle_layout(spec); !own.empty() && !content().castle(own))
+    return usage("--castle: there is no castle layout " + own + " yet");
   if (spec.difficulty.empty()) spec.difficulty = "easy";
   if (!out->record.empty() && !opt.data_dir.empty())
     return usage("--record plays from a fresh save, without --data-dir");

@@ -5,10 +5,12 @@
 
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
+#include "app/bot/slingshot_bot.h"
 #include "app/bot/weapon_bot.h"
 #include "app/headless.h"
 #include "app/own_castle.h"
 #include "battle/manejar_canvasprincipalprimero.h"
+#include "content/catalogue.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
 #include "data/datos_sobre_juego.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/physics_world.h"
 #include "weapons/controladorlanzadormisiles.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
+#include "weapons/instanciadordtirachinas.h"
 #include "weapons/manejarlaserconcanvaspropio.h"
 
 namespace kb {
@@ -91,6 +94,7 @@ void fill_battle_report(World& world, BattleReport& r) {
   r.player_shots = 0;
   for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
     r.player_shots += l->shots_fired;
+  for (auto* s : world.find_components<instanciadordtirachinas>()) r.player_shots += s->releases;
   r.beams = r.missiles = 0;
   for (auto* l : world.find_components<manejarlaserconcanvaspropio>()) r.beams += l->bursts;
   for (auto* l : world.find_components<controladorlanzadormisiles>()) r.missiles += l->launches;
@@ -120,6 +124,7 @@ void BattleDirector::on_start() {
   report_.seed = spec.seed;
   if (spec.bot && !spec.replay) game_object().add<bot::BattleBot>();  // a replay plays the record
   if (spec.bot && !spec.replay) game_object().add<bot::WeaponBot>();
+  if (spec.bot && !spec.replay) game_object().add<bot::SlingshotBot>();
   if (spec.kind == "league") {
     fighting_ = true;  // a league level has no chooser: the map's pick is in the store
     return;

@@ -21,7 +21,8 @@ struct BattleSpec {
   // A league battle: the league (1..5), the level (0..83) and the castle number the player
   // fights it with (the cannon, laser or missile castle of that number, as the league wants).
   int league = 0, level = 0, castle = 1;
-  std::string castle_family;  // cannon | laser | missile; empty: the chooser's own castle
+  std::string
+      castle_family;  // cannon | laser | missile | slingshot; empty: the chooser's own castle
   int castle_number = 0;
   int missiles_automatic = -1, missiles_manual = -1;  // -1: as the save has them
   std::string enemy_castle;  // a layout fought whatever the difficulty; empty: the builder's draw

@@ -32,10 +32,14 @@ int parse_own_castle_option(const std::vector<std::string>& args, std::size_t& i
   if (a == "--castle") {
     if (i + 2 >= args.size()) return *error = "--castle needs a family and a number", -1;
     const std::string& family = args[i + 1];
-    const int most = family == "cannon" ? 8 : family == "laser" || family == "missile" ? 4 : 0;
+    const int most = family == "cannon"                        ? 8
+                     : family == "laser" || family == "missile" ? 4
+                     : family == "slingshot"                    ? 16
+                                                                : 0;
     int n = 0;
     if (most == 0 || !whole(args[i + 2], 1, most, n))
-      return *error = "--castle needs cannon 1..8, laser 1..4 or missile 1..4", -1;
+      return *error = "--castle needs cannon 1..8, laser 1..4, missile 1..4 or slingshot 1..16",
+             -1;
     spec.castle_family = family;
     spec.castle_number = n;
     i += 2;
@@ -61,7 +65,9 @@ int parse_own_castle_option(const std::vector<std::string>& args, std::size_t& i
 }
 
 std::string own_castle_layout(const BattleSpec& spec) {
-  if (spec.castle_family != "laser" && spec.castle_family != "missile") return {};
+  if (spec.castle_family != "laser" && spec.castle_family != "missile" &&
+      spec.castle_family != "slingshot")
+    return {};
   return spec.castle_family + "_" + std::to_string(spec.castle_number);
 }
 

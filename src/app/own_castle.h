@@ -1,5 +1,7 @@
 #pragma once
-// The battle command's choice of the player's own castle: `--castle cannon|laser|missile N`.
+// The battle command's choice of the player's own castle: `--castle cannon|laser|missile N`, or
+// `--castle slingshot N`, the slingshot variant of the player's castle N (which also takes the
+// place of own castle 1).
 // A cannon castle is the chooser's own castle, set to that number; a laser or missile castle
 // (which the individual battle's chooser does not offer) takes the place of own castle 1. A missile
 // castle's launcher gets missiles on a fresh save (12 automatic, 4 manual unless `--missiles A M`

@@ -11,6 +11,8 @@
 #include "content/sounds/game_sounds.h"
 #include "content/sounds/music.h"
 #include "content/weapons/player_cannon.h"
+#include "content/weapons/shield.h"
+#include "content/weapons/slingshot.h"
 
 namespace kb {
 
@@ -36,6 +38,8 @@ void register_all_content() {
   register_preview_scene();
   register_castle_templates();
   player_cannon::register_templates();
+  slingshot::register_templates();
+  shield::register_templates();
   register_scenery_slots();
   register_game_sounds();
   register_music();

@@ -156,7 +156,7 @@ TEST(BattleCommand, UsageErrorsExitWithTwo) {
         "--kind individual --difficulty easy --seed x",
         "--kind individual --difficulty easy --bogus",
         "--kind individual --difficulty easy --castle laser 5",
-        "--kind individual --difficulty easy --castle slingshot 1",
+        "--kind individual --difficulty easy --castle catapult 1",
         "--kind individual --difficulty easy --castle missile",
         "--kind individual --difficulty easy --missiles 3"}) {
     SCOPED_TRACE(args);

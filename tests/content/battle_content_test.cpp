@@ -88,7 +88,11 @@ TEST(BattleContent, EveryCastleOfTheSetsFitsTheFieldAndTheTurnRules) {
           EXPECT_LE(w.position.x, 110.0f);
         }
       } else {
-        EXPECT_TRUE(check.weapons >= 1 && check.weapons <= 3) << check.weapons << " cannons";
+        // Three cannons at most (a shield generator besides them takes no turn).
+        const auto cannons = std::count_if(
+            layout->weapons.begin(), layout->weapons.end(),
+            [](const LayoutSlot& w) { return w.template_name != "shield_generator"; });
+        EXPECT_TRUE(cannons >= 1 && cannons <= 3) << cannons << " cannons";
         EXPECT_GE(check.min_x, -75.0f);
         EXPECT_LT(check.max_x, -27.0f);
       }

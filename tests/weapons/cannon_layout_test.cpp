@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cannon_fixture.h"
+#include "panel_layout.h"
 #include "platform/render/render_system.h"
-#include "platform/render/render_target.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/settings.h"
 #include "platform/ui/button.h"
@@ -38,36 +38,16 @@ class CannonLayout : public CannonTest, public ::testing::WithParamInterface<Sha
     panel(0).objetomunicion.get()->set_active(true);
     frames(1);
   }
-  UiBox box(const GameObject& o) const { return o.get<UiRect>()->screen_box; }
+  UiBox box(const GameObject& o) const { return box_of(o); }
   UiBox box(const std::string& name) {
     GameObject* o = world_->find(name);
     EXPECT_NE(o, nullptr) << name;
     return o ? box(*o) : UiBox{};
   }
-  static bool overlap(const UiBox& a, const UiBox& b) {
-    return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f &&
-           b.y < a.y + a.h - 0.5f;
-  }
-  static bool inside(const UiBox& in, const UiBox& out) {
-    return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f && in.x + in.w <= out.x + out.w + 0.5f &&
-           in.y + in.h <= out.y + out.h + 0.5f;
-  }
   float scale() { return world_->system<RenderSystem>().ui_scale(); }
   // Whether `text` fits the box of `t` at its own size.
-  void fits(Text& t, const std::string& text) {
-    if (!measurer_) {
-      std::string error;
-      measurer_ = RenderTarget::offscreen(64, 64, &error);
-      ASSERT_TRUE(measurer_) << error;
-    }
-    int w = 0, h = 0;
-    const int px = static_cast<int>(std::lround(t.font_size * scale()));
-    ASSERT_TRUE(measurer_->measure(text, px, t.bold, &w, &h));
-    const UiBox b = box(t.game_object());
-    EXPECT_LE(w, b.w + 1) << '"' << text << "\" in " << t.game_object().name();
-    EXPECT_LE(h * 0.8f, b.h + 1) << '"' << text << "\" in " << t.game_object().name();
-  }
-  std::unique_ptr<RenderTarget> measurer_;
+  void fits(Text& t, const std::string& text) { fit_.fits(t, text, scale()); }
+  TextFit fit_;
 };
 
 TEST_P(CannonLayout, ThePanelKeepsToTheBottomBandWithTouchTargetsThatNeverOverlap) {

@@ -1,6 +1,8 @@
 // castlegen: writes castle layouts and checks them.
 //   castlegen owned DIR              the eight owned cannon castles (cannon_1 .. cannon_8)
 //   castlegen samples DIR            a handful of sample enemy castles (enemy_sample_1 ..)
+//   castlegen slingshot DIR          the slingshot variants of the player's own castles
+//                                    (slingshot_1 ..), from their layouts in assets/castles
 //   castlegen battle DIR             the individual battle's random player castles and its 40
 //                                    enemy castles (player_easy_9 .., enemy_hard_20)
 //   castlegen league DIR             the league battles' secondary castles (league_outpost_1 ..)
@@ -29,6 +31,7 @@
 #include "castlegen/generator.h"
 #include "castlegen/league_sets.h"
 #include "castlegen/owned.h"
+#include "castlegen/slingshot.h"
 #include "content/castles/castle_checks.h"
 #include "content/catalogue.h"
 #include "content/data/castle_layout.h"
@@ -170,7 +173,8 @@ int aim(const std::vector<std::string>& args) {
 
 int usage() {
   std::fputs(
-      "usage: castlegen owned DIR | samples DIR | battle DIR | league DIR | enemy DIR NAME SEED "
+      "usage: castlegen owned DIR | samples DIR | slingshot DIR | battle DIR | league DIR | enemy "
+      "DIR NAME SEED "
       "[key=value ...] "
       "| "
       "check NAME ... | aim [key=value ...] NAME ...\n",
@@ -190,9 +194,20 @@ int main(int argc, char** argv) {
   if ((cmd == "owned" || cmd == "samples") && args.size() == 2) {
     bool ok = true;
     if (cmd == "owned")
-      for (const auto& c : owned_cannon_castles()) ok &= write(args[1], c);
+      for (auto c : owned_cannon_castles()) {
+        if (c.name >= "cannon_5") add_shield(c);  // the four biggest carry a shield
+        ok &= write(args[1], c);
+      }
     else
       for (const auto& p : samples()) ok &= write(args[1], generate_castle(p));
+    return ok ? 0 : 1;
+  }
+  if (cmd == "slingshot" && args.size() == 2) {
+    bool ok = true;
+    const auto& castles = slingshot_pairs();
+    for (std::size_t i = 0; i < castles.size(); ++i)
+      if (const CastleLayout* c = content().castle(castles[i]))
+        ok &= write(args[1], slingshot_variant(*c, static_cast<int>(i) + 1));
     return ok ? 0 : 1;
   }
   if (cmd == "battle" && args.size() == 2) {

@@ -99,6 +99,7 @@ void BattleBot::on_frame() {
     --wait_;
     return;
   }
+  if (hold) return;
   if (!steps_.empty()) {
     Step s = std::move(steps_.front());
     steps_.pop_front();

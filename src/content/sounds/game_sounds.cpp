@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "content/sounds/sling_sounds.h"
 #include "content/sounds/weapon_sounds.h"
 #include "platform/audio/synth.h"
 
@@ -496,7 +497,8 @@ const std::vector<std::string>& game_clip_names() {
       "soldier_death",   "bomb_knock_ground", "bomb_knock_block", "tnt_blast",
       "nuclear_rumble",  "chain_pop",         "field_whoomp",     "cannon_shot_enemy",
       "weapon_break",    "weapon_repair",     "laser_crackle",    "missile_engine",
-      "missile_boom",    "turret_shot"};
+      "missile_boom",    "turret_shot",
+      "band_creak",      "band_snap",         "shield_zap"};
   return names;
 }
 
@@ -543,7 +545,10 @@ void register_game_sounds() {
       weapon_sounds::laser_crackle,
       weapon_sounds::missile_engine,
       weapon_sounds::missile_boom,
-      weapon_sounds::turret_shot};
+      weapon_sounds::turret_shot,
+      sling_sounds::band_creak,
+      sling_sounds::band_snap,
+      sling_sounds::shield_zap};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
   reward_sounds::register_clips();
