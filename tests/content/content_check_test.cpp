@@ -188,11 +188,13 @@ TEST_P(CastleRules, StandsStillUntilHit) {
   world.spawn(landscape_template("hills"));
   GameObject* root = world.spawn(castle_template(layout->name), layout->origin);
   ASSERT_NE(root, nullptr);
-  std::vector<std::pair<GameObject*, Vec2>> start;
+  std::vector<std::pair<Ref<GameObject>, Vec2>> start;
   for (GameObject* child : root->transform().children())
-    start.push_back({child, child->transform().position()});
+    start.push_back({Ref<GameObject>(child), child->transform().position()});
   for (int f = 0; f < 120; ++f) world.frame(1.0 / 60.0);
-  for (auto [o, p] : start) {
+  for (const auto& [ref, p] : start) {
+    const GameObject* o = ref.get();
+    if (!o) continue;  // a weapon's passing part (a beam, a spark) may come and go
     const float moved = distance(o->transform().position(), p);
     if (o->compare_tag(tags::kTnT))
       EXPECT_LT(moved, 0.02f) << "a loose barrel settles where it stands";
