@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/assets.h"
 #include "app/battle_director.h"
+#include "app/battle_kinds.h"
 #include "app/headless.h"
 #include "app/start_services.h"
 #include "content/catalogue.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: keepbreaker battle --kind individual --difficulty easy|medium|hard [options]\n"
+    "       keepbreaker battle --kind time [options]\n"
+    "       keepbreaker battle --kind level --level N [options]   (a hand-laid level, 0..12)\n"
     "options:\n"
     "  --turns               a turn battle (default: real time)\n"
     "  --seed N              fix all randomness (default 1)\n"
@@ -39,7 +42,8 @@ constexpr const char* kUsage =
     "  --screenshot FILE     write the last frame as PNG\n"
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
-    "total, soldiers left per side, battle gold, the seed and a hash of the final state.\n"
+    "total, soldiers left per side, battle gold, the seed and a hash of the final state; battles\n"
+    "against a clock add what was left on it and whether it ran out.\n"
     "Exit status: 0 the battle finished, 1 the limit ran out first (or it could not start),\n"
     "2 a usage error.\n";
 
@@ -85,7 +89,8 @@ int finish(const BattleReport& r, const BattleSpec& spec) {
 
 // Opens the battle scene with the director in it.
 Ref<BattleDirector> open_battle(World& world, const BattleSpec& spec) {
-  if (!open_start_scene(world, escenas::kIndividual)) return {};
+  const BattleKind* kind = find_battle_kind(spec.kind);
+  if (!kind || !kind->open(world, spec)) return {};
   GameObject& o = world.create_object("DirectorBatalla");
   auto& d = o.add<BattleDirector>();
   d.spec = spec;
@@ -99,7 +104,7 @@ int run_battle_command(int argc, char** argv) {
   BattleSpec spec;
   AppOptions opt;
   opt.ads = "none";  // a battle of the command shows no adverts unless asked
-  bool kind_given = false, difficulty_given = false;
+  bool kind_given = false, difficulty_given = false, level_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -112,8 +117,17 @@ int run_battle_command(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     } else if (a == "--kind") {
-      if (!value(spec.kind)) return usage("--kind needs individual");
+      if (!value(spec.kind) || !find_battle_kind(spec.kind))
+        return usage("--kind needs " + battle_kind_names());
       kind_given = true;
+    } else if (a == "--level") {
+      int n = -1;
+      auto [p, ec] = value(v) ? std::from_chars(v.data(), v.data() + v.size(), n)
+                              : std::from_chars_result{nullptr, std::errc::invalid_argument};
+      if (ec != std::errc() || p != v.data() + v.size() || n < 0 || n > 12)
+        return usage("--level needs a hand-laid level, 0..12");
+      spec.level = n;
+      level_given = true;
     } else if (a == "--difficulty") {
       if (!value(spec.difficulty) ||
           (spec.difficulty != "easy" && spec.difficulty != "medium" && spec.difficulty != "hard"))
@@ -155,9 +169,11 @@ int run_battle_command(int argc, char** argv) {
       return usage("unknown option " + a);
     }
   }
-  if (!kind_given || !difficulty_given) return usage("--kind and --difficulty are needed");
-  if (spec.kind != "individual")
-    return usage("--kind " + spec.kind + ": only individual battles can be opened so far");
+  if (!kind_given) return usage("--kind is needed");
+  const BattleKind* kind = find_battle_kind(spec.kind);
+  if (kind->needs_difficulty && !difficulty_given)
+    return usage("--kind " + spec.kind + " needs --difficulty");
+  if (kind->needs_level && !level_given) return usage("--kind " + spec.kind + " needs --level");
 
   Removed scratch;
   if (opt.data_dir.empty()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/battle_kinds.h"
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
 #include "app/headless.h"
@@ -47,9 +48,12 @@ manejarCanvasprincipalprimero* controller(World& w) {
 std::string BattleReport::json(const BattleSpec& spec) const {
   char hash_text[17];
   std::snprintf(hash_text, sizeof hash_text, "%016llx", static_cast<unsigned long long>(hash));
+  const std::string which = spec.kind == "individual" ? ", \"difficulty\": \"" + spec.difficulty + "\""
+                            : spec.kind == "level"    ? ", \"level\": " + std::to_string(spec.level)
+                                                      : "";
   std::string s =
-      "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind + "\", \"difficulty\": \"" +
-      spec.difficulty + "\", \"turns\": " + (spec.turns ? "true" : "false") +
+      "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind + "\"" + which +
+      ", \"turns\": " + (spec.turns ? "true" : "false") +
       ", \"game_seconds\": " + number(game_seconds, 2) + ", \"frames\": " + std::to_string(frames) +
       ", \"shots\": {\"player\": " + std::to_string(player_shots) +
       ", \"enemy\": " + std::to_string(enemy_shots) +
@@ -59,6 +63,10 @@ std::string BattleReport::json(const BattleSpec& spec) const {
       ", \"enemy\": " + std::to_string(enemy_soldiers) +
       "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
       ", \"hash\": \"" + hash_text + "\"";
+  if (timed)
+    s += ", \"clock\": {\"left\": " + number(clock_seconds, 2) +
+         ", \"budget\": " + number(budget_seconds, 0) +
+         ", \"ran_out\": " + (lost_on_time ? "true" : "false") + "}";
   if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
   return s + "}";
 }
@@ -88,11 +96,7 @@ void fill_battle_report(World& world, BattleReport& r) {
 }
 
 void BattleDirector::on_start() {
-  const std::string level = spec.difficulty == "hard"     ? "Dificil"
-                            : spec.difficulty == "medium" ? "Medio"
-                                                          : "Facil";
-  chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
-              spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
+  if (const BattleKind* k = find_battle_kind(spec.kind)) chooser_ = k->chooser(spec);
   if (spec.bot) game_object().add<bot::BattleBot>();
   report_.seed = spec.seed;
 }
@@ -146,6 +150,7 @@ void BattleDirector::finish(const std::string& result) {
   report_.result = result;
   report_.pieces_total = std::max(0, pieces_total_);
   fill_battle_report(world(), report_);
+  if (const BattleKind* k = find_battle_kind(spec.kind)) k->report(world(), report_);
 }
 
 }  // namespace kb

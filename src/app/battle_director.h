@@ -14,6 +14,7 @@ namespace kb {
 struct BattleSpec {
   std::string kind = "individual";
   std::string difficulty = "easy";  // easy | medium | hard
+  int level = 0;                    // a hand-laid level, 0..12
   bool turns = false;
   bool bot = false;
   double max_seconds = 1200.0;  // game seconds
@@ -31,6 +32,10 @@ struct BattleReport {
   std::uint64_t seed = 0;
   std::uint64_t hash = 0;
   std::string error;  // the battle could not be set up
+  // Battles against a clock: what was left on it, the budget it started from (time battles) and
+  // whether the clock ended the battle.
+  bool timed = false, lost_on_time = false;
+  double clock_seconds = 0, budget_seconds = 0;
 
   // One JSON line (keys in this order, numbers formatted the same everywhere).
   std::string json(const BattleSpec& spec) const;
@@ -51,7 +56,7 @@ class BattleDirector : public Component {
   void watch();
   void finish(const std::string& result);
 
-  std::vector<std::string> chooser_;  // buttons still to tap
+  std::vector<std::string> chooser_;  // buttons still to tap (none: the battle builds itself)
   int wait_ = 0, tries_ = 0;
   bool fighting_ = false, finished_ = false;
   int pieces_total_ = -1;

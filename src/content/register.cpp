@@ -7,6 +7,7 @@
 #include "content/dev/explosions_scene.h"
 #include "content/landscapes/scenery_slots.h"
 #include "content/levels/individual_battle.h"
+#include "content/levels/time_battle.h"
 #include "content/sounds/game_sounds.h"
 #include "content/weapons/player_cannon.h"
 
@@ -21,6 +22,8 @@ void register_preview_scene();
 void register_scenery_content();
 void register_camera_scene();
 void register_house_adverts();
+void register_spawner_slots();
+void register_hand_laid_levels();
 
 void register_all_content() {
   static bool done = false;
@@ -43,6 +46,10 @@ void register_all_content() {
   register_cannon_test_scenes();
   register_explosion_scenes();
   individual_battle::register_scene();
+  // The time battle, the spawners templates carry, the hand-laid levels.
+  time_battle::register_scene();
+  register_spawner_slots();
+  register_hand_laid_levels();
 }
 
 }  // namespace kb

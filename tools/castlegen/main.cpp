@@ -3,6 +3,7 @@
 //   castlegen samples DIR            a handful of sample enemy castles (enemy_sample_1 ..)
 //   castlegen battle DIR             the individual battle's random player castles and its 40
 //                                    enemy castles (player_easy_9 .., enemy_hard_20)
+//   castlegen time DIR               the time battle's monuments and the castles on mountains
 //   castlegen enemy DIR NAME SEED [key=value ...]
 //                                    one castle; keys: side (enemy|player), x0, width, height,
 //                                    towers, soldiers, weapons, tnt, spawners, wood, stone, iron
@@ -20,6 +21,7 @@
 #include "castlegen/battle_sets.h"
 #include "castlegen/generator.h"
 #include "castlegen/owned.h"
+#include "castlegen/time_castles.h"
 #include "content/castles/castle_checks.h"
 #include "content/catalogue.h"
 #include "content/data/castle_layout.h"
@@ -119,6 +121,12 @@ int main(int argc, char** argv) {
       for (const auto& c : owned_cannon_castles()) ok &= write(args[1], c);
     else
       for (const auto& p : samples()) ok &= write(args[1], generate_castle(p));
+    return ok ? 0 : 1;
+  }
+  if (cmd == "time" && args.size() == 2) {
+    bool ok = true;
+    for (const auto& c : time_monuments()) ok &= write(args[1], c);
+    for (const auto& c : time_mountain_castles()) ok &= write(args[1], c);
     return ok ? 0 : 1;
   }
   if (cmd == "battle" && args.size() == 2) {

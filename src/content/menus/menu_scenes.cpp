@@ -30,6 +30,10 @@
 
 namespace kb {
 
+// The button to the hand-laid levels' page (hand_laid_levels.cpp).
+void add_hand_levels_button(GameObject& parent, Vec2 pos, Vec2 size);
+
+
 void build_main_menu(World& world);  // main_menu.cpp
 
 namespace {
@@ -139,10 +143,11 @@ void build_campaign(World& world) {
   make_image(side, "Trofeo", "menu_trophy", {0, 225}, {180, 180});
   Text& t = label(side, "Texto", tr(world, "campaign.explain"), {0, 15}, {440, 190}, 32);
   t.wrap = true;
-  GameObject& leagues = button(side, "BotonMENUligas", tr(world, "menu.leagues"), {0, -250},
-                               {440, 130}, m, method_name<&CM::BotonMENUligas>(), "menu_trophy");
-  Text& why = label(side, "Requisito", tr(world, "lock.need_win"), {0, -140}, {440, 50}, 26,
+  GameObject& leagues = button(side, "BotonMENUligas", tr(world, "menu.leagues"), {0, -195},
+                               {440, 110}, m, method_name<&CM::BotonMENUligas>(), "menu_trophy");
+  Text& why = label(side, "Requisito", tr(world, "lock.need_win"), {0, -115}, {440, 44}, 26,
                     {0.5f, 0.5f}, ui_style::kGold);
+  add_hand_levels_button(side, {0, -315}, {440, 100});
   p.menu_object->add<RefusedButtons>().add(leagues, ControladorMenu::leagues_open, nullptr,
                                            &why.game_object(), true);
 }
@@ -274,7 +279,6 @@ void register_menu_scenes() {
   register_shop_scenes();
   // Battles and league maps that later updates fill in; each already has its name, a clear page
   // and a way back.
-  coming_soon_scene(e::kTiempo, "soon.time", false, 0, true);
   coming_soon_scene(e::kLiga1Batalla, "soon.league1", true, 0, true);
   coming_soon_scene(e::kLiga2Batalla, "soon.league2", true, 0, true);
   coming_soon_scene(e::kLiga3Batalla, "soon.league3", true, 0, true);
