@@ -174,6 +174,9 @@ int run_battle_command(int argc, char** argv) {
   if (kind->needs_difficulty && !difficulty_given)
     return usage("--kind " + spec.kind + " needs --difficulty");
   if (kind->needs_level && !level_given) return usage("--kind " + spec.kind + " needs --level");
+  if (!kind->needs_difficulty && difficulty_given)
+    return usage("--difficulty is for individual battles");
+  if (!kind->needs_level && level_given) return usage("--level is for hand-laid levels");
 
   Removed scratch;
   if (opt.data_dir.empty()) {

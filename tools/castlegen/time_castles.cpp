@@ -87,10 +87,10 @@ std::vector<CastleLayout> time_monuments() {
   {  // 1: an obelisk on its plinth.
     Kit k(true);
     const float y = block(k, 16, 22, 0, 2, all("stone"), false);
-    k.add_top(16, 18.5f, y);
-    k.add_top(19.5f, 22, y);
-    k.masonry(18.5f, 19.5f, y, 22, all("stone"));
-    k.roof(18.5f, 19.5f, y + 11.0f, 1.0f, "stone");
+    k.add_top(16, 18, y);
+    k.add_top(20, 22, y);
+    k.masonry(18, 20, y, 18, all("stone"));
+    k.roof(18, 20, y + 9.0f, 1.6f, "stone");
     tower(k, 23, 2, tower_of(6, all("stone"), 1, "", true));
     out.push_back(done(k, name(1), "desert", 1, 2));
   }

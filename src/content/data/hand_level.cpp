@@ -19,8 +19,10 @@ bool read_object(ObjectReader& r, const HandLevelNames& n, bool main_enemy, Hand
     r.fail(castle ? "castle" : "mountain", "must name a castle or a mountain");
     return false;
   }
-  if (castle) {
-    const std::string kind = n.castle_kind ? n.castle_kind(name) : "enemy";
+  if (castle && !n.castle_kind) {
+    out.template_name = castle_template(name);  // names unchecked
+  } else if (castle) {
+    const std::string kind = n.castle_kind(name);
     if (kind.empty()) return r.fail("castle", "names no castle (\"" + name + "\")"), false;
     if (main_enemy && kind != "enemy")
       return r.fail("castle", "the first enemy object is an enemy castle with its controller"),

@@ -51,7 +51,7 @@ struct HandLevel {
 inline constexpr int kHandLevels = 13;
 inline constexpr int kHandLevelRounds = 8;
 
-// Reads one level; `castle_kind` answers "enemy" (with a controller), "secondary" or "" (no such
+// Reads one level; `castle_kind` (when given: otherwise castle names are not checked) answers "enemy" (with a controller), "secondary" or "" (no such
 // castle) for a layout name, `mountain_exists` whether a mountain of that name exists.
 struct HandLevelNames {
   std::string (*castle_kind)(std::string_view) = nullptr;

@@ -57,15 +57,15 @@ bool landscape_exists(std::string_view name) {
   return l && l->kind == "landscape";
 }
 
-// The levels, read once from the content folder; a refused file leaves its level empty.
-const std::map<int, HandLevel>& levels() {
-  static std::map<int, HandLevel> read;
-  static std::string from;
-  if (from == content().assets_dir && !from.empty()) return read;
-  from = content().assets_dir;
-  read.clear();
+HandLevelNames checked_names() {
+  return {castle_kind, mountain_exists, landscape_exists};
+}
+
+// Reads the thirteen levels of `dir`; a refused file leaves its level out, with a log line.
+std::map<int, HandLevel> read_levels(const std::string& dir, const HandLevelNames& names) {
+  std::map<int, HandLevel> read;
   for (int n = 0; n < kHandLevels; ++n) {
-    const std::string path = from + "/levels/level_" + std::to_string(n) + ".json";
+    const std::string path = dir + "/levels/level_" + std::to_string(n) + ".json";
     std::string text, error;
     if (!read_text_file(path, text, &error)) {
       log_error(error);
@@ -73,11 +73,21 @@ const std::map<int, HandLevel>& levels() {
     }
     DataReader reader(path);
     HandLevel l;
-    if (read_hand_level(reader, text, {castle_kind, mountain_exists, landscape_exists}, l))
+    if (read_hand_level(reader, text, names, l))
       read.emplace(n, std::move(l));
     else
       log_error(reader.error());
   }
+  return read;
+}
+
+// The levels as the battles build them, read once the content is loaded, every name checked.
+const std::map<int, HandLevel>& levels() {
+  static std::map<int, HandLevel> read;
+  static std::string from;
+  if (content().assets_dir.empty() || from == content().assets_dir) return read;
+  from = content().assets_dir;
+  read = read_levels(from, checked_names());
   return read;
 }
 
@@ -117,7 +127,7 @@ void round_panels(GameObject& root, batalladedesgasteenniveless& m) {
   panel.get<UiRect>()->pivot = {0.5f, 1.0f};
   panel.get<Image>()->raycast_target = false;
   Text& word = big_text(panel, "Palabra", {-80, 0}, {150, 80}, 40);
-  word.text = tr(w, "level.round");
+  word.text = tr(w, "battle.round");
   m.textocuenta = &big_text(panel, "Ronda", {40, 0}, {70, 90}, 64);
   big_text(panel, "De", {88, 0}, {30, 90}, 48).text = "/";
   m.textofijo = &big_text(panel, "Total", {130, 0}, {70, 90}, 64);
@@ -129,7 +139,7 @@ void round_panels(GameObject& root, batalladedesgasteenniveless& m) {
   GameObject& b = make_panel(banner, "Banner", {0, 120}, {640, 200});
   b.get<Image>()->raycast_target = false;
   Text& title = big_text(b, "Titulo", {-70, 0}, {380, 150}, 96);
-  title.text = tr(w, "level.round");
+  title.text = tr(w, "battle.round");
   title.color = ui_style::kGold;
   m.roundcentrotexto = &big_text(b, "Numero", {200, 0}, {160, 150}, 110);
   m.canvasroundcentro = &banner;
@@ -235,12 +245,15 @@ void build_level_scene(World& world) {
 void build_level_page(World& world) {
   using namespace menu_kit;
   Page p = begin_page(world, "level.title", method_name<&ControladorMenu::BotonMIDIO>());
+  // The page only needs each level's kind.
+  const std::string& dir = world.system<RenderSystem>().assets_dir();
+  const std::map<int, HandLevel> kinds = read_levels(dir.empty() ? "assets" : dir, {});
   GameObject& grid = make_panel(*p.canvas, "Niveles", {0, -60}, {1500, 760});
   for (int n = 0; n < kHandLevels; ++n) {
     const int col = n % 5, row = n / 5;
     const Vec2 pos{-560.0f + 280.0f * static_cast<float>(col), 250.0f - 250.0f * static_cast<float>(row)};
-    auto it = levels().find(n);
-    const std::string kind = it == levels().end() ? "" : it->second.kind;
+    auto it = kinds.find(n);
+    const std::string kind = it == kinds.end() ? "" : it->second.kind;
     const std::string key = kind == "attrition"   ? "level.kind_attrition"
                             : kind == "countdown" ? "level.kind_countdown"
                                                   : "level.kind_single";
@@ -251,7 +264,7 @@ void build_level_page(World& world) {
     b.get<Button>()->bind<&HandLevelButton::play>(h);
     label(grid, "Tipo" + std::to_string(n + 1), tr(world, key), {pos.x, pos.y - 100}, {250, 44},
           28, {0.5f, 0.5f}, kMuted);
-    if (it == levels().end()) b.set_active(false);
+    if (it == kinds.end()) b.set_active(false);
   }
 }
 
