@@ -127,7 +127,7 @@ void round_panels(GameObject& root, batalladedesgasteenniveless& m) {
   panel.get<UiRect>()->pivot = {0.5f, 1.0f};
   panel.get<Image>()->raycast_target = false;
   Text& word = big_text(panel, "Palabra", {-80, 0}, {150, 80}, 40);
-  word.text = tr(w, "battle.round");
+  word.text = tr(w, "level.round");
   m.textocuenta = &big_text(panel, "Ronda", {40, 0}, {70, 90}, 64);
   big_text(panel, "De", {88, 0}, {30, 90}, 48).text = "/";
   m.textofijo = &big_text(panel, "Total", {130, 0}, {70, 90}, 64);
@@ -139,7 +139,7 @@ void round_panels(GameObject& root, batalladedesgasteenniveless& m) {
   GameObject& b = make_panel(banner, "Banner", {0, 120}, {640, 200});
   b.get<Image>()->raycast_target = false;
   Text& title = big_text(b, "Titulo", {-70, 0}, {380, 150}, 96);
-  title.text = tr(w, "battle.round");
+  title.text = tr(w, "level.round");
   title.color = ui_style::kGold;
   m.roundcentrotexto = &big_text(b, "Numero", {200, 0}, {160, 150}, 110);
   m.canvasroundcentro = &banner;
