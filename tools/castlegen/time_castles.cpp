@@ -71,8 +71,47 @@ WallStyle wall_of(int rows, MaterialOf m, bool gate, int guards = 0) {
   return s;
 }
 
+enum class Slot { None, SoldierOrTnt, CannonOrTnt };
+
+// A spawner slot on the back-most top with room for it, kept from the soldiers and cannons.
+void spawner_slot(Kit& k, Slot slot) {
+  if (slot == Slot::None || k.tops.size() < 2) return;
+  std::size_t best = k.tops.size();
+  for (std::size_t i = 0; i < k.tops.size(); ++i)
+    if (k.tops[i].x1 - k.tops[i].x0 >= 1.4f && (best == k.tops.size() || k.tops[i].x1 > k.tops[best].x1))
+      best = i;
+  if (best == k.tops.size()) return;
+  Kit::Top t = k.tops[best];
+  k.tops.erase(k.tops.begin() + static_cast<std::ptrdiff_t>(best));
+  LayoutSpawner s;
+  auto set = [&](const char* key, SlotField kind, std::string text, Vec2 place) {
+    SlotValue v;
+    v.kind = kind;
+    v.text = std::move(text);
+    v.place = place;
+    s.behaviour.fields[key] = v;
+  };
+  if (slot == Slot::SoldierOrTnt) {
+    s.behaviour.name = "estacreadortntysoldados";
+    set("crearsoldado", SlotField::Template, "soldier_enemy", {});
+    set("crearuntnt", SlotField::Template, "tnt", {});
+    set("dosbarrilesvertical", SlotField::Template, "tnt_pair", {});
+    set("posicionsoldado", SlotField::Place, "", {0, 0.4f});
+    set("posiciontnt", SlotField::Place, "", {0, 0.4f});
+  } else {
+    s.behaviour.name = "estacreadordecanonesebcastillos";
+    set("canonencastillo", SlotField::Template, "cannon_enemy", {});
+    set("crearuntnth", SlotField::Template, "tnt", {});
+    set("posicioncanon", SlotField::Place, "", {0, 0.35f});
+    set("posiciontnt", SlotField::Place, "", {0, 0.4f});
+  }
+  s.position = {(t.x0 + t.x1) * 0.5f, t.y};
+  k.layout.spawners.push_back(std::move(s));
+}
+
 CastleLayout done(Kit& k, const std::string& name, const std::string& landscape, int cannons,
-                  int soldiers, int tnt = 0) {
+                  int soldiers, int tnt = 0, Slot slot = Slot::None) {
+  spawner_slot(k, slot);
   place_on_tops(k, cannons, soldiers, tnt, 20.0f);
   k.layout.name = name;
   k.layout.landscape = landscape;
@@ -133,7 +172,7 @@ std::vector<CastleLayout> time_monuments() {
     const float t = k.storey(20.5f, 23.5f, y, 2.0f, "wood", "wood", 2.0f, &bays);
     k.roof(20.5f, 23.5f, t, 1.2f, "wood");
     k.soldier(21.25f, y);
-    out.push_back(done(k, name(6), "desert", 1, 2));
+    out.push_back(done(k, name(6), "desert", 1, 2, 0, Slot::SoldierOrTnt));
   }
   {  // 7: twin towers joined by a bridge.
     Kit k(true);
@@ -141,7 +180,7 @@ std::vector<CastleLayout> time_monuments() {
     tower(k, 24, 3, tower_of(20, all("stone"), 3, "stone", true));
     std::vector<std::pair<float, float>> bays;
     k.storey(18, 24, 0, 5.0f, "iron", "iron", 3.0f, &bays);
-    out.push_back(done(k, name(7), "mountains", 2, 1));
+    out.push_back(done(k, name(7), "mountains", 2, 1, 0, Slot::CannonOrTnt));
   }
   {  // 8: a clock tower over the town hall.
     Kit k(true);
@@ -205,7 +244,7 @@ std::vector<CastleLayout> time_monuments() {
     }
     const float y = k.masonry(15, 27, 0, 7, all("stone"), arches);
     block(k, 15, 27, y, 1, all("stone"));
-    out.push_back(done(k, name(13), "village", 2, 0));
+    out.push_back(done(k, name(13), "village", 2, 0, 0, Slot::CannonOrTnt));
   }
   {  // 14: a colossus's plinth with its torch tower.
     Kit k(true);

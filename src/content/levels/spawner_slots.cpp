@@ -28,6 +28,10 @@ Ref<GameObject> place(GameObject& o, const BehaviourSlot& slot, const char* key)
 }  // namespace
 
 void register_spawner_slots() {
+  // Two TNT barrels standing side by side, for the soldier-or-TNT slots.
+  TemplateRegistry::instance().add("tnt_pair", [](GameObject& root) {
+    for (float x : {-0.26f, 0.26f}) root.world().spawn("tnt", root.transform().transform_point({x, 0}), root.transform().rotation(), &root);
+  });
   set_behaviour_attach("estacreadordecanonesebcastillos", [](GameObject& o, const BehaviourSlot& s) {
     auto& c = o.add<estacreadordecanonesebcastillos>();
     text(s, "canonencastillo", c.canonencastillo);
