@@ -67,6 +67,7 @@ std::string BattleReport::json(const BattleSpec& spec) const {
     s += ", \"clock\": {\"left\": " + number(clock_seconds, 2) +
          ", \"budget\": " + number(budget_seconds, 0) +
          ", \"ran_out\": " + (lost_on_time ? "true" : "false") + "}";
+  if (rounds > 0) s += ", \"round\": " + std::to_string(rounds);
   if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
   return s + "}";
 }

@@ -36,6 +36,7 @@ struct BattleReport {
   // whether the clock ended the battle.
   bool timed = false, lost_on_time = false;
   double clock_seconds = 0, budget_seconds = 0;
+  int rounds = 0;  // rounds of an attrition level reached (0: none)
 
   // One JSON line (keys in this order, numbers formatted the same everywhere).
   std::string json(const BattleSpec& spec) const;

@@ -4,6 +4,7 @@
 #include "app/headless.h"
 #include "data/datos_sobre_juego.h"
 #include "data/vocabulary.h"
+#include "levels/batalladedesgasteenniveless.h"
 #include "levels/gamemagerdenivele.h"
 #include "levels/instacciadordemontanas.h"
 #include "platform/core/world.h"
@@ -36,6 +37,8 @@ void report_time_battle(World& world, BattleReport& r) {
 }
 
 void report_hand_level(World& world, BattleReport& r) {
+  if (GameObject* a = world.find_with_tag(tags::kObjetodesgastedeniveles))
+    if (const auto* m = a->get<batalladedesgasteenniveless>()) r.rounds = m->numerocuenta;
   GameObject* o = world.find_with_tag(tags::kGamemanajerdenivlleparabombas);
   const auto* m = o ? o->get<gamemagerdenivele>() : nullptr;
   if (!m || m->elegirdificultad1o2o3y4esbatatie != 4) return;
