@@ -48,21 +48,22 @@ manejarCanvasprincipalprimero* controller(World& w) {
 std::string BattleReport::json(const BattleSpec& spec) const {
   char hash_text[17];
   std::snprintf(hash_text, sizeof hash_text, "%016llx", static_cast<unsigned long long>(hash));
-  const std::string which = spec.kind == "individual" ? ", \"difficulty\": \"" + spec.difficulty + "\""
-                            : spec.kind == "level"    ? ", \"level\": " + std::to_string(spec.level)
-                                                      : "";
-  std::string s =
-      "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind + "\"" + which +
-      ", \"turns\": " + (spec.turns ? "true" : "false") +
-      ", \"game_seconds\": " + number(game_seconds, 2) + ", \"frames\": " + std::to_string(frames) +
-      ", \"shots\": {\"player\": " + std::to_string(player_shots) +
-      ", \"enemy\": " + std::to_string(enemy_shots) +
-      "}, \"enemy_pieces\": {\"destroyed\": " + std::to_string(pieces_destroyed) +
-      ", \"total\": " + std::to_string(pieces_total) +
-      "}, \"soldiers\": {\"player\": " + std::to_string(player_soldiers) +
-      ", \"enemy\": " + std::to_string(enemy_soldiers) +
-      "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
-      ", \"hash\": \"" + hash_text + "\"";
+  const std::string which = spec.kind == "individual"
+                                ? ", \"difficulty\": \"" + spec.difficulty + "\""
+                            : spec.kind == "level" ? ", \"level\": " + std::to_string(spec.level)
+                                                   : "";
+  std::string s = "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind + "\"" + which +
+                  ", \"turns\": " + (spec.turns ? "true" : "false") +
+                  ", \"game_seconds\": " + number(game_seconds, 2) +
+                  ", \"frames\": " + std::to_string(frames) +
+                  ", \"shots\": {\"player\": " + std::to_string(player_shots) +
+                  ", \"enemy\": " + std::to_string(enemy_shots) +
+                  "}, \"enemy_pieces\": {\"destroyed\": " + std::to_string(pieces_destroyed) +
+                  ", \"total\": " + std::to_string(pieces_total) +
+                  "}, \"soldiers\": {\"player\": " + std::to_string(player_soldiers) +
+                  ", \"enemy\": " + std::to_string(enemy_soldiers) +
+                  "}, \"battle_gold\": " + std::to_string(battle_gold) +
+                  ", \"seed\": " + std::to_string(seed) + ", \"hash\": \"" + hash_text + "\"";
   if (timed)
     s += ", \"clock\": {\"left\": " + number(clock_seconds, 2) +
          ", \"budget\": " + number(budget_seconds, 0) +

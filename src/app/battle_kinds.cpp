@@ -16,8 +16,8 @@ std::vector<std::string> individual_chooser(const BattleSpec& spec) {
   const std::string level = spec.difficulty == "hard"     ? "Dificil"
                             : spec.difficulty == "medium" ? "Medio"
                                                           : "Facil";
-  return {"BotonMiCastillo", "BotonEnemigo" + level,
-          spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
+  return {"BotonMiCastillo", "BotonEnemigo" + level, spec.turns ? "BotonTurnos" : "BotonTiempoReal",
+          "BotonLuchar"};
 }
 
 std::vector<std::string> no_chooser(const BattleSpec&) {

@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "data/castle_number_receiver.h"
-#include "data/level_receiver.h"
 #include "data/datosaguardar.h"
+#include "data/level_receiver.h"
 #include "data/save_file.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"

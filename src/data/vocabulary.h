@@ -145,12 +145,11 @@ inline constexpr const char* kPreview = "preview";
 inline constexpr const char* kCamera = "camera";
 
 inline constexpr std::string_view kAll[] = {
-    kBoot,         kMenuPrincipal, kIndividual,     kTiempo,    kLiga1Batalla, kLiga2Batalla,
-    kLiga3Batalla, kLiga4Batalla,  kLiga5Batalla,   kLiga1Mapa, kLiga2Mapa,    kLiga3Mapa,
-    kLiga4Mapa,    kLiga5Mapa,     kSeleccionLigas, kCampanna,  kTiendaLaser,  kTiendaMisil,
-    kEscena0,      kEscena1,       kEscena2,        kEscena3,   kEscena4,      kConstruir,
-    kSandbox,      kGallery,       kPreview,        kCamera,    kNivelesAManoMenu,
-    kNivelesAMano};
+    kBoot,         kMenuPrincipal, kIndividual,     kTiempo,    kLiga1Batalla,     kLiga2Batalla,
+    kLiga3Batalla, kLiga4Batalla,  kLiga5Batalla,   kLiga1Mapa, kLiga2Mapa,        kLiga3Mapa,
+    kLiga4Mapa,    kLiga5Mapa,     kSeleccionLigas, kCampanna,  kTiendaLaser,      kTiendaMisil,
+    kEscena0,      kEscena1,       kEscena2,        kEscena3,   kEscena4,          kConstruir,
+    kSandbox,      kGallery,       kPreview,        kCamera,    kNivelesAManoMenu, kNivelesAMano};
 
 constexpr bool is_known(std::string_view scene) {
   for (auto s : kAll)

@@ -30,7 +30,7 @@ class batalladedesgasteenniveless : public Component {
         posicionmontanacentro, posicionmontanamasdetras;
   };
 
-  std::int32_t numeroderepetici = 1;       // rounds still to come
+  std::int32_t numeroderepetici = 1;        // rounds still to come
   std::int32_t numeroderepeticiparami = 0;  // rounds already cleared
   std::int32_t porcentagebombasgranennivele0a100 = 50;
   std::int32_t tiemporecarganivel9a15 = 12;

@@ -19,7 +19,8 @@ GameObject* spawn_beside(Component& spawner, const std::string& name, const Game
 }
 
 void CreadorDeEnemigos::on_create() {
-  if (GameObject* o = world().find(names::kGamemanager)) datossobrejuego = o->get<DatosSobreJuego>();
+  if (GameObject* o = world().find(names::kGamemanager))
+    datossobrejuego = o->get<DatosSobreJuego>();
 }
 
 void CreadorDeEnemigos::on_start() {

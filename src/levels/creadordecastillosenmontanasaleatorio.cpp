@@ -69,8 +69,7 @@ void Creadordecastillosenmontanasaleatorio::place(int difficulty) {
   const int b = r.range_int(0, 99);
   const int n = castle_number(difficulty, a, b);
   if (n < 1 || n > static_cast<int>(castilloenemigosinenmontana.size())) return;
-  spawn_beside(*this, castilloenemigosinenmontana[static_cast<std::size_t>(n - 1)],
-               &game_object());
+  spawn_beside(*this, castilloenemigosinenmontana[static_cast<std::size_t>(n - 1)], &game_object());
 }
 
 }  // namespace kb

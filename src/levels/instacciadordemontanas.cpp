@@ -249,8 +249,7 @@ void instacciadordemontanas::place_at_pose(const std::string& name, const Ref<Ga
   world().spawn(name, where->transform().position(), where->transform().rotation());
 }
 
-void instacciadordemontanas::place_at_position(const std::string& name,
-                                               const Ref<GameObject>& at) {
+void instacciadordemontanas::place_at_position(const std::string& name, const Ref<GameObject>& at) {
   if (name.empty()) return;
   const GameObject* where = at.get();
   if (!where) {

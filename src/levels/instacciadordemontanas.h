@@ -26,9 +26,10 @@ class manejarCanvasprincipalprimero;
 
 class instacciadordemontanas : public Component, public CastleNumberReceiver {
  public:
-  static constexpr float kEnemySideFrom = -22.0f;  // pieces counted for the clock stand here or right
-  static constexpr int kClockSplits = 5;           // at most five minutes come out of the budget
-  static constexpr int kBudgetMinute = 59;         // a minute of the budget is 59 s
+  static constexpr float kEnemySideFrom =
+      -22.0f;                               // pieces counted for the clock stand here or right
+  static constexpr int kClockSplits = 5;    // at most five minutes come out of the budget
+  static constexpr int kBudgetMinute = 59;  // a minute of the budget is 59 s
   static constexpr float kStartSeconds = 4.0f;
 
   std::int32_t numero11 = 1;  // the player's castle, 1..16

@@ -1,6 +1,7 @@
 #pragma once
-// A button of the hand-laid levels' page (or the one that opens the page): it hands its level to the game data store (the level
-// loader asks for it as its scene starts) and opens the hand-laid level scene.
+// A button of the hand-laid levels' page (or the one that opens the page): it hands its level to
+// the game data store (the level loader asks for it as its scene starts) and opens the hand-laid
+// level scene.
 #include <cstdint>
 
 #include "platform/core/component.h"

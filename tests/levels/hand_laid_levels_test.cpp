@@ -185,8 +185,8 @@ TEST(HandLaidLevels, TheLoaderPlacesOnlyLevelsAndCastlesThatExist) {
     const char* layout;  // the probe spawned for the level, or none
     const char* castle_probe;
   } cases[] = {
-      {0, 1, "level0", "own1"},  {12, 5, "level12", "own5"}, {13, 6, nullptr, "owned6"},
-      {83, 8, nullptr, "owned8"}, {-1, 9, nullptr, nullptr}, {3, 0, "level3", nullptr},
+      {0, 1, "level0", "own1"},   {12, 5, "level12", "own5"}, {13, 6, nullptr, "owned6"},
+      {83, 8, nullptr, "owned8"}, {-1, 9, nullptr, nullptr},  {3, 0, "level3", nullptr},
   };
   for (const Case& c : cases) {
     placed().clear();

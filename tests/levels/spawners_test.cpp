@@ -23,15 +23,17 @@ TEST(Spawners, ChoicesAtTheBordersOfTheirDraws) {
     int (*choose)(int, int);
     int a, b, expected;
   } cases[] = {
-      {Mountain::random_difficulty, 74, 49, 1}, {Mountain::random_difficulty, 75, 45, 3},
-      {Mountain::random_difficulty, 75, 44, 2}, {Mountain::random_difficulty, 10, 60, 2},
+      {Mountain::random_difficulty, 74, 49, 1},
+      {Mountain::random_difficulty, 75, 45, 3},
+      {Mountain::random_difficulty, 75, 44, 2},
+      {Mountain::random_difficulty, 10, 60, 2},
       {estacreadordecanonesebcastillos::choose, 49, 74, 1},  // a cannon
       {estacreadordecanonesebcastillos::choose, 49, 75, 0},  // nothing
       {estacreadordecanonesebcastillos::choose, 74, 0, 0},
       {estacreadordecanonesebcastillos::choose, 75, 0, 2},  // TNT
-      {estacreadortntysoldados::choose, 49, 74, 1},          // a soldier
-      {estacreadortntysoldados::choose, 49, 75, 2},          // TNT
-      {estacreadortntysoldados::choose, 50, 29, 3},          // the barrels
+      {estacreadortntysoldados::choose, 49, 74, 1},         // a soldier
+      {estacreadortntysoldados::choose, 49, 75, 2},         // TNT
+      {estacreadortntysoldados::choose, 50, 29, 3},         // the barrels
       {estacreadortntysoldados::choose, 50, 30, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.choose(c.a, c.b), c.expected) << c.a << " " << c.b;

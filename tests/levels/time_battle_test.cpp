@@ -24,14 +24,14 @@ TEST(TimeBattleClock, TheBudgetSplitsIntoMinutesOf59SecondsAtMostFiveTimes) {
     int minutes;
     float seconds;
   } cases[] = {
-      {60, 1, 5},    // 59 s make the minute, 1 s joins the 4 the clock starts with
-      {118, 1, 4},   // the remainder of exactly 59 is dropped
-      {40, 0, 44},   // below a minute: all seconds
-      {59, 0, 4},    // 59 is not above 59, and not below it either: dropped
-      {58, 0, 62},   // 58 s all join the seconds
-      {177, 2, 4},   // 2 x 59 and a remainder of 59, dropped
-      {354, 5, 4},   // five minutes, then 59 left over is dropped
-      {400, 5, 4},   // at most five splits: the 105 s left are dropped too
+      {60, 1, 5},   // 59 s make the minute, 1 s joins the 4 the clock starts with
+      {118, 1, 4},  // the remainder of exactly 59 is dropped
+      {40, 0, 44},  // below a minute: all seconds
+      {59, 0, 4},   // 59 is not above 59, and not below it either: dropped
+      {58, 0, 62},  // 58 s all join the seconds
+      {177, 2, 4},  // 2 x 59 and a remainder of 59, dropped
+      {354, 5, 4},  // five minutes, then 59 left over is dropped
+      {400, 5, 4},  // at most five splits: the 105 s left are dropped too
   };
   for (const Case& c : cases) {
     std::int32_t minutes = 0;
@@ -88,11 +88,14 @@ std::string probe(const std::string& name) {
 void set_probes(B& b) {
   for (int f = 1; f <= 3; ++f) {
     int n = 0;
-    for (std::string* s : b.landscapes(f)) *s = probe("landscape" + std::to_string(f) + "-" + std::to_string(++n));
+    for (std::string* s : b.landscapes(f))
+      *s = probe("landscape" + std::to_string(f) + "-" + std::to_string(++n));
     n = 0;
-    for (std::string* s : b.solid_mountains(f)) *s = probe("solid" + std::to_string(f) + "-" + std::to_string(++n));
+    for (std::string* s : b.solid_mountains(f))
+      *s = probe("solid" + std::to_string(f) + "-" + std::to_string(++n));
     n = 0;
-    for (std::string* s : b.hollow_mountains(f)) *s = probe("hollow" + std::to_string(f) + "-" + std::to_string(++n));
+    for (std::string* s : b.hollow_mountains(f))
+      *s = probe("hollow" + std::to_string(f) + "-" + std::to_string(++n));
   }
   for (int n = 1; n <= 16; ++n) {
     b.Castillo[n - 1] = probe("castle" + std::to_string(n));

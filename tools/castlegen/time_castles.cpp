@@ -11,8 +11,7 @@ namespace {
 
 // A block of masonry standing on y0; with `open` its whole top is a place for soldiers and
 // cannons (leave it closed where something else will stand on it).
-float block(Kit& k, float x0, float x1, float y0, int rows, const MaterialOf& m,
-            bool open = true) {
+float block(Kit& k, float x0, float x1, float y0, int rows, const MaterialOf& m, bool open = true) {
   const float top = k.masonry(x0, x1, y0, rows, m);
   if (open) k.add_top(x0, x1, top);
   return top;
@@ -78,7 +77,8 @@ void spawner_slot(Kit& k, Slot slot) {
   if (slot == Slot::None || k.tops.size() < 2) return;
   std::size_t best = k.tops.size();
   for (std::size_t i = 0; i < k.tops.size(); ++i)
-    if (k.tops[i].x1 - k.tops[i].x0 >= 1.4f && (best == k.tops.size() || k.tops[i].x1 > k.tops[best].x1))
+    if (k.tops[i].x1 - k.tops[i].x0 >= 1.4f &&
+        (best == k.tops.size() || k.tops[i].x1 > k.tops[best].x1))
       best = i;
   if (best == k.tops.size()) return;
   Kit::Top t = k.tops[best];

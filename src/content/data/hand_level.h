@@ -33,8 +33,8 @@ struct HandLevelObject {
 
 struct HandLevelRound {
   std::vector<HandLevelObject> enemies;
-  std::string centre;     // a mountain at the field's centre, or none
-  HandLevelObject back;   // a mountain further back, or none
+  std::string centre;    // a mountain at the field's centre, or none
+  HandLevelObject back;  // a mountain further back, or none
 };
 
 struct HandLevel {
@@ -51,8 +51,9 @@ struct HandLevel {
 inline constexpr int kHandLevels = 13;
 inline constexpr int kHandLevelRounds = 8;
 
-// Reads one level; `castle_kind` (when given: otherwise castle names are not checked) answers "enemy" (with a controller), "secondary" or "" (no such
-// castle) for a layout name, `mountain_exists` whether a mountain of that name exists.
+// Reads one level; `castle_kind` (when given: otherwise castle names are not checked) answers
+// "enemy" (with a controller), "secondary" or "" (no such castle) for a layout name,
+// `mountain_exists` whether a mountain of that name exists.
 struct HandLevelNames {
   std::string (*castle_kind)(std::string_view) = nullptr;
   bool (*mountain_exists)(std::string_view) = nullptr;

@@ -251,7 +251,8 @@ void build_level_page(World& world) {
   GameObject& grid = make_panel(*p.canvas, "Niveles", {0, -60}, {1500, 760});
   for (int n = 0; n < kHandLevels; ++n) {
     const int col = n % 5, row = n / 5;
-    const Vec2 pos{-560.0f + 280.0f * static_cast<float>(col), 250.0f - 250.0f * static_cast<float>(row)};
+    const Vec2 pos{-560.0f + 280.0f * static_cast<float>(col),
+                   250.0f - 250.0f * static_cast<float>(row)};
     auto it = kinds.find(n);
     const std::string kind = it == kinds.end() ? "" : it->second.kind;
     const std::string key = kind == "attrition"   ? "level.kind_attrition"
@@ -262,8 +263,8 @@ void build_level_page(World& world) {
     auto& h = b.add<HandLevelButton>();
     h.level = n;
     b.get<Button>()->bind<&HandLevelButton::play>(h);
-    label(grid, "Tipo" + std::to_string(n + 1), tr(world, key), {pos.x, pos.y - 100}, {250, 44},
-          28, {0.5f, 0.5f}, kMuted);
+    label(grid, "Tipo" + std::to_string(n + 1), tr(world, key), {pos.x, pos.y - 100}, {250, 44}, 28,
+          {0.5f, 0.5f}, kMuted);
     if (it == kinds.end()) b.set_active(false);
   }
 }
@@ -271,8 +272,9 @@ void build_level_page(World& world) {
 }  // namespace
 
 void add_hand_levels_button(GameObject& parent, Vec2 pos, Vec2 size) {
-  GameObject& b = make_button(parent, "BotonNivelesAMano", tr(parent.world(), "campaign.hand_levels"),
-                              pos, size, "menu_swords", menu_kit::kGreen);
+  GameObject& b =
+      make_button(parent, "BotonNivelesAMano", tr(parent.world(), "campaign.hand_levels"), pos,
+                  size, "menu_swords", menu_kit::kGreen);
   b.get<Button>()->bind<&HandLevelButton::open_page>(b.add<HandLevelButton>());
 }
 

@@ -30,15 +30,18 @@ Ref<GameObject> place(GameObject& o, const BehaviourSlot& slot, const char* key)
 void register_spawner_slots() {
   // Two TNT barrels standing side by side, for the soldier-or-TNT slots.
   TemplateRegistry::instance().add("tnt_pair", [](GameObject& root) {
-    for (float x : {-0.26f, 0.26f}) root.world().spawn("tnt", root.transform().transform_point({x, 0}), root.transform().rotation(), &root);
+    for (float x : {-0.26f, 0.26f})
+      root.world().spawn("tnt", root.transform().transform_point({x, 0}),
+                         root.transform().rotation(), &root);
   });
-  set_behaviour_attach("estacreadordecanonesebcastillos", [](GameObject& o, const BehaviourSlot& s) {
-    auto& c = o.add<estacreadordecanonesebcastillos>();
-    text(s, "canonencastillo", c.canonencastillo);
-    text(s, "crearuntnth", c.crearuntnth);
-    c.posicioncanon = place(o, s, "posicioncanon");
-    c.posiciontnt = place(o, s, "posiciontnt");
-  });
+  set_behaviour_attach("estacreadordecanonesebcastillos",
+                       [](GameObject& o, const BehaviourSlot& s) {
+                         auto& c = o.add<estacreadordecanonesebcastillos>();
+                         text(s, "canonencastillo", c.canonencastillo);
+                         text(s, "crearuntnth", c.crearuntnth);
+                         c.posicioncanon = place(o, s, "posicioncanon");
+                         c.posiciontnt = place(o, s, "posiciontnt");
+                       });
   set_behaviour_attach("estacreadortntysoldados", [](GameObject& o, const BehaviourSlot& s) {
     auto& c = o.add<estacreadortntysoldados>();
     text(s, "crearsoldado", c.crearsoldado);

@@ -48,9 +48,8 @@ void build_clock(World& world, instacciadordemontanas& builder) {
   GameObject& panel = make_panel(canvas, "PanelReloj", {0, -6}, {330, 112}, {0.5f, 0.955f});
   panel.get<UiRect>()->pivot = {0.5f, 1.0f};
   panel.get<Image>()->raycast_target = false;
-  make_image(panel, "IconoReloj", "icon_clock", {-112, 0}, {84, 84})
-      .get<Image>()
-      ->raycast_target = false;
+  make_image(panel, "IconoReloj", "icon_clock", {-112, 0}, {84, 84}).get<Image>()->raycast_target =
+      false;
   auto text = [&](const char* name, const char* value, float x, float w) -> Text& {
     Text& t = *make_text(panel, name, value, {x, 0}, {w, 96}, 72).get<Text>();
     t.bold = true;

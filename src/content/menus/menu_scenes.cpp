@@ -33,7 +33,6 @@ namespace kb {
 // The button to the hand-laid levels' page (hand_laid_levels.cpp).
 void add_hand_levels_button(GameObject& parent, Vec2 pos, Vec2 size);
 
-
 void build_main_menu(World& world);  // main_menu.cpp
 
 namespace {
