@@ -23,26 +23,26 @@ SHAPES = {1: (8.0, 7.0, 1.6, 1.4), 2: (9.0, 9.0, 2.0, 1.6), 3: (7.4, 5.5, 1.4, 1
 
 
 def outline(k):
+    """The outline from the left foot round to the right foot, and where its rims stand."""
     half, rim, depth, rim_w = SHAPES[k]
     floor = rim - depth
     f0, f1 = CENTRE - FLOOR_HALF, CENTRE + FLOOR_HALF
     left, right = CENTRE - half, CENTRE + half
-    shoulder = rim * 0.55
-    return floor, [
-        (left, 0.0),
-        (left + half * 0.35, shoulder),
-        (f0 - rim_w, rim - 0.3),
-        (f0 - rim_w * 0.4, rim),
-        (f0, floor),
-        (f1, floor),
-        (f1 + rim_w * 0.4, rim),
-        (f1 + rim_w, rim - 0.3),
-        (right - half * 0.35, shoulder),
-        (right, 0.0),
-    ]
+    # The flanks rise in uneven steps (a ledge on the left, a steeper right face).
+    lw, rw = f0 - rim_w - left, right - (f1 + rim_w)
+    left_flank = [(left, 0.0), (left + lw * 0.22, rim * 0.24), (left + lw * 0.36, rim * 0.33),
+                  (left + lw * 0.55, rim * 0.52), (left + lw * 0.72, rim * 0.6),
+                  (left + lw * 0.9, rim * 0.82), (f0 - rim_w, rim - 0.25)]
+    right_flank = [(f1 + rim_w, rim - 0.35), (f1 + rim_w + rw * 0.15, rim * 0.78),
+                   (f1 + rim_w + rw * 0.35, rim * 0.66), (f1 + rim_w + rw * 0.5, rim * 0.45),
+                   (f1 + rim_w + rw * 0.7, rim * 0.34), (f1 + rim_w + rw * 0.85, rim * 0.16),
+                   (right, 0.0)]
+    hollow = [(f0 - rim_w * 0.45, rim), (f0, floor), (f1, floor), (f1 + rim_w * 0.45, rim - 0.1)]
+    points = left_flank + hollow + right_flank
+    return floor, points, len(left_flank), len(left_flank) + len(hollow)
 
 
-def svg(points, colours, k):
+def svg(points, colours, first_hollow, first_right):
     fill, shadow, light, line, cap = colours
     xs = [p[0] for p in points]
     x0, x1 = min(xs), max(xs)
@@ -53,20 +53,30 @@ def svg(points, colours, k):
     def pt(p):
         return "%.1f %.1f" % ((p[0] - x0) * s + 3, (top - p[1]) * s + 3)
 
-    d = "M" + " L".join(pt(p) for p in points) + " Z"
-    # The shadowed right flank and the lit left flank, under the top-left light.
-    right = [points[6], points[7], points[8], points[9], (points[5][0], 0.0), points[5]]
-    left = [points[0], points[1], points[2], (points[2][0] + 0.6, points[1][1]), (points[0][0] + 1.2, 0.0)]
-    rim_l = [points[2], points[3], points[4], (points[4][0] - 0.2, points[4][1] + 0.4)]
-    rim_r = [points[5], points[6], points[7], (points[5][0] + 0.2, points[5][1] + 0.4)]
     path = lambda ps, c: '<path d="M%s Z" fill="%s"/>\n' % (" L".join(pt(p) for p in ps), c)
+    d = "M" + " L".join(pt(p) for p in points) + " Z"
+    left = points[:first_hollow]
+    right = points[first_right:]
+    floor_l, floor_r = points[first_hollow + 1], points[first_hollow + 2]
+    # Light from the top left: the left flank lit, the right face in shadow, pale rims.
+    lit = left + [(left[-1][0] + 0.9, left[-1][1] - 1.2), (left[0][0] + 2.2, 0.0)]
+    dark = [floor_r, points[first_hollow + 3]] + right + [(floor_r[0] - 0.4, 0.0)]
+    rim_l = [left[-1], points[first_hollow], floor_l, (floor_l[0] - 0.35, floor_l[1] + 0.35),
+             (left[-1][0] + 0.15, left[-1][1] - 0.2)]
+    rim_r = [floor_r, points[first_hollow + 3], right[0], (right[0][0] - 0.1, right[0][1] - 0.3),
+             (floor_r[0] + 0.3, floor_r[1] + 0.3)]
     body = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (
         w + 6, h + 6, w + 6, h + 6)
     body += '<path d="%s" fill="%s" stroke="%s" stroke-width="6" stroke-linejoin="round"/>\n' % (d, fill, line)
-    body += path(right, shadow) + path(left, light) + path(rim_l, cap) + path(rim_r, cap)
-    # The hollow's floor: a darker ledge the castle stands on.
-    f0, f1, fy = points[4][0], points[5][0], points[4][1]
-    body += path([(f0, fy), (f1, fy), (f1 - 0.1, fy - 0.25), (f0 + 0.1, fy - 0.25)], line)
+    body += path(dark, shadow) + path(lit, light) + path(rim_l, cap) + path(rim_r, cap)
+    # A few rocks and a crack on the faces, and the hollow's floor the castle stands on.
+    for cx, cy, r in ((0.3, 0.25, 0.18), (0.55, 0.5, 0.12), (0.75, 0.3, 0.15)):
+        px = x0 + (x1 - x0) * cx
+        body += '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"/>\n' % (
+            (px - x0) * s + 3, (top - top * cy) * s + 3, r * s * 1.4, r * s * 0.8, line)
+    fy = floor_l[1]
+    body += path([(floor_l[0], fy), (floor_r[0], fy), (floor_r[0] - 0.1, fy - 0.22),
+                  (floor_l[0] + 0.1, fy - 0.22)], line)
     body += "</svg>\n"
     return body, ((x0 + x1) / 2, top / 2), (x1 - x0 + 0.06, top + 0.06)
 
@@ -75,8 +85,8 @@ def main():
     for family, (stem, colours) in enumerate(FAMILIES.items(), start=1):
         for k in (1, 2, 3):
             name = "time_hollow_%s_%d" % (stem, k)
-            floor, points = outline(k)
-            picture, centre, size = svg(points, colours, k)
+            floor, points, first_hollow, first_right = outline(k)
+            picture, centre, size = svg(points, colours, first_hollow, first_right)
             with open(os.path.join(ROOT, "assets", "sprites", name + ".svg"), "w") as f:
                 f.write(picture)
             data = {
