@@ -112,7 +112,10 @@ bool load_content(const std::string& assets_dir) {
             [&](DataReader& r, const std::string& t) { return read_ammunition(r, t, c.tuning); });
   read_file(c, tuning + "blasts.json",
             [&](DataReader& r, const std::string& t) { return read_blasts(r, t, c.tuning); });
-  for (const auto& kind : c.tuning.ammunition) {
+  read_file(c, tuning + "enemy_cannon.json", [&](DataReader& r, const std::string& t) {
+    return read_enemy_cannon(r, t, c.tuning);
+  });
+    for (const auto& kind : c.tuning.ammunition) {
     if (!template_exists(kind.template_name))
       c.errors.push_back(tuning + "ammunition.json: kind " + kind.kind + " names no template \"" +
                          kind.template_name + "\"");

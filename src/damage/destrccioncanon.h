@@ -1,22 +1,20 @@
 #pragma once
-// A player cannon's damage component, on the object of its body (tagged "canon1"). For now it
-// carries what the cannon's panel needs: whether the cannon is destroyed, putting it out of
-// action when its hit points run out, and the paid repair. The hits that lower the hit points
-// come with the weapons' damage.
+// A player cannon's damage component, on the object of its body (tagged "canon1"). Shots of
+// either side and flying castle pieces lower its hit points; at 0 it is out of action (collider
+// off, broken look, its panel told) until the player pays for the repair through the panel.
 #include <string>
 
-#include "platform/core/component.h"
-#include "platform/core/game_object.h"
+#include "damage/weapon_damage.h"
 
 namespace kb {
 
 class SpriteRenderer;
 class manejarcanomesconcanvaspropio;
 
-class DestrccionCanon : public Component {
+class DestrccionCanon : public WeaponDamage {
  public:
-  static constexpr float kHitPoints = 20.0f;
-
+  Ref<GameObject> batallaturno;  // the object tagged "batallaturnos", if any
+  bool seguroesbatallaturno = false;
   float currenthitpoints = kHitPoints;
   bool estadestruido = false;             // the panel's repair button reads it
   Ref<GameObject> objetocanonencuestion;  // the object of the cannon's panel
@@ -29,15 +27,20 @@ class DestrccionCanon : public Component {
   void Killing();
   // Repaired: hit points back, collider on, intact look, the panel back in action.
   void restours();
+  void actualizarbatallaturno();
+  void actualizarnumeroliga() { league_check(); }
 
   void on_start() override;
   void on_frame() override;
+  void on_collision_begin(const Collision& c) override;
 
   KB_METHODS(DestrccionCanon, {"Killing", &DestrccionCanon::Killing},
-             {"restours", &DestrccionCanon::restours})
+             {"restours", &DestrccionCanon::restours},
+             {"actualizarbatallaturno", &DestrccionCanon::actualizarbatallaturno},
+             {"actualizarnumeroliga", &DestrccionCanon::actualizarnumeroliga})
 
- private:
-  void set_collider(bool on);
+ protected:
+  float& hit_points() override { return currenthitpoints; }
 };
 
 }  // namespace kb

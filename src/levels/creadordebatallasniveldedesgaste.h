@@ -11,6 +11,7 @@ class creadordebatallasniveldedesgaste : public Component {
  public:
   std::int32_t numeroestaligaes = 1;       // 1..3 cannon leagues, 4 laser, 5 missile
   std::int32_t tiempomirecargaponer = 14;  // reload of the player's cannons, whole seconds
+  std::int32_t tiemporecargaponer = 12;     // reload of the enemy's cannons, whole seconds
 };
 
 }  // namespace kb

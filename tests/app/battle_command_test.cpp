@@ -33,8 +33,8 @@ int battle_folders() {
   return n;
 }
 
-// Until the enemy fights back, the bot wins: here an easy battle in real time, told in one line,
-// the same line again for the same seed, and no trace left of the battle's own fresh save.
+// The bot wins an easy battle in real time, told in one line, the same line again for the same
+// seed, and no trace left of the battle's own fresh save.
 TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
   const int folders = battle_folders();
   const std::string args = "--kind individual --difficulty easy --seed 2 --bot --headless";
@@ -51,7 +51,7 @@ TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
   EXPECT_GT(j["game_seconds"].get<double>(), 5.0);
   EXPECT_GT(j["frames"].get<int>(), 300);
   EXPECT_GE(j["shots"]["player"].get<int>(), 2) << "both cannons fired";
-  EXPECT_EQ(j["shots"]["enemy"], 0);
+  EXPECT_GE(j["shots"]["enemy"].get<int>(), 1) << "the enemy fought back";
   EXPECT_GT(j["enemy_pieces"]["destroyed"].get<int>(), 0);
   EXPECT_LE(j["enemy_pieces"]["destroyed"].get<int>(), j["enemy_pieces"]["total"].get<int>());
   EXPECT_EQ(j["soldiers"]["enemy"], 0);
@@ -98,15 +98,16 @@ TEST(BattleCommand, AChosenSaveFolderIsPlayedWith) {
 }
 
 // The scripted battle of tests/weapons/data/nine_kinds.json: in a turn battle of the individual
-// battle scene, each turn opens the cannon's panel with a tap, picks the next of the nine kinds
-// in the ammunition grid and fires it at the enemy castle; each counted kind's unit is taken and
-// saved. (Kind k, from 0, leaves at frame 354 + 350 k and strikes some 170 frames later:
-// --screenshot F --at-frame 524 + 350 k shows its explosion.)
+// battle scene, each turn opens the front cannon's panel with a tap, picks the next of the nine
+// kinds in the ammunition grid and fires it at the enemy castle, then does the same with the
+// cannon behind it, and ends the turn (the enemy's turn takes up to some 10 s, so the turns are
+// 1000 frames apart); each counted kind's unit is taken and saved. (Kind k, from 0, leaves at
+// frame 354 + 1000 (k / 2), 40 frames later for odd k.)
 TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
   const auto dir = std::filesystem::temp_directory_path() / "kb-nine-kinds-test";
   std::filesystem::remove_all(dir);
   const Outcome o = test::run_game(
-      "--headless --scene SceneFACIL --seed 2 --frames 3420 --data-dir " + dir.string() +
+      "--headless --scene SceneFACIL --seed 2 --frames 4786 --data-dir " + dir.string() +
       " --input " KB_SOURCE_DIR "/tests/weapons/data/nine_kinds.json");
   ASSERT_EQ(o.status, 0);
   const auto j = save_of(dir);

@@ -147,6 +147,10 @@ std::vector<GeneratorParams> battle_set_params() {
         const float room = kEnemyRight - kEnemyLeft - p.width;
         p.x0 = std::round((kEnemyLeft + r.range_float(0.0f, std::min(6.0f, room))) * 2.0f) * 0.5f;
         p.cannon_front = kEnemyCannonsFrom;
+        // The harder sets reload faster.
+        const std::string stem = s.stem;
+        if (stem == "enemy_medium_") p.cannon_template = "cannon_enemy_medium";
+        if (stem == "enemy_hard_") p.cannon_template = "cannon_enemy_hard";
       } else {
         p.x0 = std::max(kPlayerLeft, kPlayerRight - p.width);
         p.width = kPlayerRight - p.x0;

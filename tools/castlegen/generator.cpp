@@ -26,6 +26,7 @@ struct Part {
 CastleLayout generate_castle(const GeneratorParams& p) {
   Random rng(p.seed * 0x9E3779B97F4A7C15ull + 17);
   Kit k(p.enemy);
+  k.cannon_template = p.cannon_template;
   k.layout.landscape = p.landscape;
   const float total = std::max(0.01f, p.wood + p.stone + p.iron);
   const float iron = p.iron / total, wood = p.wood / total;

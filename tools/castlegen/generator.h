@@ -28,6 +28,9 @@ struct GeneratorParams {
   std::string landscape = "hills";
   // Cannons stand no nearer the enemy than this x (NaN: anywhere on the castle).
   float cannon_front = std::numeric_limits<float>::quiet_NaN();
+  // The enemy's cannon template (its reload sets how hard the castle fights); empty: the
+  // ordinary one.
+  std::string cannon_template = "";
 };
 
 CastleLayout generate_castle(const GeneratorParams& p);

@@ -121,7 +121,9 @@ void Kit::soldier(float x, float floor) {
 }
 
 void Kit::cannon(float x, float floor) {
-  layout.weapons.push_back({enemy ? "cannon_enemy" : "cannon_player", {x, floor + 0.35f}, 0});
+  const std::string name =
+      enemy ? (cannon_template.empty() ? "cannon_enemy" : cannon_template) : "cannon_player";
+  layout.weapons.push_back({name, {x, floor + 0.35f}, 0});
 }
 
 void Kit::tnt(float x, float floor) {
@@ -310,18 +312,20 @@ std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt, fl
     }
     return false;
   };
-  // A player's cannon needs a clear line of fire: nothing of its own castle ahead of it may
-  // stand above a 35 degree line from its barrel, or the player would have to fire nearly
-  // straight up. (The enemy's cannons aim high arcs by themselves.) Where no top is clear, the
-  // cannons go where there is room after all.
+  // A cannon needs a clear line of fire over its own castle. The player's: nothing ahead of it
+  // may stand above a 35 degree line from its barrel, or the player would have to fire nearly
+  // straight up. The enemy's fires its first shots flat (7 to 15 degrees up): nothing
+  // ahead of it may stand above a 10 degree line, or those shots break its own walls. Where no
+  // top is clear, the cannons go where there is room after all.
   auto clear = [&](float c, float y) {
-    if (k.enemy) return true;
-    const float barrel = y + 0.6f, slope = std::tan(35.0f * 3.14159265f / 180.0f);
+    const float barrel = y + 0.6f;
+    const float slope = std::tan((k.enemy ? 10.0f : 35.0f) * 3.14159265f / 180.0f);
     for (const LayoutPiece& p : k.layout.pieces) {
       const bool turned = std::fabs(std::fmod(std::fabs(p.rotation), 180.0f) - 90.0f) < 1.0f;
       const float hw = (turned ? p.size.y : p.size.x) * 0.5f;
       const float hh = (turned ? p.size.x : p.size.y) * 0.5f;
-      const float ahead = p.position.x - hw - (c + 0.65f);
+      const float ahead =
+          k.enemy ? (c - 0.65f) - (p.position.x + hw) : p.position.x - hw - (c + 0.65f);
       if (ahead < 0 || p.position.y + hh <= barrel) continue;
       if (p.position.y + hh - barrel > ahead * slope) return false;
     }

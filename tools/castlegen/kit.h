@@ -28,6 +28,7 @@ struct Opening {
 struct Kit {
   CastleLayout layout;
   bool enemy = false;
+  std::string cannon_template;  // the enemy's (empty: "cannon_enemy")
   float row_height = 0.5f;
   float block = 1.0f;  // a masonry block's length
 

@@ -9,15 +9,22 @@
 //                                    towers, soldiers, weapons, tnt, spawners, wood, stone, iron
 //   castlegen check NAME ...         builds the named layouts (from assets/castles) and checks
 //                                    them, letting every piece loose for three seconds
+//   castlegen aim [key=value ...] NAME ...
+//                                    lets the named enemy castles' cannons fire at a player castle
+//                                    and tells where each shot came down; keys: player, landscape,
+//                                    mountain, wind (towards the player), seconds, bombs, seed,
+//                                    shots=1 (every shot, not only the summary)
 // Layouts are written, never generated at start-up; review each by its preview picture:
 //   keepbreaker --headless --castle NAME --screenshot NAME.png
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/assets.h"
+#include "castlegen/aim_probe.h"
 #include "castlegen/battle_sets.h"
 #include "castlegen/generator.h"
 #include "castlegen/owned.h"
@@ -97,11 +104,75 @@ bool set_param(GeneratorParams& p, const std::string& kv) {
   return true;
 }
 
+// One line per castle: its shots, how far the first ones missed, how close they came, how many
+// came down at home, when the first soldier fell.
+int aim(const std::vector<std::string>& args) {
+  AimField f;
+  bool every_shot = false;
+  std::vector<std::string> names;
+  for (const std::string& a : args) {
+    const auto eq = a.find('=');
+    if (eq == std::string::npos) {
+      names.push_back(a);
+      continue;
+    }
+    const std::string key = a.substr(0, eq), value = a.substr(eq + 1);
+    if (key == "player")
+      f.player = value;
+    else if (key == "landscape")
+      f.landscape = value;
+    else if (key == "mountain")
+      f.mountain = value == "none" ? "" : value;
+    else if (key == "wind")
+      f.wind = std::strtof(value.c_str(), nullptr);
+    else if (key == "seconds")
+      f.seconds = std::strtof(value.c_str(), nullptr);
+    else if (key == "bombs")
+      f.bombs = std::atoi(value.c_str());
+    else if (key == "seed")
+      f.seed = std::strtoull(value.c_str(), nullptr, 10);
+    else if (key == "shots")
+      every_shot = value == "1";
+    else {
+      std::fprintf(stderr, "castlegen: bad parameter %s\n", a.c_str());
+      return 2;
+    }
+  }
+  for (const std::string& name : names) {
+    if (!content().castle(name)) {
+      std::fprintf(stderr, "castlegen: no layout %s\n", name.c_str());
+      return 1;
+    }
+    f.enemy = name;
+    const AimReport r = probe_aim(f);
+    int home = 0;
+    std::string misses;
+    std::map<int, int> per_cannon;
+    for (const AimShot& s : r.shots) {
+      home += s.home;
+      if (per_cannon[s.cannon]++ < 5)
+        misses += " " + std::to_string(static_cast<int>(std::lround(s.landed - s.target)));
+      if (every_shot)
+        std::printf(
+            "  %6.1fs cannon %d at (%.1f, %.1f) angle %.0f power %.0f kind %d: for %.1f, "
+            "down at %.1f (%+.1f) after %.1fs%s\n",
+            s.at, s.cannon, s.x, s.y, s.angle, s.power, s.kind, s.target, s.landed,
+            s.landed - s.target, s.flight, s.home ? " HOME" : "");
+    }
+    std::printf(
+        "%s: %zu shots, %d at home, own pieces broken %d, soldiers %d of %d left, first "
+        "kill %.0fs; first misses by cannon:%s\n",
+        name.c_str(), r.shots.size(), home, r.enemy_pieces_broken, r.player_soldiers_left,
+        r.player_soldiers_at_start, r.first_kill, misses.c_str());
+  }
+  return 0;
+}
+
 int usage() {
   std::fputs(
       "usage: castlegen owned DIR | samples DIR | battle DIR | enemy DIR NAME SEED [key=value ...] "
       "| "
-      "check NAME ...\n",
+      "check NAME ... | aim [key=value ...] NAME ...\n",
       stderr);
   return 2;
 }
@@ -184,5 +255,6 @@ int main(int argc, char** argv) {
     for (const auto& e : content().errors) std::printf("  %s\n", e.c_str());
     return bad == 0 && content().errors.empty() ? 0 : 1;
   }
+  if (cmd == "aim" && args.size() >= 2) return aim({args.begin() + 1, args.end()});
   return usage();
 }

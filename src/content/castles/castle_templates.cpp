@@ -1,61 +1,16 @@
 // The object templates that castle layouts and the tuning tables name: castle pieces of each
 // material, soldiers, TNT, cannons and the projectiles of the ammunition kinds, with the effects
-// they spawn. The cannons are here; each other family has a file of its own.
+// they spawn. Each family has a file of its own; this one keeps their names.
 #include "content/castles/castle_templates.h"
 
 #include <functional>
 #include <string>
 
+#include "content/weapons/enemy_cannon.h"
 #include "content/weapons/player_cannon.h"
-#include "data/vocabulary.h"
 #include "platform/core/world.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/circle_collider.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/physics/tap_shape.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace kb {
-
-namespace {
-
-Rigidbody& body(GameObject& o, BodyType type, float mass) {
-  auto& rb = o.add<Rigidbody>();
-  rb.body_type = type;
-  rb.mass = mass;
-  return rb;
-}
-
-SpriteRenderer& look(GameObject& o, const char* sprite, int order, bool flip = false) {
-  auto& s = o.add<SpriteRenderer>();
-  s.sprite = sprite;
-  s.sorting_order = order;
-  s.flip_x = flip;
-  return s;
-}
-
-// A cannon on its carriage; the player's can be tapped (on the layer rays ignore) to open its
-// panel. Enemy cannons face left.
-void cannon(GameObject& o, bool enemy) {
-  o.set_tag(enemy ? tags::kCanon2 : tags::kCanon1);
-  body(o, BodyType::Kinematic, 4.0f);
-  o.add<BoxCollider>().size = {0.9f, 0.66f};
-  look(o, "cannon_base", kWeaponOrder + 1, enemy);
-  GameObject& barrel = o.world().create_object("Canon", &o);
-  barrel.transform().set_local_position({enemy ? -0.2f : 0.2f, 0.2f});
-  barrel.transform().set_local_rotation(enemy ? -25.0f : 25.0f);
-  look(barrel, enemy ? "cannon_barrel_red" : "cannon_barrel_blue", kWeaponOrder, enemy);
-  if (!enemy) {
-    GameObject& tap = o.world().create_object("Toque", &o);
-    tap.layer = layers::kIgnoreRays;
-    auto& shape = tap.add<TapShape>();
-    shape.shape = TapShapeKind::Box;
-    shape.size = {1.8f, 1.5f};
-    shape.offset = {0.0f, 0.2f};
-  }
-}
-
-}  // namespace
 
 namespace {
 std::vector<std::string>& registered_names() {
@@ -83,7 +38,7 @@ void register_castle_templates() {
   register_projectile_templates();
   register_castle_controllers();
   add_castle_template(player_cannon::kTemplate, player_cannon::build);
-  add_castle_template("cannon_enemy", [](GameObject& o) { cannon(o, true); });
+  enemy_cannon::register_templates();
 }
 
 }  // namespace kb

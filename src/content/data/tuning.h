@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/data/enemy_cannon_tuning.h"
 #include "damage/castle_block.h"
 #include "platform/core/math.h"
 #include "projectiles/blast_rules.h"
@@ -104,6 +105,7 @@ struct Tuning {
   std::map<std::string, BlastTuning> blasts;
   std::map<std::string, BombTuning> bombs;
   std::map<std::string, EffectorRule> effector;  // ExplosionBombaEfecto, by tag
+  EnemyShotBallistics enemy_shots;
 
   const MaterialTuning* material(std::string_view name) const;
   const MaterialTuning* material_with_tag(std::string_view tag) const;

@@ -7,6 +7,7 @@
 #include "content/scenery/battle_camera.h"
 #include "content/scenery/wind_area.h"
 #include "data/vocabulary.h"
+#include "economy/arregladorcanones.h"
 #include "levels/game_maneger_crearbatalla.h"
 #include "menus/paginas_menu.h"
 #include "platform/audio/audio_source.h"
@@ -96,6 +97,8 @@ void build_scene(World& world) {
   builder.posicionfondo = &place(world, "PosicionFondo", {0, 0});
   builder.posiciondeaire = &place(world, "PosicionAire", {kWindX, 0});
   builder.canvaselegirdificulktad = &build_difficulty_chooser(world, builder);
+  // Created after the builder: it has the store hand the selected castle over at once.
+  world.create_object("ArregladorCanones").add<ArregladorCanones>();
 }
 
 void register_scene() {

@@ -47,6 +47,42 @@ ClipData cannon_shot() {
   return finish(b, 0.95, 1.8);
 }
 
+// The enemy's cannon: heavier and lower than the player's, so the player hears which side fired.
+ClipData cannon_shot_enemy() {
+  Noise n(12);
+  Buffer b = make(0.9);
+  add_noise(b, n, 0, 0.008, 0.0003, 8000, 5000, 1, 0.7, 2);
+  add_noise(b, n, 0, 0.09, 0.001, 3000, 350, 0.05, 1.3, 0);
+  add_thump(b, 0, 105, 36, 0.06, 0.12, 1.3);
+  add_noise(b, n, 0.02, 0.3, 0.02, 700, 150, 0.2, 0.4, 0);
+  fade_out(b, 0.12);
+  return finish(b, 0.95, 1.8);
+}
+
+// A weapon breaking: an iron clang and splintering wood.
+ClipData weapon_break() {
+  Noise n(13);
+  Buffer b = make(0.8);
+  add_noise(b, n, 0, 0.01, 0.0003, 7000, 4000, 1, 0.9, 2);
+  add_thump(b, 0, 170, 60, 0.04, 0.08, 0.9);
+  add_partials(b, 0, 240, {1.0, 2.76, 5.4}, {1.0, 0.5, 0.25}, {0.28, 0.18, 0.1});
+  for (int k = 0; k < 8; ++k)
+    add_noise(b, n, 0.03 + 0.05 * k, 0.015, 0.0005, 3200, 2200, 0.5 - 0.05 * k, 1.2, 1);
+  fade_out(b, 0.12);
+  return finish(b, 0.85, 1.2);
+}
+
+// A weapon mended: a hammer's tink and a ratchet that runs down.
+ClipData weapon_repair() {
+  Noise n(14);
+  Buffer b = make(0.55);
+  add_partials(b, 0, 1400, {1.0, 2.4}, {1.0, 0.4}, {0.12, 0.06});
+  for (int k = 0; k < 5; ++k)
+    add_noise(b, n, 0.08 + 0.06 * k, 0.006, 0.0003, 5000, 3500, 0.7 - 0.12 * k, 1.5, 1);
+  fade_out(b, 0.08);
+  return finish(b, 0.75, 1.1);
+}
+
 // Friction of wood fibres: irregular pulses ringing the plank's body modes.
 ClipData wood_creak() {
   Noise n(21);
@@ -480,7 +516,10 @@ const std::vector<std::string>& game_clip_names() {
                                                  "tnt_blast",
                                                  "nuclear_rumble",
                                                  "chain_pop",
-                                                 "field_whoomp"};
+                                                 "field_whoomp",
+                                                 "cannon_shot_enemy",
+                                                 "weapon_break",
+                                                 "weapon_repair"};
   return names;
 }
 
@@ -520,7 +559,10 @@ void register_game_sounds() {
       tnt_blast,
       nuclear_rumble,
       chain_pop,
-      field_whoomp};
+      field_whoomp,
+      cannon_shot_enemy,
+      weapon_break,
+      weapon_repair};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
 }

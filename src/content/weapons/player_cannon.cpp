@@ -2,6 +2,7 @@
 
 #include "content/castles/castle_templates.h"
 #include "content/catalogue.h"
+#include "content/weapons/weapon_parts.h"
 #include "damage/destrccioncanon.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
@@ -30,6 +31,7 @@ constexpr float kMarkerLength = 3.0f;
 // The tap area is wider than the cannon, so it can be hit at the battle camera's distance; the
 // nearest cannon wins where two overlap.
 constexpr Vec2 kTapSize{3.4f, 3.0f};
+constexpr float kSignHeight = 1.45f;  // the repair badge over a broken cannon
 
 SpriteRenderer& look(GameObject& o, const char* sprite, int order) {
   auto& s = o.add<SpriteRenderer>();
@@ -70,11 +72,11 @@ void build(GameObject& o) {
   body.body_type = BodyType::Kinematic;
   body.mass = 4.0f;
   o.add<BoxCollider>().size = {0.9f, 0.66f};
-  look(o, "cannon_base", kWeaponOrder + 1);
   auto& damage = o.add<DestrccionCanon>();
-  damage.spritecannon = &o;
+  damage.spritecannon = &weapon_parts::carriage(o, false);
   damage.canonbono = "cannon_base";
-  damage.canonmalo = "cannon_base";  // the broken look comes with the weapons' damage
+  damage.canonmalo = "cannon_base_broken";
+  weapon_parts::broken_sign(o, "weapon_repair", kSignHeight);
 
   GameObject& barrel = w.create_object("Canon", &o);
   barrel.transform().set_local_position(kTrunnion);

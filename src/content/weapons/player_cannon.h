@@ -14,8 +14,10 @@ namespace player_cannon {
 
 inline constexpr const char* kTemplate = "cannon_player";
 inline constexpr const char* kMuzzleSmoke = "muzzle_smoke";
-// The panel's canvas order: over the battle's display, under its banners and menus.
-inline constexpr int kPanelOrder = 12;
+// The panel's canvas order: over the battle's display and the end-of-turn button (the open
+// ammunition grid reaches up beside it and must take the taps there), under the end panels and
+// menus.
+inline constexpr int kPanelOrder = 16;
 
 // The sliders' ranges and starting values, as a scene editor sets them. The force range is
 // tuned so that every part of the enemy castles can be reached (measured with the battle
