@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core
   nlohmann-json3-dev
+  binutils dpkg  # tools/package: strip, objdump, dpkg-deb (its test runs in the suite)
 )
 # Tests: GoogleTest, Google Benchmark, clang for the fuzz target, the reference save-file
 # serializer (mono) for the compatibility test, and a virtual display for windowed screenshots.

@@ -60,7 +60,10 @@ constexpr const char* kHelpMore =
     "\"frames\": 15}},\n"
     "    {\"frame\": 170, \"wheel\": {\"at\": [960, 540], \"steps\": -2}},\n"
     "    {\"frame\": 200, \"button\": \"BotonFACIL\"},\n"
-    "    {\"frame\": 210, \"key\": \"back\"}]}\n"
+    "    {\"frame\": 210, \"key\": \"back\"},\n"
+    "    {\"frame\": 220, \"key\": \"up\", \"frames\": 30}]}\n"
+    "  keys: back, left, right, up, down, space, tab, shift+tab, 1 .. 9 (held \"frames\", "
+    "default 1)\n"
     "\nscenes (--scene NAME):\n";
 
 bool parse_int(const std::string& s, long long& out) {

@@ -22,7 +22,7 @@ struct AppOptions {
   long long at_frame = -1;
   std::string input;
   std::string ads = "house";  // none | instant | house
-  std::string castle;  // the layout the preview scene shows
+  std::string castle;         // the layout the preview scene shows
   bool help = false;
   bool version = false;
 };

@@ -13,6 +13,7 @@
 #include "app/battle_director.h"
 #include "app/battle_kinds.h"
 #include "app/headless.h"
+#include "app/own_castle.h"
 #include "app/start_services.h"
 #include "content/catalogue.h"
 #include "content/register.h"
@@ -40,6 +41,10 @@ constexpr const char* kUsage =
     "  --data-dir DIR        play with the save in DIR (and change it); by default the battle\n"
     "                        starts from a fresh save in a temporary folder, removed afterwards\n"
     "  --screenshot FILE     write the last frame as PNG\n"
+    "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4\n"
+    "  --missiles A M        the automatic and manual missiles the store holds (a missile\n"
+    "                        castle on a fresh save gets 12 and 4)\n"
+    "  --enemy NAME          fight that enemy castle layout\n"
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
     "total, soldiers left per side, battle gold, the seed and a hash of the final state; battles\n"
@@ -113,6 +118,10 @@ int run_battle_command(int argc, char** argv) {
       return true;
     };
     std::string v;
+    if (const int own = parse_own_castle_option(args, i, spec, &v); own != 0) {
+      if (own < 0) return usage(v);
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -186,6 +195,8 @@ int run_battle_command(int argc, char** argv) {
       return 1;
     }
     opt.data_dir = scratch.path.string();
+  } else {
+    spec.fresh_save = false;
   }
   Services services;
   std::string error;

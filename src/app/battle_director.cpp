@@ -6,14 +6,18 @@
 #include "app/battle_kinds.h"
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
+#include "app/bot/weapon_bot.h"
 #include "app/headless.h"
+#include "app/own_castle.h"
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/cabar.h"
 #include "damage/cabarnuetro.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
+#include "weapons/controladorlanzadormisiles.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
+#include "weapons/manejarlaserconcanvaspropio.h"
 
 namespace kb {
 
@@ -69,6 +73,9 @@ std::string BattleReport::json(const BattleSpec& spec) const {
          ", \"budget\": " + number(budget_seconds, 0) +
          ", \"ran_out\": " + (lost_on_time ? "true" : "false") + "}";
   if (rounds > 0) s += ", \"round\": " + std::to_string(rounds);
+  if (!spec.castle_family.empty())
+    s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) +
+         "\", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
   if (!error.empty()) s += ", \"error\": \"" + error + "\"";  // our own fixed texts only
   return s + "}";
 }
@@ -79,6 +86,9 @@ void fill_battle_report(World& world, BattleReport& r) {
   r.player_shots = 0;
   for (auto* l : world.find_components<InstanciadorDeDisparosCanon1>())
     r.player_shots += l->shots_fired;
+  r.beams = r.missiles = 0;
+  for (auto* l : world.find_components<manejarlaserconcanvaspropio>()) r.beams += l->bursts;
+  for (auto* l : world.find_components<controladorlanzadormisiles>()) r.missiles += l->launches;
   // The castles' own counts of soldiers alive (the ones the battle's end follows).
   GameObject* mine = world.find_with_tag(tags::kCastillomio);
   GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);
@@ -100,6 +110,8 @@ void fill_battle_report(World& world, BattleReport& r) {
 void BattleDirector::on_start() {
   if (const BattleKind* k = find_battle_kind(spec.kind)) chooser_ = k->chooser(spec);
   if (spec.bot) game_object().add<bot::BattleBot>();
+  if (spec.bot) game_object().add<bot::WeaponBot>();
+  prepare_own_castle(world(), spec, spec.fresh_save);
   report_.seed = spec.seed;
 }
 

@@ -19,6 +19,11 @@ struct BattleSpec {
   bool bot = false;
   double max_seconds = 1200.0;  // game seconds
   std::uint64_t seed = 1;
+  std::string castle_family;  // cannon | laser | missile; empty: the chooser's own castle
+  int castle_number = 0;
+  int missiles_automatic = -1, missiles_manual = -1;  // -1: as the save has them
+  std::string enemy_castle;  // a layout fought whatever the difficulty; empty: the builder's draw
+  bool fresh_save = true;
 };
 
 struct BattleReport {
@@ -29,6 +34,7 @@ struct BattleReport {
   int pieces_destroyed = 0, pieces_total = 0;
   int player_soldiers = 0, enemy_soldiers = 0;
   int battle_gold = 0;
+  int beams = 0, missiles = 0;  // the player's laser beams and missiles
   std::uint64_t seed = 0;
   std::uint64_t hash = 0;
   std::string error;  // the battle could not be set up

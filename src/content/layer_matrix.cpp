@@ -13,6 +13,9 @@ LayerMatrix game_layer_matrix() {
   m.set(layers::kIgnoreRays, layers::kIgnoreRays, false);
   m.set(layers::kIgnoreRays, layers::kProjectiles, false);
   m.set(layers::kIgnoreRays, layers::kRagdoll, false);
+  // Detection areas watch what flies and stands, never each other or the release sensors.
+  m.set(layers::kDetectors, layers::kDetectors, false);
+  m.set(layers::kDetectors, layers::kIgnoreRays, false);
   return m;
 }
 

@@ -9,6 +9,7 @@
 #include "content/levels/individual_battle.h"
 #include "content/levels/time_battle.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/music.h"
 #include "content/weapons/player_cannon.h"
 
 namespace kb {
@@ -38,6 +39,7 @@ void register_all_content() {
   player_cannon::register_templates();
   register_scenery_slots();
   register_game_sounds();
+  register_music();
   register_scenery_content();
   register_camera_scene();
   register_house_adverts();

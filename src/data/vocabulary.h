@@ -104,8 +104,11 @@ inline constexpr int kIgnoreRays = 2;  // ray casts pass through; tap shapes of 
 inline constexpr int kProjectiles = 8;
 // The limbs of soldiers: a rag doll's parts never strike each other.
 inline constexpr int kRagdoll = 9;
+// Detection and blast areas of the missiles, stations and turrets: beams pass through them.
+inline constexpr int kDetectors = 10;
 constexpr bool is_known(int layer) {
-  return layer == kDefault || layer == kIgnoreRays || layer == kProjectiles || layer == kRagdoll;
+  return layer == kDefault || layer == kIgnoreRays || layer == kProjectiles || layer == kRagdoll ||
+         layer == kDetectors;
 }
 }  // namespace layers
 

@@ -51,7 +51,7 @@ void comprarlosmuniciones::refrescar() {
   numerobombapenetrante = d->bombapenetrante;
   numerobombanuclear = d->bombanuclear;
   numeromisilauto = d->misilautomatic;
-  if (auto* t = textooro126.get()) t->text = texto_oro(oroaki12);
+  if (auto* t = textooro126.get()) t->text = texto_oro(world(), oroaki12);
   show_count(bomgran, numerobombagrande);
   show_count(bomtie, numerobombatiempo);
   show_count(bomtri, numerobombatriple);

@@ -2,9 +2,8 @@
 #include "data/vocabulary.h"
 
 #include "data/saturating.h"
-#include "platform/core/log.h"
+#include "economy/refill_dates.h"
 #include "platform/core/world.h"
-#include "platform/services/date_text.h"
 
 namespace kb {
 namespace {
@@ -39,66 +38,31 @@ void desbloqueadormenuprincipl::on_frame() {
   revisarsiestacomprado();
 }
 
-DateTime desbloqueadormenuprincipl::leer_fecha(std::optional<std::string>& fecha,
-                                               std::string& copia, DateTime now) {
-  if (fecha) {
-    if (auto t = parse_date_text(*fecha, device_clock(world()), now)) {
-      if (*t <= now) return *t;
-      // A start still to come (a clock set back, a date from elsewhere) would hold the refill
-      // back until then, for ever with a date of year 9999: the wait starts again from now.
-      log_warn("refill start date '", *fecha, "' lies in the future; the wait restarts from now");
-    } else {
-      log_warn("refill start date '", *fecha, "' cannot be read; the wait restarts");
-    }
-  } else {
-    log_warn("refill start date '(none)' cannot be read; the wait restarts");
-  }
-  fecha = copia = format_date_text(now);
-  if (auto* d = datossobre.get()) d->Guardar();
-  return now;
-}
-
 void desbloqueadormenuprincipl::ponermarchatiempobatatiem() {
   auto* d = datossobre.get();
   if (!d) return;
-  const DateTime now = device_clock(world()).now();
-  if (d->numerobatallatiempo <= 1 && d->empiezaretoss) {
-    tiempo = leer_fecha(d->fecharecompen, titudf, now);
-    diferencia = span_between(now, tiempo);
-    if (diferencia.days() >= 1 && diferencia.seconds() >= 1) {
-      d->numerobatallatiempo = kRecarga;
-      d->empiezaretoss = false;
-      d->Guardar();
-    }
-  }
-  if (d->numerobatallatiempo <= 1 && !d->empiezaretoss) {
-    titudf = format_date_text(now);
-    d->fecharecompen = titudf;
-    d->empiezaretoss = true;
-    d->Guardar();
-  }
+  // A day, with the seconds part past 0.
+  refill_dates::check(
+      world(), *d,
+      {d->numerobatallatiempo, d->fecharecompen, d->empiezaretoss, titudf, tiempo, diferencia},
+      kRecarga, [](const TimeSpan& s) {
+        return s.days() >= 1 && s.seconds() >= 1 ? refill_dates::Due::RefillAndSave
+                                                 : refill_dates::Due::No;
+      });
 }
 
 void desbloqueadormenuprincipl::ponmarchatiemposuministros() {
   auto* d = datossobre.get();
   if (!d) return;
-  const DateTime now = device_clock(world()).now();
-  if (d->numerosumistrs <= 1 && d->empiezasuminstros) {
-    tiemposuministr = leer_fecha(d->fechasuministros, sumionist, now);
-    diferenciasuministr = span_between(now, tiemposuministr);
-    const TimeSpan& s = diferenciasuministr;
-    if ((s.hours() >= 8 && s.seconds() >= 1) || (s.days() >= 1 && s.seconds() >= 1)) {
-      d->numerosumistrs = kRecarga;
-      d->empiezasuminstros = false;
-      d->Guardar();
-    }
-  }
-  if (d->numerosumistrs <= 1 && !d->empiezasuminstros) {
-    sumionist = format_date_text(now);
-    d->fechasuministros = sumionist;
-    d->empiezasuminstros = true;
-    d->Guardar();
-  }
+  // Eight hours of the day's 0..23, or a day, with the seconds part past 0.
+  refill_dates::check(world(), *d,
+                      {d->numerosumistrs, d->fechasuministros, d->empiezasuminstros, sumionist,
+                       tiemposuministr, diferenciasuministr},
+                      kRecarga, [](const TimeSpan& s) {
+                        return (s.hours() >= 8 || s.days() >= 1) && s.seconds() >= 1
+                                   ? refill_dates::Due::RefillAndSave
+                                   : refill_dates::Due::No;
+                      });
 }
 
 void desbloqueadormenuprincipl::revisarsiestacomprado() {

@@ -53,11 +53,6 @@ class desbloqueadormenuprincipl : public Component {
              {"ponermarchatiempobatatiem", &desbloqueadormenuprincipl::ponermarchatiempobatatiem},
              {"ponmarchatiemposuministros", &desbloqueadormenuprincipl::ponmarchatiemposuministros},
              {"revisarsiestacomprado", &desbloqueadormenuprincipl::revisarsiestacomprado})
-
- private:
-  // Reads a stored start date; an absent or unreadable one restarts the wait from now (written
-  // back and saved), so a damaged date never blocks the refill for ever nor crashes.
-  DateTime leer_fecha(std::optional<std::string>& fecha, std::string& copia, DateTime now);
 };
 
 }  // namespace kb

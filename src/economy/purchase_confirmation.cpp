@@ -14,7 +14,7 @@ void PurchaseConfirmation::ask(Component& shop, std::string method, const std::s
   shop_ = Ref<Component>(&shop);
   method_ = std::move(method);
   if (auto* q = question.get())
-    q->text = tr(world(), "shop.confirm_question", {castle_name, texto_oro(price)});
+    q->text = tr(world(), "shop.confirm_question", {castle_name, texto_oro(world(), price)});
   if (auto* p = panel.get()) p->set_active(true);
 }
 

@@ -35,7 +35,7 @@ void TiendaCastillos::on_start() {
   audiomio = game_object().get<AudioSource>();
   if (auto* d = datossobre.get()) {
     oroaki12 = d->oro;
-    if (auto* t = textooro126.get()) t->text = texto_oro(oroaki12);
+    if (auto* t = textooro126.get()) t->text = texto_oro(world(), oroaki12);
   }
   revisarsiestacomprado();
 }
@@ -101,7 +101,7 @@ void TiendaCastillos::comprar(int k) {
   if (!d) return;
   if (auto fn = f.castillos[k - 1].comprar) (d->*fn)();
   oroaki12 = d->oro;
-  if (auto* t = textooro126.get()) t->text = texto_oro(oroaki12);
+  if (auto* t = textooro126.get()) t->text = texto_oro(world(), oroaki12);
   revisarsiestacomprado();
   click();
 }

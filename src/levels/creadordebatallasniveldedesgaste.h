@@ -11,7 +11,10 @@ class creadordebatallasniveldedesgaste : public Component {
  public:
   std::int32_t numeroestaligaes = 1;       // 1..3 cannon leagues, 4 laser, 5 missile
   std::int32_t tiempomirecargaponer = 14;  // reload of the player's cannons, whole seconds
-  std::int32_t tiemporecargaponer = 12;     // reload of the enemy's cannons, whole seconds
+  std::int32_t tiemporecargaponer = 12;    // reload of the enemy's cannons, whole seconds
+  // Missile launchers' reloads (enemy, player), the enemy lasers' reload and beam, in seconds.
+  float porcentiemrecargamisil = 40.0f, porcentiemrecargamimisil = 20.0f;
+  float porcentiemrecargalaser = 17.0f, porcentiemduralaser = 4.0f;
 };
 
 }  // namespace kb

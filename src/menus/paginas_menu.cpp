@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "data/datos_sobre_juego.h"
+#include "data/player_settings.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 #include "platform/services/settings.h"
 #include "platform/ui/string_table.h"
@@ -19,49 +21,124 @@ void write(Ref<Text>& t, std::string s) {
 }  // namespace
 
 std::string texto_oro(std::int64_t oro) {
-  const bool neg = oro < 0;
-  std::string digits = std::to_string(neg ? -oro : oro);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return neg ? "-" + out : out;
+  return grouped_number(oro, ",");
+}
+
+std::string texto_oro(World& world, std::int64_t oro) {
+  return grouped_number(oro, thousands_mark(world));
 }
 
 void IndicadorOro::on_frame() {
-  if (auto* d = store(world())) write(texto, texto_oro(d->oro));
+  if (auto* d = store(world())) write(texto, texto_oro(world(), d->oro));
 }
 
 void aplicar_volumen_guardado(World& world) {
-  float v = settings(world).get_float(PaginaAjustes::kClaveVolumen, PaginaAjustes::kVolumenInicial);
-  if (!(v >= 0.0f && v <= 1.0f)) v = PaginaAjustes::kVolumenInicial;
-  world.system<AudioSystem>().set_master_volume(v);
+  apply_player_settings(world);
 }
 
 void PaginaAjustes::on_start() {
-  if (auto* s = volumen.get()) {
-    float v = settings(world()).get_float(kClaveVolumen, kVolumenInicial);
-    if (!(v >= 0.0f && v <= 1.0f)) v = kVolumenInicial;
-    s->set_value(v * 100.0f);
+  const PlayerSettings p = read_player_settings(world());
+  ocupado_ = true;
+  auto set = [](const Ref<Slider>& r, float v) {
+    if (auto* s = r.get()) s->set_value(std::round(v * 100.0f));
+  };
+  set(volumen, p.master);
+  set(volumengeneral, p.master);
+  set(volumenefectos, p.effects);
+  set(volumenmusica, p.music);
+  ocupado_ = false;
+  if (auto* m = mezclador.get()) m->set_active(false);
+  mostrar();
+}
+
+void PaginaAjustes::poner_volumen(const char* clave, const Ref<Slider>& slider) {
+  auto* s = slider.get();
+  if (!s || ocupado_) return;
+  const float v = std::round(s->value()) / 100.0f;
+  settings(world()).set_float(clave, v);
+  if (clave == std::string_view(PlayerSettings::kMasterKey)) {
+    // The page's slider and the mixer's show the same master volume.
+    ocupado_ = true;
+    for (const Ref<Slider>* other : {&volumen, &volumengeneral})
+      if (auto* o = other->get(); o && o != s) o->set_value(s->value());
+    ocupado_ = false;
   }
+  apply_player_settings(world());
   mostrar();
 }
 
 void PaginaAjustes::cambiarvolumen() {
-  auto* s = volumen.get();
-  if (!s) return;
-  const float v = std::round(s->value()) / 100.0f;
-  settings(world()).set_float(kClaveVolumen, v);
-  world().system<AudioSystem>().set_master_volume(v);
+  poner_volumen(PlayerSettings::kMasterKey, volumen);
+}
+void PaginaAjustes::cambiarvolumengeneral() {
+  poner_volumen(PlayerSettings::kMasterKey, volumengeneral);
+}
+void PaginaAjustes::cambiarefectos() {
+  poner_volumen(PlayerSettings::kEffectsKey, volumenefectos);
+  // A click at the new level, so the player hears what the effects sound like now.
+  if (!ocupado_) world().system<AudioSystem>().play_interface("click");
+}
+void PaginaAjustes::cambiarmusica() {
+  poner_volumen(PlayerSettings::kMusicKey, volumenmusica);
+}
+
+void PaginaAjustes::abrirmezclador() {
+  world().system<AudioSystem>().play_interface("click");
+  if (auto* m = mezclador.get()) m->set_active(true);
+}
+void PaginaAjustes::cerrarmezclador() {
+  world().system<AudioSystem>().play_interface("click");
+  if (auto* m = mezclador.get()) m->set_active(false);
+}
+
+void PaginaAjustes::poner_opcion(const char* clave, int valor) {
+  world().system<AudioSystem>().play_interface("click");
+  settings(world()).set_int(clave, valor);
+  apply_player_settings(world());
   mostrar();
 }
 
+void PaginaAjustes::textonormal() {
+  poner_opcion(PlayerSettings::kTextSizeKey, 0);
+}
+void PaginaAjustes::textogrande() {
+  poner_opcion(PlayerSettings::kTextSizeKey, 1);
+}
+void PaginaAjustes::movimientocompleto() {
+  poner_opcion(PlayerSettings::kReducedMotionKey, 0);
+}
+void PaginaAjustes::movimientoreducido() {
+  poner_opcion(PlayerSettings::kReducedMotionKey, 1);
+}
+void PaginaAjustes::sacudidano() {
+  poner_opcion(PlayerSettings::kScreenShakeKey, 0);
+}
+void PaginaAjustes::sacudidasi() {
+  poner_opcion(PlayerSettings::kScreenShakeKey, 1);
+}
+
 void PaginaAjustes::mostrar() {
-  if (auto* s = volumen.get()) write(textovolumen, std::to_string(std::lround(s->value())) + " %");
+  auto percent = [&](const Ref<Slider>& r, Ref<Text>& t) {
+    if (auto* s = r.get())
+      write(t, tr(world(), "settings.percent", {std::to_string(std::lround(s->value()))}));
+  };
+  percent(volumen, textovolumen);
+  percent(volumengeneral, textogeneral);
+  percent(volumenefectos, textoefectos);
+  percent(volumenmusica, textomusica);
+  auto tick = [](const Ref<GameObject>& r, bool on) {
+    if (auto* o = r.get()) o->set_active(on);
+  };
   const bool es = strings(world()).language() == "es";
-  if (auto* o = marcaingles.get()) o->set_active(!es);
-  if (auto* o = marcaespanol.get()) o->set_active(es);
+  tick(marcaingles, !es);
+  tick(marcaespanol, es);
+  const PlayerSettings p = read_player_settings(world());
+  tick(marcatextonormal, p.text_size == 0);
+  tick(marcatextogrande, p.text_size == 1);
+  tick(marcamovimientocompleto, !p.reduced_motion);
+  tick(marcamovimientoreducido, p.reduced_motion);
+  tick(marcasacudidano, !p.screen_shake);
+  tick(marcasacudidasi, p.screen_shake);
 }
 
 void PaginaAjustes::elegir(const char* idioma) {

@@ -14,7 +14,9 @@ namespace kb {
 
 class DatosSobreJuego;
 
-// Gold with thousands separators ("12,500"); also used by other pages.
+// Gold with thousands separators in the chosen language's form ("12,500", "12.500"); also used
+// by other pages. Without a world: the English form.
+std::string texto_oro(World& world, std::int64_t oro);
 std::string texto_oro(std::int64_t oro);
 
 // Shows the store's gold, kept current every frame.
@@ -24,31 +26,62 @@ class IndicadorOro : public Component {
   void on_frame() override;
 };
 
-// Sound volume and language, kept in the settings store.
+// The settings page: the sound (the master volume, and the mixer of master, effects and music in
+// a dialog of its own), the language, the text size, reduced motion and the screen shake, all
+// kept in the settings store and applied at once.
 class PaginaAjustes : public Component {
  public:
-  Ref<Slider> volumen;
+  Ref<Slider> volumen;  // the master volume, on the page
   Ref<Text> textovolumen;
   Ref<GameObject> marcaingles, marcaespanol;  // the chosen language's tick
-
-  static constexpr const char* kClaveVolumen = "volume";
-  static constexpr float kVolumenInicial = 0.8f;
+  // The mixer dialog.
+  Ref<GameObject> mezclador;
+  Ref<Slider> volumengeneral, volumenefectos, volumenmusica;
+  Ref<Text> textogeneral, textoefectos, textomusica;
+  // The ticks of the chosen text size, motion and shake.
+  Ref<GameObject> marcatextonormal, marcatextogrande;
+  Ref<GameObject> marcamovimientocompleto, marcamovimientoreducido;
+  Ref<GameObject> marcasacudidano, marcasacudidasi;
 
   void cambiarvolumen();
+  void cambiarvolumengeneral();
+  void cambiarefectos();
+  void cambiarmusica();
+  void abrirmezclador();
+  void cerrarmezclador();
   void idiomaingles();
   void idiomaespanol();
+  void textonormal();
+  void textogrande();
+  void movimientocompleto();
+  void movimientoreducido();
+  void sacudidano();
+  void sacudidasi();
   void on_start() override;
 
   KB_METHODS(PaginaAjustes, {"cambiarvolumen", &PaginaAjustes::cambiarvolumen},
+             {"cambiarvolumengeneral", &PaginaAjustes::cambiarvolumengeneral},
+             {"cambiarefectos", &PaginaAjustes::cambiarefectos},
+             {"cambiarmusica", &PaginaAjustes::cambiarmusica},
+             {"abrirmezclador", &PaginaAjustes::abrirmezclador},
+             {"cerrarmezclador", &PaginaAjustes::cerrarmezclador},
              {"idiomaingles", &PaginaAjustes::idiomaingles},
-             {"idiomaespanol", &PaginaAjustes::idiomaespanol})
+             {"idiomaespanol", &PaginaAjustes::idiomaespanol},
+             {"textonormal", &PaginaAjustes::textonormal},
+             {"textogrande", &PaginaAjustes::textogrande},
+             {"movimientocompleto", &PaginaAjustes::movimientocompleto},
+             {"movimientoreducido", &PaginaAjustes::movimientoreducido},
+             {"sacudidano", &PaginaAjustes::sacudidano}, {"sacudidasi", &PaginaAjustes::sacudidasi})
 
  private:
   void elegir(const char* idioma);
   void mostrar();
+  void poner_volumen(const char* clave, const Ref<Slider>& slider);
+  void poner_opcion(const char* clave, int valor);
+  bool ocupado_ = false;  // the sliders are being brought in line with each other
 };
 
-// Applies the saved volume to the world's sound (every menu page does this as it opens).
+// Applies the saved sound mix and text size to the world (every menu page does this as it opens).
 void aplicar_volumen_guardado(World& world);
 
 // Won and lost battles of every kind.

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "data/player_settings.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
-#include "platform/services/settings.h"
 
 namespace kb {
 
 void CameraShake::on_start() {
-  enabled_ = settings(world()).get_int(kSetting, 1) != 0;
+  enabled_ = read_player_settings(world()).shakes();
   random_.reseed(world().seed() ^ (game_object().creation_index() * 0x9E3779B97F4A7C15ull));
   if (GameObject* cam = world().find_with_tag(tags::kMainCamera))
     camera_ = Ref<Component>(cam->get<Camera>());

@@ -1,7 +1,7 @@
 #pragma once
 // A shake of the battle camera for big blasts, fading over its duration. It moves the camera by
 // an offset of its own and takes it back, so the camera's own moves (panning, travel) go on.
-// Players who dislike it turn it off with the "screen_shake" setting (0).
+// Players who dislike it turn it off on the settings page ("screen_shake" 0, or reduced motion).
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -10,8 +10,6 @@ namespace kb {
 
 class CameraShake : public Component {
  public:
-  static constexpr const char* kSetting = "screen_shake";
-
   float amplitude = 0.5f;   // world units at the start
   float duration = 1.0f;    // seconds
   float frequency = 25.0f;  // new offsets per second

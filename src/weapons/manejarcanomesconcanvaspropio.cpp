@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "weapons/angulo_canon1.h"
@@ -41,13 +42,17 @@ void nudge(const Ref<Slider>& slider, bool up, bool down, float step) {
   if (down) s->set_value(s->value() - step);
 }
 
-// The value as the panel shows it: to `decimals` places (a dragged slider gives any real).
-void show_value(const Ref<Slider>& slider, const Ref<Text>& text, int decimals) {
+// The value as the panel shows it: to `decimals` places (a dragged slider gives any real), with
+// the chosen language's decimal mark.
+void show_value(const Ref<Slider>& slider, const Ref<Text>& text, int decimals,
+                std::string_view point = ".") {
   auto* s = slider.get();
   auto* t = text.get();
   if (!s || !t) return;
   const float k = decimals > 0 ? 10.0f : 1.0f;
-  t->text = float_text(std::round(s->value() * k) / k);
+  std::string v = float_text(std::round(s->value() * k) / k);
+  if (const auto at = v.find('.'); at != std::string::npos) v.replace(at, 1, point);
+  t->text = std::move(v);
 }
 
 }  // namespace
@@ -154,7 +159,7 @@ void M::on_frame() {
   if (!seguroangulocanvas1 && !segurofuerzacanvas1 && !arre1) link_parts();
   if (!seguroangulocanvas1 || !segurofuerzacanvas1 || !arre1) return;
   nudge(sliderAngulocanon1, sumardemas1, restardemas1, kAngleStep);
-  show_value(sliderAngulocanon1, textonumeroangul, 1);
+  show_value(sliderAngulocanon1, textonumeroangul, 1, decimal_mark(world()));
   mandarangulo();
   nudge(sliderfuerzadisparocanon1, sumarfuerzacanon1, restarfuerzacanon1, kForceStep);
   show_value(sliderfuerzadisparocanon1, textonumerofuerza, 0);

@@ -2,11 +2,13 @@
 // battle's figures, the exit status telling a finished battle from one the limit cut short, the
 // same line for the same seed, the player's save left alone, and usage errors.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
 
 #include "run_game.h"
 
@@ -26,19 +28,28 @@ nlohmann::json save_of(const std::filesystem::path& folder) {
   return nlohmann::json::parse(o.out, nullptr, false);
 }
 
-int battle_folders() {
-  int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-    n += e.path().filename().string().rfind("keepbreaker-battle-", 0) == 0;
-  return n;
-}
+// A temporary folder of the test's own, handed to the game as TMPDIR: other battles running on
+// the machine at the same time make their scratch folders elsewhere.
+struct OwnTemp {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("keepbreaker-command-test-" + std::to_string(::getpid()));
+  OwnTemp() { std::filesystem::create_directories(path); }
+  ~OwnTemp() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  Outcome run(const std::string& args) const {
+    return test::run_command("TMPDIR=" + path.string() + " " + test::game_binary() + " battle " +
+                             args + " 2>/dev/null");
+  }
+};
 
 // The bot wins an easy battle in real time, told in one line, the same line again for the same
 // seed, and no trace left of the battle's own fresh save.
 TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
-  const int folders = battle_folders();
+  const OwnTemp temp;
   const std::string args = "--kind individual --difficulty easy --seed 2 --bot --headless";
-  const Outcome a = run(args);
+  const Outcome a = temp.run(args);
   ASSERT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1) << a.out;
   const auto j = nlohmann::json::parse(a.out, nullptr, false);
   ASSERT_TRUE(j.is_object()) << a.out;
@@ -58,8 +69,8 @@ TEST(BattleCommand, TheBotWinsAnEasyBattleAndOneLineTellsIt) {
   EXPECT_GT(j["soldiers"]["player"].get<int>(), 0);
   EXPECT_GT(j["battle_gold"].get<int>(), 0);
   EXPECT_EQ(j["hash"].get<std::string>().size(), 16u);
-  EXPECT_EQ(run(args).out, a.out) << "the same seed plays the same battle";
-  EXPECT_EQ(battle_folders(), folders);
+  EXPECT_EQ(temp.run(args).out, a.out) << "the same seed plays the same battle";
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path)) << "the battle's fresh save is gone";
 }
 
 TEST(BattleCommand, TheBotWinsAnEasyTurnBattle) {
@@ -150,13 +161,33 @@ TEST(BattleCommand, TimeBattlesAndHandLaidLevelsEndAndTellTheirClock) {
   }
 }
 
+// An own missile castle fights for real: the bot launches the missiles a fresh save is given for
+// the battle. (Laser castles are swept by tools/weapon_sweep; one battle is enough here.)
+TEST(BattleCommand, TheBotFightsWithAMissileCastle) {
+  for (const char* castle : {"missile 1"}) {
+    SCOPED_TRACE(castle);
+    const Outcome a = run(std::string("--kind individual --difficulty easy --seed 1 --bot "
+                                      "--headless --max-seconds 300 --castle ") +
+                          castle);
+    const auto j = nlohmann::json::parse(a.out, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << a.out;
+    EXPECT_EQ(j["result"], "victory");
+    EXPECT_EQ(j["castle"], std::string(castle).replace(std::string(castle).find(' '), 1, "_"));
+    EXPECT_GT(j[std::string(castle).rfind("laser", 0) == 0 ? "beams" : "missiles"].get<int>(), 0);
+  }
+}
+
 TEST(BattleCommand, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"", "--kind individual", "--difficulty easy", "--kind individual --difficulty silly",
         "--kind time --difficulty easy", "--kind individual --difficulty easy --max-seconds -3",
         "--kind individual --difficulty easy --seed x",
         "--kind individual --difficulty easy --bogus", "--kind level", "--kind level --level 13",
-        "--kind time --level 2", "--kind siege"}) {
+        "--kind time --level 2", "--kind siege",
+        "--kind individual --difficulty easy --castle laser 5",
+        "--kind individual --difficulty easy --castle slingshot 1",
+        "--kind individual --difficulty easy --castle missile",
+        "--kind individual --difficulty easy --missiles 3"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(run(args).status, 2);
   }

@@ -212,7 +212,7 @@ TEST_F(BattleEnd, NoThanksPutsTheOfferAwayAndAnUnloadedVideoIsNeverOffered) {
   EXPECT_FALSE(visible(c->imagenororea));
   EXPECT_FALSE(visible(c->texororewar));
 
-  ads_->fills = false;
+  ads_->set_mode(AdMode::None);
   for (int i = 0; i < 12; ++i) {
     end_with({}, 100, i % 2 == 0);
     EXPECT_FALSE(visible(controller().botonniveles));

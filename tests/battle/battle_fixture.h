@@ -15,21 +15,13 @@
 
 namespace kb::test {
 
-// Adverts that load (or not) a moment after they are asked for and play to the end at once.
-class TestAds final : public AdvertisingService {
- public:
-  bool fills = true;
-  void initialize(std::function<void()> done) override {
-    ready_ = true;
-    if (done) done();
-  }
-  bool initialized() const override { return ready_; }
-  LoadAnswer answer_load(AdKind, std::string_view) override { return {fills, 0.2}; }
-  AdMode mode() const override { return AdMode::Instant; }
-
- private:
-  bool ready_ = false;
-};
+// Adverts that load a moment after they are asked for and play to the end at once; set_mode(None)
+// makes the next ones fail to load.
+inline std::shared_ptr<OfflineAdvertising> make_test_ads() {
+  auto ads = std::make_shared<OfflineAdvertising>(AdMode::Instant);
+  ads->set_load_seconds(0.2);
+  return ads;
+}
 
 class BattleTest : public MenuTest {
  protected:
@@ -70,7 +62,7 @@ class BattleTest : public MenuTest {
   double time_scale() const { return world_->time().scale(); }
   bool audio_paused() { return world_->system<AudioSystem>().paused(); }
 
-  std::shared_ptr<TestAds> ads_ = std::make_shared<TestAds>();
+  std::shared_ptr<OfflineAdvertising> ads_ = make_test_ads();
 };
 
 }  // namespace kb::test

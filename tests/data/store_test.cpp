@@ -379,6 +379,8 @@ class CountingAdvertising : public AdvertisingService {
     done();
   }
   bool initialized() const override { return true; }
+  void load(AdId, AdKind, std::string_view, std::shared_ptr<AdEventQueue>) override {}
+  void show(AdId, AdScreen&) override {}
 
  private:
   std::function<void()> on_init_;

@@ -105,18 +105,14 @@ TEST_F(Refill, WithNoSupplyTheCountAndBadgeHideAndTheTimeWaitedShows) {
 TEST_F(Refill, OpeningSuppliesStartsTheWaitAtOne) {
   write_player_save();
   start();
-  // The reward box comes later: a tap on the button spends nothing, it says why.
-  ASSERT_FALSE(shown("AvisoCajas"));
+  // A tap on the button spends a supply and brings up the reward box: 3 -> 2 starts no wait.
+  ASSERT_FALSE(shown("CajaRecompensa"));
   touch("BotonAbrirSuministro");
-  EXPECT_EQ(store().numerosumistrs, 3);
-  EXPECT_TRUE(shown("AvisoCajas"));
-  frames(200);
-  EXPECT_FALSE(shown("AvisoCajas"));
-  // The opening itself, as the box will use it: 3 -> 2 starts no wait, 2 -> 1 does.
-  auto& m = component<desbloqueadormenuprincipl>();
-  m.aparecerecompensa();
   EXPECT_EQ(store().numerosumistrs, 2);
+  EXPECT_TRUE(shown("CajaRecompensa"));
   EXPECT_FALSE(store().empiezasuminstros);
+  // 2 -> 1 does.
+  auto& m = component<desbloqueadormenuprincipl>();
   m.aparecerecompensa();
   EXPECT_EQ(store().numerosumistrs, 1);
   EXPECT_TRUE(store().empiezasuminstros);

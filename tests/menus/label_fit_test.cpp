@@ -9,6 +9,7 @@
 
 #include "content/catalogue.h"
 #include "content/menus/menu_kit.h"
+#include "data/player_settings.h"
 #include "menu_fixture.h"
 #include "menus/paginas_menu.h"
 #include "platform/render/render_target.h"
@@ -41,6 +42,9 @@ class LabelFit : public MenuTest {
   void set_language(const std::string& language) {
     SettingsStore(settings_file(DataFolder(dir_))).set_string("language", language);
   }
+  void set_text_size(int size) {
+    SettingsStore(settings_file(DataFolder(dir_))).set_int(PlayerSettings::kTextSizeKey, size);
+  }
 
   // Every text of the scene, shown or hidden, with the box the layout gives it.
   std::vector<Label> labels(const std::string& scene) {
@@ -64,8 +68,14 @@ class LabelFit : public MenuTest {
   std::string check(const Label& l, const std::string& text) {
     if (!l.text) return "no box for \"" + text + "\"";
     const Text& t = *l.text;
+    // At the player's text size, as the interface draws it: larger where there is room, and
+    // never below the share of the size the page was laid out with.
     const int px = static_cast<int>(std::lround(t.font_size));
-    TextFit f = fit_text(*measurer_, text, px, t.bold, l.box.w, l.box.h, t.wrap, t.best_fit);
+    const int large =
+        static_cast<int>(std::lround(t.font_size * world_->system<UiSystem>().text_scale()));
+    TextFit f = fit_text(*measurer_, text, large, t.bold, l.box.w, l.box.h, t.wrap, t.best_fit);
+    if (!f.fits && px < large)
+      f = fit_text(*measurer_, text, px, t.bold, l.box.w, l.box.h, t.wrap, t.best_fit);
     std::string why;
     if (!f.fits)
       why = "does not fit";
@@ -123,9 +133,13 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
                      {"gcomprado2", true},
                      {"recorrerni4", open({0, 1})}});
   const std::string long_path = dir_ + "/keepbreaker/datossfhy.dagoficialalfa.unreadable-20261223";
-  for (const char* language : {"en", "es"}) {
-    SCOPED_TRACE(language);
+  // Both languages, at the normal and at the large text size.
+  for (int run = 0; run < 2 * PlayerSettings::kTextSizes; ++run) {
+    const char* language = run % 2 ? "es" : "en";
+    const int text_size = run / 2;
+    SCOPED_TRACE(std::string(language) + " text size " + std::to_string(text_size));
     set_language(language);
+    set_text_size(text_size);
     std::vector<std::string> failures;
     std::vector<std::string> seen = measure_all_pages(failures);
 
@@ -137,6 +151,32 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (key.rfind("notice.", 0) != 0) continue;
       const std::string text = tr(*world_, key, {long_path, "Permission denied"});
       if (std::string e = check(notice, text); !e.empty()) failures.push_back(e);
+      seen.push_back(text);
+    }
+    // The lucky video's line says so when no video came.
+    const Label video_line = find_label("EstadoVideo/Cargando");
+    for (const char* key : {"video.loading", "video.none"}) {
+      const std::string text = tr(*world_, key);
+      if (std::string e = check(video_line, text); !e.empty()) failures.push_back(e);
+      seen.push_back(text);
+    }
+    // The prizes' names under their pictures: the reward box's, the lucky video's cards and the
+    // prize notice.
+    for (const char* box : {"CajaRecompensa/Panel/NombreDerecha", "CartaDerecha/Nombre",
+                            "PremioVideo/Panel/NombreDerecha"}) {
+      const Label where = find_label(box);
+      for (const char* key :
+           {"ammo.big", "ammo.time", "ammo.triple", "ammo.quintuple", "ammo.combo",
+            "ammo.demolition", "ammo.penetrating", "ammo.nuclear", "prize.gold"}) {
+        const std::string text = tr(*world_, key);
+        if (std::string e = check(where, text); !e.empty()) failures.push_back(e);
+        seen.push_back(text);
+      }
+    }
+    {
+      const std::string text = tr(*world_, "video.closed");
+      if (std::string e = check(find_label("EstadoVideo/CerradoAntes"), text); !e.empty())
+        failures.push_back(e);
       seen.push_back(text);
     }
     // The house adverts, over whatever page: each advert's title and text in the boxes of the
@@ -188,10 +228,14 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
     for (const std::string& f : failures) ADD_FAILURE() << f;
 
     // Every entry of the table is on some page. The battle interface's and the cannon panel's
-    // texts are measured by their own layout tests, against their own boxes.
+    // texts and the laser's and launcher's are measured by their own layout tests, against their
+    // own boxes.
     const StringTable& table = strings(*world_);
     for (const std::string& key : keys) {
-      if (key.rfind("battle.", 0) == 0 || key.rfind("cannon.", 0) == 0) continue;
+      if (key.rfind("battle.", 0) == 0 || key.rfind("cannon.", 0) == 0 ||
+          key.rfind("laser.", 0) == 0 || key.rfind("missile.", 0) == 0)
+        continue;
+      if (key.rfind("number.", 0) == 0) continue;  // the forms of numbers, not texts
       const std::regex p = pattern_of(table.get(key));
       bool found = false;
       for (const std::string& s : seen) found = found || std::regex_match(s, p);

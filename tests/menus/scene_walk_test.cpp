@@ -219,7 +219,9 @@ TEST_F(Walk, BattleButtonsDropThePendingAdvertAndShowTheLoadingPanelAsTheGameSay
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     start(c.from);
-    GameObject& advert = world_->create_object("VideoPendiente");
+    // The main menu's own video object, or one standing in for it.
+    GameObject* own = world_->find_with_tag("controlpublicid");
+    GameObject& advert = own ? *own : world_->create_object("VideoPendiente");
     advert.set_tag("controlpublicid");
     Ref<GameObject> pending = &advert;
     ASSERT_EQ(world_->find("CargandoMenu"), nullptr);

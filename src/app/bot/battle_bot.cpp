@@ -94,6 +94,7 @@ void BattleBot::on_frame() {
   GameObject* referee = world().find_with_tag(tags::kCanvasbueno);
   auto* controller = referee ? referee->get<manejarCanvasprincipalprimero>() : nullptr;
   if (!controller || controller->hemosganadogt || controller->hemosperdidoogt) return;
+  if (hold && steps_.empty()) return;
   if (wait_ > 0) {
     --wait_;
     return;
@@ -244,16 +245,7 @@ int BattleBot::kind_to_fire(const Cannon& c) const {
 }
 
 bool BattleBot::tap_slider(const char* name, float value) {
-  BotFinger finger(world());
-  GameObject* o = world().find(name);
-  auto* slider = o ? o->get<Slider>() : nullptr;
-  Vec2 centre;
-  float left = 0, width = 0, height = 0;
-  if (!slider || !finger.control(name, &centre, &left, &width, &height)) return false;
-  const float span = slider->max_value - slider->min_value;
-  const float t = span > 0 ? std::clamp((value - slider->min_value) / span, 0.0f, 1.0f) : 0.0f;
-  const float r = height * 0.5f;
-  finger.tap({left + r + t * (width - 2 * r), centre.y});
+  if (!BotFinger(world()).tap_slider(name, value)) return false;
   ++taps;
   return true;
 }

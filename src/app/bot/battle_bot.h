@@ -32,6 +32,9 @@ class BattleBot : public Component {
 
   // What it did, for the battle's report.
   int taps = 0;
+  // Another hand (the lasers' and launchers') is at work: no new plan until it is done.
+  bool hold = false;
+  bool idle() const { return steps_.empty() && wait_ == 0; }
 
   void on_frame() override;
 

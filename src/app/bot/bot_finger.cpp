@@ -1,7 +1,10 @@
 #include "app/bot/bot_finger.h"
 
+#include <algorithm>
+
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_rect.h"
 
 namespace kb::bot {
@@ -29,6 +32,19 @@ bool BotFinger::tap_control(std::string_view name) {
   Vec2 c;
   if (!control(name, &c)) return false;
   tap(c);
+  return true;
+}
+
+bool BotFinger::tap_slider(std::string_view name, float value) {
+  GameObject* o = world_.find(name);
+  auto* slider = o ? o->get<Slider>() : nullptr;
+  Vec2 centre;
+  float left = 0, width = 0, height = 0;
+  if (!slider || !control(name, &centre, &left, &width, &height)) return false;
+  const float span = slider->max_value - slider->min_value;
+  const float t = span > 0 ? std::clamp((value - slider->min_value) / span, 0.0f, 1.0f) : 0.0f;
+  const float r = height * 0.5f;
+  tap({left + r + t * (width - 2 * r), centre.y});
   return true;
 }
 

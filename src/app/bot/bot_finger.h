@@ -26,6 +26,8 @@ class BotFinger {
                float* height = nullptr) const;
   // Taps the middle of the shown control of that name; false if there is none.
   bool tap_control(std::string_view name);
+  // Taps the shown slider of that name where its knob stands for `value`; false if there is none.
+  bool tap_slider(std::string_view name, float value);
 
  private:
   World& world_;

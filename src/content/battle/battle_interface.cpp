@@ -1,6 +1,8 @@
 #include "content/battle/battle_interface.h"
 
 #include "content/battle/battle_ui.h"
+#include "content/sounds/music.h"
+#include "data/player_settings.h"
 #include "data/vocabulary.h"
 #include "economy/controladorinterticiales.h"
 #include "economy/controlvideorewardedenbatalla.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/ui_rect.h"
+#include "weapons/cannon_keys.h"
 
 namespace kb {
 
@@ -214,6 +217,9 @@ void build_interface(GameObject& root) {
   World& w = root.world();
   root.set_name("CanvasPrincipal");
   root.set_tag(tags::kCanvasbueno);
+  apply_player_settings(w);
+  w.system<AudioSystem>().play_music(kBattleTheme);
+  root.add<CannonKeys>();  // desktop players aim and fire the cannons with the keys
   auto& sound = root.add<AudioSource>();
   sound.clip = "click";
   sound.priority = AudioSystem::kInterfacePriority;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "content/weapons/enemy_cannon.h"
+#include "content/weapons/laser_weapons.h"
+#include "content/weapons/missile_weapons.h"
 #include "content/weapons/player_cannon.h"
 #include "platform/core/world.h"
 
@@ -39,6 +41,8 @@ void register_castle_templates() {
   register_castle_controllers();
   add_castle_template(player_cannon::kTemplate, player_cannon::build);
   enemy_cannon::register_templates();
+  laser_weapons::register_templates();
+  missile_weapons::register_templates();
 }
 
 }  // namespace kb

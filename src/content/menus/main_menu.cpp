@@ -1,11 +1,13 @@
 // The main menu: the battles in a column on the left, the pages in a grid on the right, both
 // lined up with the edges of the top bar at every window shape; the player's castle standing on
-// the ground in the middle with the quick-battle statistics below it; the quit dialog.
+// the ground in the middle with the quick-battle statistics below it; the allowances on the bar,
+// the supply box and the lucky video (reward_panels.cpp); the quit dialog.
 #include <string>
 #include <tuple>
 
 #include "content/castles/castle_picture.h"
 #include "content/menus/menu_kit.h"
+#include "content/menus/reward_panels.h"
 #include "data/datos_sobre_juego.h"
 #include "economy/desbloqueadormenuprincipl.h"
 #include "menus/controlador_menu.h"
@@ -98,21 +100,14 @@ void build_main_menu(World& world) {
   locks.rojosumi = supplies.badge;
   locks.tiemporestasumi = supplies.time;
   locks.tiemporestasumitext = supplies.caption;
+  reward_panels::build_ticket_clock(world, *tickets.badge->transform().parent());
+  reward_panels::build_lucky_video(world, *p.canvas);
 
-  // Opening a supply shows a reward box, which comes with a later update: until then the button
-  // says so, so that no supply is spent for nothing. The notice shows for a moment in the sky
-  // of the middle column, over nothing the player reads.
-  GameObject& toast = make_panel(*p.canvas, "AvisoCajas", {0, 0}, {460, 170});
-  pin(toast, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -200});
-  toast.get<Image>()->color = kDialog;
-  label(toast, "Texto", tr(world, "menu.boxes_soon"), {0, 0}, {420, 150}, 30).wrap = true;
-  toast.set_active(false);
-  auto& aviso = p.menu_object->add<AvisoMenu>();
-  aviso.panel = &toast;
-  aviso.segundos = 3.0f;
-  GameObject& open =
-      button(*p.canvas, "BotonAbrirSuministro", tr(world, "menu.open_supply"), {0, 0}, {300, 80},
-             aviso, method_name<&AvisoMenu::mostraraviso>(), "menu_gift", kGreen);
+  // Opening a supply spends it and shows the reward box.
+  locks.creadorrecompensa = &reward_panels::build_reward_box(world);
+  GameObject& open = button(
+      *p.canvas, "BotonAbrirSuministro", tr(world, "menu.open_supply"), {0, 0}, {300, 80}, locks,
+      method_name<&desbloqueadormenuprincipl::aparecerecompensa>(), "menu_gift", kGreen);
   pin(open, {0.96f, 1.0f}, {1.0f, 1.0f}, {-30, -36 - 132 - 10});
   refused.add(open, [](const DatosSobreJuego& d) { return d.numerosumistrs > 0; });
 

@@ -1,5 +1,6 @@
 #include "content/menus/menu_kit.h"
 
+#include "content/sounds/music.h"
 #include "data/activarpanelloading.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
@@ -28,6 +29,7 @@ void stretch(GameObject& o) {
 Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
                 int league) {
   aplicar_volumen_guardado(world);
+  world.system<AudioSystem>().play_music(kMenuTheme);  // goes on from the page before
   // A world handed no string table reads one, once, from the assets folder the drawing uses.
   StringTable& table = strings(world);
   if (table.size() == 0 && !table.load_tried()) {

@@ -6,6 +6,7 @@
 
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenery.h"
+#include "content/menus/reward_panels.h"
 #include "data/activarpanelloading.h"
 #include "data/datos_sobre_juego.h"
 #include "economy/comprarlosmuniciones.h"
@@ -172,44 +173,138 @@ void build_how_to_play(World& world) {
   }
 }
 
+// A gold tick in the corner of a choice button: the choice that holds.
+GameObject& choice_tick(GameObject& b) {
+  GameObject& t = make_ui_object(b, "Marca", {-10, 10}, {56, 56}, {1.0f, 1.0f});
+  auto& img = t.add<Image>();
+  img.color = ui_style::kGold;
+  img.corner_radius = 28;
+  img.raycast_target = false;
+  label(t, "V", "\xE2\x9C\x93", {0, 0}, {50, 50}, 40, {0.5f, 0.5f}, Color::hex(0x1E2630), true);
+  return t;
+}
+
+// A row of the settings page: an icon, the setting's name, and what sets it at the right.
+constexpr float kRowLabelX = -630, kRowLabelW = 500, kControlX = -120;
+
+void settings_row_label(World& world, GameObject& panel, const std::string& name,
+                        const std::string& icon, const char* key, float y) {
+  make_image(panel, "Icono" + name, icon, {kRowLabelX + 45, y}, {86, 86});
+  Text& t = label(panel, name, tr(world, key), {kRowLabelX + 105 + (kRowLabelW - 105) / 2, y},
+                  {kRowLabelW - 105, 110}, 38, {0.5f, 0.5f}, ui_style::kText, true);
+  t.align_x = 0;
+  t.wrap = true;  // long names take two lines
+}
+
+// Two choice buttons of one row; returns their ticks.
+std::pair<GameObject*, GameObject*> settings_choices(World& world, GameObject& panel,
+                                                     PaginaAjustes& page, const std::string& name,
+                                                     float y, const std::string& left,
+                                                     std::string_view left_method,
+                                                     const std::string& right,
+                                                     std::string_view right_method) {
+  const float w = 350;
+  GameObject& a = button(panel, "Boton" + name + "A", left, {kControlX + w / 2 + 10, y}, {w, 110},
+                         page, left_method, {}, ui_style::kButton);
+  GameObject& b = button(panel, "Boton" + name + "B", right, {kControlX + 1.5f * w + 40, y},
+                         {w, 110}, page, right_method, {}, ui_style::kButton);
+  set_fit_group(a, "choices");
+  set_fit_group(b, "choices");
+  (void)world;
+  return {&choice_tick(a), &choice_tick(b)};
+}
+
+// A volume slider with its value at its right end.
+Slider& volume_slider(GameObject& parent, PaginaAjustes& page, const std::string& name, Vec2 at,
+                      float width, std::string_view method, Ref<Text>* value) {
+  GameObject& s = make_slider(parent, "Deslizador" + name, at, {width, 80}, 0, 100, 80);
+  auto* sl = s.get<Slider>();
+  sl->whole_numbers = true;
+  sl->wheel_step = 5;
+  sl->target = Ref<Component>(&page);
+  sl->on_value_changed = std::string(method);
+  *value = &label(parent, "Texto" + name, "80 %", {at.x + width / 2 + 85, at.y}, {150, 64}, 40,
+                  {0.5f, 0.5f}, ui_style::kGold, true);
+  return *sl;
+}
+
+void build_mixer(World& world, PaginaAjustes& page) {
+  GameObject& dialog = dialog_canvas(world, "Mezclador", 50);
+  GameObject& panel = dialog_panel(dialog, {1200, 700});
+  label(panel, "Titulo", tr(world, "settings.mixer_title"), {0, 270}, {1000, 80}, 52, {0.5f, 0.5f},
+        ui_style::kGold, true);
+  struct Row {
+    const char* name;
+    const char* key;
+    const char* icon;
+    std::string_view method;
+    Ref<Slider>* slider;
+    Ref<Text>* text;
+  };
+  const Row rows[] = {
+      {"General", "settings.master", "icon_sound",
+       method_name<&PaginaAjustes::cambiarvolumengeneral>(), &page.volumengeneral,
+       &page.textogeneral},
+      {"Efectos", "settings.effects", "icon_effects", method_name<&PaginaAjustes::cambiarefectos>(),
+       &page.volumenefectos, &page.textoefectos},
+      {"Musica", "settings.music", "icon_music", method_name<&PaginaAjustes::cambiarmusica>(),
+       &page.volumenmusica, &page.textomusica}};
+  for (int i = 0; i < 3; ++i) {
+    const Row& r = rows[i];
+    const float y = 140.0f - static_cast<float>(i) * 130.0f;
+    make_image(panel, std::string("Icono") + r.name, r.icon, {-500, y}, {80, 80});
+    label(panel, std::string("Nombre") + r.name, tr(world, r.key), {-300, y}, {280, 64}, 40,
+          {0.5f, 0.5f}, ui_style::kText, true)
+        .align_x = 0;
+    *r.slider = &volume_slider(panel, page, r.name, {150, y}, 500, r.method, r.text);
+  }
+  GameObject& done = button(panel, "BotonListo", tr(world, "settings.done"), {0, -255}, {380, 110},
+                            page, method_name<&PaginaAjustes::cerrarmezclador>(), {}, kGreen);
+  set_back_button(dialog, done);
+  page.mezclador = &dialog;
+}
+
 void build_settings(World& world) {
   Page p =
       begin_page(world, "settings.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
-  GameObject& panel = make_panel(*p.canvas, "Ajustes", {0, -60}, {1200, 700});
+  GameObject& panel = make_panel(*p.canvas, "Ajustes", {0, -60}, {1320, 800});
   auto& page = p.menu_object->add<PaginaAjustes>();
-  make_image(panel, "IconoSonido", "icon_sound", {-480, 200}, {110, 110});
-  label(panel, "Volumen", tr(world, "settings.volume"), {-130, 200}, {520, 70}, 44, {0.5f, 0.5f},
-        ui_style::kText, true)
-      .align_x = 0;
-  GameObject& s = make_slider(panel, "DeslizadorVolumen", {0, 80}, {900, 80}, 0, 100, 80);
-  s.get<Slider>()->whole_numbers = true;
-  s.get<Slider>()->wheel_step = 5;
-  s.get<Slider>()->target = Ref<Component>(&page);
-  s.get<Slider>()->on_value_changed = method_name<&PaginaAjustes::cambiarvolumen>();
-  page.volumen = s.get<Slider>();
-  page.textovolumen = &label(panel, "TextoVolumen", "80 %", {440, 200}, {200, 70}, 44, {0.5f, 0.5f},
-                             ui_style::kGold, true);
-  make_image(panel, "IconoIdioma", "menu_globe", {-480, -90}, {110, 110});
-  label(panel, "Idioma", tr(world, "settings.language"), {-130, -90}, {520, 70}, 44, {0.5f, 0.5f},
-        ui_style::kText, true)
-      .align_x = 0;
-  GameObject& en = button(panel, "BotonIngles", "English", {-200, -230}, {380, 120}, page,
-                          method_name<&PaginaAjustes::idiomaingles>(), {}, ui_style::kButton);
-  GameObject& es = button(panel, "BotonEspanol", "Espa\xC3\xB1ol", {200, -230}, {380, 120}, page,
-                          method_name<&PaginaAjustes::idiomaespanol>(), {}, ui_style::kButton);
-  set_fit_group(en, "languages");
-  set_fit_group(es, "languages");
-  auto tick = [](GameObject& b) -> GameObject& {
-    GameObject& t = make_ui_object(b, "Marca", {-10, 10}, {56, 56}, {1.0f, 1.0f});
-    auto& img = t.add<Image>();
-    img.color = ui_style::kGold;
-    img.corner_radius = 28;
-    img.raycast_target = false;
-    label(t, "V", "\xE2\x9C\x93", {0, 0}, {50, 50}, 40, {0.5f, 0.5f}, Color::hex(0x1E2630), true);
-    return t;
-  };
-  page.marcaingles = &tick(en);
-  page.marcaespanol = &tick(es);
+  using PA = PaginaAjustes;
+  // The sound: the master volume here, the whole mix in the mixer.
+  const float rows[5] = {300, 150, 0, -150, -300};
+  settings_row_label(world, panel, "Volumen", "icon_sound", "settings.volume", rows[0]);
+  page.volumen = &volume_slider(panel, page, "Volumen", {kControlX + 140, rows[0]}, 280,
+                                method_name<&PA::cambiarvolumen>(), &page.textovolumen);
+  button(panel, "BotonMezclador", tr(world, "settings.mixer"), {kControlX + 595, rows[0]},
+         {290, 110}, page, method_name<&PA::abrirmezclador>(), {}, ui_style::kButtonNeutral);
+  settings_row_label(world, panel, "Idioma", "menu_globe", "settings.language", rows[1]);
+  auto lang = settings_choices(world, panel, page, "Idioma", rows[1], tr(world, "settings.lang_en"),
+                               method_name<&PA::idiomaingles>(), tr(world, "settings.lang_es"),
+                               method_name<&PA::idiomaespanol>());
+  // The buttons keep the names players and tests know them by.
+  lang.first->transform().parent()->set_name("BotonIngles");
+  lang.second->transform().parent()->set_name("BotonEspanol");
+  page.marcaingles = lang.first;
+  page.marcaespanol = lang.second;
+  settings_row_label(world, panel, "Texto", "menu_text_size", "settings.text_size", rows[2]);
+  auto text = settings_choices(world, panel, page, "Texto", rows[2],
+                               tr(world, "settings.text_normal"), method_name<&PA::textonormal>(),
+                               tr(world, "settings.text_large"), method_name<&PA::textogrande>());
+  page.marcatextonormal = text.first;
+  page.marcatextogrande = text.second;
+  settings_row_label(world, panel, "Movimiento", "menu_motion", "settings.reduced_motion", rows[3]);
+  auto motion = settings_choices(world, panel, page, "Movimiento", rows[3],
+                                 tr(world, "settings.off"), method_name<&PA::movimientocompleto>(),
+                                 tr(world, "settings.on"), method_name<&PA::movimientoreducido>());
+  page.marcamovimientocompleto = motion.first;
+  page.marcamovimientoreducido = motion.second;
+  settings_row_label(world, panel, "Sacudida", "menu_shake", "settings.screen_shake", rows[4]);
+  auto shake = settings_choices(world, panel, page, "Sacudida", rows[4], tr(world, "settings.off"),
+                                method_name<&PA::sacudidano>(), tr(world, "settings.on"),
+                                method_name<&PA::sacudidasi>());
+  page.marcasacudidano = shake.first;
+  page.marcasacudidasi = shake.second;
+  build_mixer(world, page);
 }
 
 void build_stats_credits(World& world) {
@@ -265,6 +360,7 @@ void coming_soon_scene(const char* scene, const char* what_key, bool league_batt
 
 void register_menu_scenes() {
   register_loading_overlay();
+  reward_panels::register_templates();
   auto& reg = SceneRegistry::instance();
   reg.add(e::kMenuPrincipal, [](World& w) {
     build_main_menu(w);

@@ -145,8 +145,8 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
       timg.corner_radius = 50;
       timg.raycast_target = false;
       make_image(tag, "Moneda", "icon_coin", {50, 0}, {70, 70}, {0.0f, 0.5f});
-      price_text = &label(tag, "Precio", texto_oro(fam.prices[k - 1]), {36, 0}, {300, 80}, 50,
-                          {0.5f, 0.5f}, ui_style::kGold, true);
+      price_text = &label(tag, "Precio", texto_oro(world, fam.prices[k - 1]), {36, 0}, {300, 80},
+                          50, {0.5f, 0.5f}, ui_style::kGold, true);
       tags[k - 1] = &tag;
     }
     const std::string_view method = buy[static_cast<std::size_t>(k - 1)];
@@ -298,7 +298,7 @@ void build_ammo_shop(World& world) {
     Text& name = label(c, "Nombre", tr(world, offers[i].key), {70, 72}, {390, 52}, 34, {0.5f, 0.5f},
                        ui_style::kText, true);
     name.fit_group = "ammo_names";
-    GameObject& b = make_button(c, std::string(offers[i].method), texto_oro(offers[i].price),
+    GameObject& b = make_button(c, std::string(offers[i].method), texto_oro(world, offers[i].price),
                                 {70, -38}, {300, 100}, "icon_coin", kGreen);
     b.get<Button>()->click_sound.clear();
     buttons[i] = &b;

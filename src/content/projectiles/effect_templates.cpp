@@ -9,6 +9,7 @@
 #include "content/castles/castle_templates.h"
 #include "damage/destrir.h"
 #include "damage/reward_popup.h"
+#include "data/player_settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/particle_emitter.h"
@@ -87,7 +88,13 @@ Color rgb(unsigned hex, float alpha = 1.0f) {
 // An explosion filling a blast area of radius r: a flash, a shock ring running out to the
 // area's edge, a boiling fireball that darkens as it cools, sparks and smoke. `heat` makes the
 // fireball bigger and longer.
+// How bright the flashes are: players who asked for reduced motion get a soft glow instead.
+float flash_strength(GameObject& o) {
+  return reduced_motion(o.world()) ? 0.3f : 1.0f;
+}
+
 void explosion(GameObject& o, float r, float heat = 1.0f) {
+  const float flash = flash_strength(o);
   particles(o, {.count = 1,
                 .life_min = 0.12f,
                 .life_max = 0.12f,
@@ -95,7 +102,7 @@ void explosion(GameObject& o, float r, float heat = 1.0f) {
                 .speed_max = 0,
                 .size_start = 2.0f * r,
                 .size_end = 2.6f * r,
-                .from = {1, 0.98f, 0.88f, 0.85f},
+                .from = {1, 0.98f, 0.88f, 0.85f * flash},
                 .to = {1, 0.85f, 0.5f, 0},
                 .order = kFlashOrder});
   particles(o, {.sprite = "shock_ring",
@@ -106,7 +113,7 @@ void explosion(GameObject& o, float r, float heat = 1.0f) {
                 .speed_max = 0,
                 .size_start = 0.5f * r,
                 .size_end = 2.05f * r,
-                .from = {1, 1, 1, 0.9f},
+                .from = {1, 1, 1, 0.9f * flash},
                 .to = {1, 1, 1, 0},
                 .order = kFlashOrder - 1});
   const int fire = static_cast<int>(5 + 3 * r * heat);
@@ -251,7 +258,8 @@ void ground_burst(GameObject& o, float size) {
 }
 
 void nuclear_flash(GameObject& o) {
-  // The whole sky goes white for a moment.
+  // The whole sky goes white for a moment (with reduced motion, a pale veil).
+  const float flash = flash_strength(o);
   particles(o, {.count = 1,
                 .life_min = 0.7f,
                 .life_max = 0.7f,
@@ -259,7 +267,7 @@ void nuclear_flash(GameObject& o) {
                 .speed_max = 0,
                 .size_start = 90,
                 .size_end = 120,
-                .from = {1, 1, 0.96f, 1},
+                .from = {1, 1, 0.96f, flash},
                 .to = {1, 0.95f, 0.85f, 0},
                 .order = 60});
   explosion(o, 4.5f, 2.2f);
@@ -283,7 +291,7 @@ void nuclear_flash(GameObject& o) {
                 .speed_max = 0,
                 .size_start = 3,
                 .size_end = 27,
-                .from = {1, 1, 1, 1},
+                .from = {1, 1, 1, flash},
                 .to = {1, 0.9f, 0.8f, 0.1f},
                 .order = kFlashOrder});
   particles(o, {.sprite = "shock_ring",
@@ -294,7 +302,7 @@ void nuclear_flash(GameObject& o) {
                 .speed_max = 0,
                 .size_start = 2,
                 .size_end = 20,
-                .from = {1, 0.85f, 0.6f, 0.8f},
+                .from = {1, 0.85f, 0.6f, 0.8f * flash},
                 .to = {1, 0.7f, 0.5f, 0},
                 .order = kFlashOrder});
   auto& shake = o.add<CameraShake>();

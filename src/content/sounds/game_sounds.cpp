@@ -1,13 +1,16 @@
 // The game's sounds, from short recipes: explosions from small to huge, the cannon shot, creaks
 // and breaks per material, the interface click, a soldier's cry, the laser beam (a seamless loop),
-// the missile launch and the victory and defeat jingles.
+// the missile launch and the victory and defeat jingles; the rewards' own in reward_sounds.cpp.
 #include "content/sounds/game_sounds.h"
+
+#include "content/sounds/reward_sounds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 
+#include "content/sounds/weapon_sounds.h"
 #include "platform/audio/synth.h"
 
 namespace kb {
@@ -482,44 +485,18 @@ ClipData battle_horn() {
 }  // namespace
 
 const std::vector<std::string>& game_clip_names() {
-  static const std::vector<std::string> names = {"explosion_small",
-                                                 "explosion_medium",
-                                                 "explosion_big",
-                                                 "explosion_huge",
-                                                 "cannon_shot",
-                                                 "wood_creak",
-                                                 "wood_break",
-                                                 "stone_creak",
-                                                 "stone_break",
-                                                 "iron_creak",
-                                                 "iron_break",
-                                                 "click",
-                                                 "soldier_cry",
-                                                 "laser_beam",
-                                                 "missile_launch",
-                                                 "victory",
-                                                 "defeat",
-                                                 "battle_horn",
-                                                 "wood_knock",
-                                                 "wood_clack",
-                                                 "wood_thud",
-                                                 "stone_creak_low",
-                                                 "stone_knock",
-                                                 "stone_crumble",
-                                                 "iron_creak_low",
-                                                 "iron_creak_high",
-                                                 "iron_clank",
-                                                 "iron_bang",
-                                                 "soldier_death",
-                                                 "bomb_knock_ground",
-                                                 "bomb_knock_block",
-                                                 "tnt_blast",
-                                                 "nuclear_rumble",
-                                                 "chain_pop",
-                                                 "field_whoomp",
-                                                 "cannon_shot_enemy",
-                                                 "weapon_break",
-                                                 "weapon_repair"};
+  static const std::vector<std::string> names = {
+      "explosion_small", "explosion_medium",  "explosion_big",    "explosion_huge",
+      "cannon_shot",     "wood_creak",        "wood_break",       "stone_creak",
+      "stone_break",     "iron_creak",        "iron_break",       "click",
+      "soldier_cry",     "laser_beam",        "missile_launch",   "victory",
+      "defeat",          "battle_horn",       "wood_knock",       "wood_clack",
+      "wood_thud",       "stone_creak_low",   "stone_knock",      "stone_crumble",
+      "iron_creak_low",  "iron_creak_high",   "iron_clank",       "iron_bang",
+      "soldier_death",   "bomb_knock_ground", "bomb_knock_block", "tnt_blast",
+      "nuclear_rumble",  "chain_pop",         "field_whoomp",     "cannon_shot_enemy",
+      "weapon_break",    "weapon_repair",     "laser_crackle",    "missile_engine",
+      "missile_boom",    "turret_shot"};
   return names;
 }
 
@@ -562,9 +539,14 @@ void register_game_sounds() {
       field_whoomp,
       cannon_shot_enemy,
       weapon_break,
-      weapon_repair};
+      weapon_repair,
+      weapon_sounds::laser_crackle,
+      weapon_sounds::missile_engine,
+      weapon_sounds::missile_boom,
+      weapon_sounds::turret_shot};
   const auto& names = game_clip_names();
   for (std::size_t i = 0; i < names.size(); ++i) ClipRegistry::instance().add(names[i], makers[i]);
+  reward_sounds::register_clips();
 }
 
 }  // namespace kb

@@ -235,8 +235,9 @@ GameObject& build_panel(GameObject& cannon, M& p, CannonPanelView& v, const Tuni
   GameObject& repair = make_ui_object(panel, "FilaReparar", {kFireX, 0}, {kFireW, 0});
   v.repair_status =
       &text(repair, "EstadoCanon", "", {0, kTopY}, {kFireW, 56}, 30, Color::hex(0xFF8A80), true);
-  Button& fix = button(repair, "BotonReparar", tr(w, "cannon.repair") + " 200", {0, kRowY},
-                       {kFireW, 110}, Color::hex(0x4C9A3A), "icon_coin");
+  Button& fix =
+      button(repair, "BotonReparar", tr(w, "cannon.repair_for", {std::to_string(M::kRepairPrice)}),
+             {0, kRowY}, {kFireW, 110}, Color::hex(0x4C9A3A), "icon_coin");
   widen_label(fix, 40);
   on_click(fix, p, method_name<&M::reperarrcanon1>());
   v.repair_button = &fix;

@@ -24,6 +24,8 @@ class AudioBackend {
   virtual bool busy(int voice) const = 0;
   virtual void pause_all() = 0;
   virtual void resume_all() = 0;
+  // Whether anybody can hear it (the silent device cannot: long clips need not be made for it).
+  virtual bool audible() const { return true; }
   // Lets simulated time pass (the silent backend's clock; real devices ignore it).
   virtual void advance(double /*seconds*/) {}
 };

@@ -109,9 +109,53 @@ void AudioSystem::set_master_volume(float v) {
     if (voices_[i].used) refresh(static_cast<int>(i));
 }
 
+namespace {
+float unit_or(float v, float fallback) {
+  return std::isfinite(v) ? clamp_value(v, 0.0f, 1.0f) : fallback;
+}
+}  // namespace
+
+void AudioSystem::set_effects_volume(float v) {
+  effects_ = unit_or(v, 1.0f);
+  for (std::size_t i = 0; i < voices_.size(); ++i)
+    if (voices_[i].used && !voices_[i].music) refresh(static_cast<int>(i));
+}
+void AudioSystem::set_music_volume(float v) {
+  music_volume_ = unit_or(v, 1.0f);
+  for (std::size_t i = 0; i < voices_.size(); ++i)
+    if (voices_[i].used && voices_[i].music) refresh(static_cast<int>(i));
+}
+
 void AudioSystem::refresh(int v) {
   const Voice& voice = voices_[static_cast<std::size_t>(v)];
-  backend_->set_volume(v, clamp_value(voice.scale * voice.source_volume * master_, 0.0f, 1.0f));
+  backend_->set_volume(
+      v, clamp_value(voice.scale * voice.source_volume * bus_volume(voice) * master_, 0.0f, 1.0f));
+}
+
+bool AudioSystem::music_playing() const {
+  for (std::size_t i = 0; i < voices_.size(); ++i)
+    if (voices_[i].used && voices_[i].music && backend_->busy(static_cast<int>(i))) return true;
+  return false;
+}
+
+void AudioSystem::stop_music() {
+  music_.clear();
+  for (std::size_t i = 0; i < voices_.size(); ++i)
+    if (voices_[i].used && voices_[i].music) {
+      backend_->stop(static_cast<int>(i));
+      voices_[i].used = false;
+    }
+}
+
+void AudioSystem::play_music(std::string_view clip) {
+  if (clip == music_ && (music_playing() || !backend_->audible())) return;
+  stop_music();
+  music_ = std::string(clip);
+  if (!backend_->audible()) return;  // nobody hears it: the theme is only remembered
+  const int c = ready_clip(clip);
+  if (c < 0) return;
+  // Priority -1: more important than any sound, so no sound ever takes its voice.
+  start(nullptr, c, 1.0f, 1.0f, -1, false, true, true);
 }
 
 int AudioSystem::voices_in_use() const {
@@ -122,7 +166,7 @@ int AudioSystem::voices_in_use() const {
 }
 
 int AudioSystem::start(const AudioSource* source, int clip, float scale, float source_volume,
-                       int priority, bool one_shot, bool loop) {
+                       int priority, bool one_shot, bool loop, bool music) {
   const std::uint64_t frame = world_.time().frame;
   int free_voice = -1, same_clip = 0, oldest_same = -1, victim = -1;
   for (std::size_t i = 0; i < voices_.size(); ++i) {
@@ -166,22 +210,29 @@ int AudioSystem::start(const AudioSource* source, int clip, float scale, float s
   v.priority = priority;
   v.one_shot = one_shot;
   v.loop = loop;
+  v.music = music;
   v.started = ++counter_;
   v.frame = frame;
-  backend_->start(slot, clip, clamp_value(v.scale * v.source_volume * master_, 0.0f, 1.0f), loop,
-                  paused_);
+  backend_->start(slot, clip,
+                  clamp_value(v.scale * v.source_volume * bus_volume(v) * master_, 0.0f, 1.0f),
+                  loop, paused_);
   return slot;
 }
 
-void AudioSystem::play_interface(std::string_view clip, float volume) {
+int AudioSystem::ready_clip(std::string_view clip) {
   ensure_clips();
-  int c = clip_index(clip);
+  const int c = clip_index(clip);
   if (c < 0) {
     log_warn("audio: no clip named \"", clip, "\"");
-    return;
+    return -1;
   }
   ready(c);
-  start(nullptr, c, volume, 1.0f, kInterfacePriority, true, false);
+  return c;
+}
+
+void AudioSystem::play_interface(std::string_view clip, float volume) {
+  const int c = ready_clip(clip);
+  if (c >= 0) start(nullptr, c, volume, 1.0f, kInterfacePriority, true, false);
 }
 
 bool AudioSystem::play(AudioSource& source, std::string_view clip, float scale, bool one_shot) {

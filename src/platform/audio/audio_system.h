@@ -9,6 +9,10 @@
 // dropped. The same clip started again in the same frame by the same source is dropped, and at
 // most kMaxPerClip copies of one clip sound at once (the oldest gives way), so per-frame
 // one-shots cannot exhaust the voices. Interface sounds have priority 0 and play over battle.
+//
+// Mixing: every sound is on the effects bus except the music, which has a voice no sound can take
+// and goes on across scene loads (the same theme asked for again keeps playing, so moving between
+// pages never restarts it). What a voice plays at is its own volume x its bus x the master.
 #include <future>
 #include <memory>
 #include <string>
@@ -54,6 +58,18 @@ class AudioSystem : public WorldSystem {
   bool paused() const { return paused_; }
   void set_master_volume(float v);
   float master_volume() const { return master_; }
+  void set_effects_volume(float v);
+  float effects_volume() const { return effects_; }
+  void set_music_volume(float v);
+  float music_volume() const { return music_volume_; }
+
+  // Loops `clip` as the music (a theme already playing goes on undisturbed; another one is
+  // replaced). On a silent device the theme is remembered but no clip is made for it.
+  void play_music(std::string_view clip);
+  void stop_music();
+  // The theme asked for last ("" when none).
+  const std::string& music() const { return music_; }
+  bool music_playing() const;
 
   // A sound of the interface (button clicks).
   void play_interface(std::string_view clip, float volume = 1.0f);
@@ -77,14 +93,18 @@ class AudioSystem : public WorldSystem {
     int priority = 128;
     bool one_shot = false;
     bool loop = false;
+    bool music = false;
     std::uint64_t started = 0;  // start counter (age)
     std::uint64_t frame = 0;
   };
   int clip_index(std::string_view name) const;
   // Makes clip `c` now when clips are made on demand.
   void ready(int c) const;
+  // The index of a clip for an unsourced sound, made if need be; -1 (logged) when unknown.
+  int ready_clip(std::string_view clip);
   int start(const AudioSource* source, int clip, float scale, float source_volume, int priority,
-            bool one_shot, bool loop);
+            bool one_shot, bool loop, bool music = false);
+  float bus_volume(const Voice& v) const { return v.music ? music_volume_ : effects_; }
   void refresh(int voice);
 
   World& world_;
@@ -99,6 +119,9 @@ class AudioSystem : public WorldSystem {
   std::unordered_map<std::string, int> clip_ids_;
   bool paused_ = false;
   float master_ = 1.0f;
+  float effects_ = 1.0f;
+  float music_volume_ = 1.0f;
+  std::string music_;
   std::uint64_t counter_ = 0;
   bool clips_made_ = false;
 };

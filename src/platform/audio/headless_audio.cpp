@@ -12,6 +12,7 @@ class SilentAudio final : public AudioBackend {
  public:
   explicit SilentAudio(int voices) : voices_(static_cast<std::size_t>(voices > 0 ? voices : 1)) {}
   int voices() const override { return static_cast<int>(voices_.size()); }
+  bool audible() const override { return false; }
   void add_clip(int clip, const ClipData& data) override {
     if (clip < 0) return;
     if (static_cast<std::size_t>(clip) >= lengths_.size())

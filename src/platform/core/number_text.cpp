@@ -19,4 +19,21 @@ std::string float_text(float v) {
   return out;
 }
 
+std::string grouped_number(long long value, std::string_view separator) {
+  // Digits of the magnitude, taken without negating (the smallest value has no positive twin).
+  std::string digits;
+  unsigned long long m = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                   : static_cast<unsigned long long>(value);
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + m % 10));
+    m /= 10;
+  } while (m);
+  std::string out = value < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
 }  // namespace kb

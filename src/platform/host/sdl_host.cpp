@@ -38,6 +38,41 @@ struct Window {
   }
 };
 
+// The keys the game reads (arrows, space, tab, digits) by their SDL key.
+bool game_key(const SDL_Keysym& k, Key* out) {
+  switch (k.sym) {
+    case SDLK_LEFT:
+      *out = Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      *out = Key::Right;
+      return true;
+    case SDLK_UP:
+      *out = Key::Up;
+      return true;
+    case SDLK_DOWN:
+      *out = Key::Down;
+      return true;
+    case SDLK_SPACE:
+      *out = Key::Space;
+      return true;
+    case SDLK_TAB:
+      *out = (k.mod & KMOD_SHIFT) ? Key::ShiftTab : Key::Tab;
+      return true;
+    default:
+      break;
+  }
+  if (k.sym >= SDLK_1 && k.sym <= SDLK_9) {
+    *out = static_cast<Key>(static_cast<int>(Key::Digit1) + (k.sym - SDLK_1));
+    return true;
+  }
+  if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9) {
+    *out = static_cast<Key>(static_cast<int>(Key::Digit1) + (k.sym - SDLK_KP_1));
+    return true;
+  }
+  return false;
+}
+
 void toggle_fullscreen(SDL_Window* w) {
   const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -199,6 +234,14 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
           if (e.key.keysym.sym == SDLK_F11 ||
               (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
             toggle_fullscreen(win.window);
+          if (Key k{}; game_key(e.key.keysym, &k)) input.post_key(k, true);
+          break;
+        case SDL_KEYUP:
+          if (Key k{}; game_key(e.key.keysym, &k)) {
+            input.post_key(k, false);
+            if (k == Key::Tab || k == Key::ShiftTab) input.post_key(Key::Tab, false);
+            if (k == Key::Tab || k == Key::ShiftTab) input.post_key(Key::ShiftTab, false);
+          }
           break;
         default:
           break;

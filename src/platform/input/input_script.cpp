@@ -135,8 +135,22 @@ std::unique_ptr<InputScript> InputScript::parse(const std::string& text, std::st
         en.kind = Kind::Button;
         en.name = e["button"].get<std::string>();
       } else if (e.contains("key")) {
-        if (e["key"] != "back") throw Failure{cat("event ", i, ": the only key is \"back\"")};
-        en.kind = Kind::Back;
+        Key key{};
+        const std::string name = e["key"].is_string() ? e["key"].get<std::string>() : "";
+        if (name == "back") {
+          en.kind = Kind::Back;
+        } else if (key_from_name(name, &key)) {
+          en.kind = Kind::Key;
+          en.key = static_cast<int>(key);
+          en.span = e.contains("frames")
+                        ? static_cast<long long>(number(e, "frames", i, 1, kMaxSpan))
+                        : 1;
+          events = 2;
+        } else {
+          throw Failure{cat("event ", i,
+                            ": \"key\" must be back, left, right, up, down, space, tab, "
+                            "shift+tab or a digit 1 to 9")};
+        }
       } else {
         throw Failure{cat("event ", i, ": expected tap, hold, drag, pinch, wheel, button or key")};
       }
@@ -177,7 +191,8 @@ long long InputScript::next_event(const Entry& e, long long from) {
       return from;  // an event every frame
     case Kind::Tap:
     case Kind::Hold:
-      return e.last;  // the finger lifts
+    case Kind::Key:
+      return e.last;  // the finger lifts, the key comes up
     default:
       return -1;
   }
@@ -228,6 +243,10 @@ void InputScript::post(const Entry& e, long long frame, InputSystem& input, floa
       break;
     case Kind::Back:
       input.post_back();
+      break;
+    case Kind::Key:
+      if (k == 0) input.post_key(static_cast<Key>(e.key), true);
+      if (k == e.span) input.post_key(static_cast<Key>(e.key), false);
       break;
   }
 }

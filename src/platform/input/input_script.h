@@ -7,7 +7,8 @@
 //     {"frame": 150, "pinch": {"center": [960, 540], "from": 200, "to": 500, "frames": 15}},
 //     {"frame": 170, "wheel": {"at": [960, 540], "steps": -2}},
 //     {"frame": 200, "button": "BotonJugar"},
-//     {"frame": 210, "key": "back"}]}
+//     {"frame": 210, "key": "back"},
+//     {"frame": 220, "key": "left", "frames": 30}]}   (held 30 frames; 1 when not given)
 // Frames count from 1 (the first frame of the run), like --at-frame. Coordinates are reference
 // interface coordinates (1920x1080, origin bottom-left), mapped onto the screen's pixels.
 //
@@ -42,7 +43,7 @@ class InputScript {
   long long event_count() const { return event_count_; }
 
  private:
-  enum class Kind { Tap, Hold, Drag, Pinch, Wheel, Button, Back };
+  enum class Kind { Tap, Hold, Drag, Pinch, Wheel, Button, Back, Key };
   struct Entry {
     Kind kind;
     long long first, last;   // frames of its first and last event
@@ -51,6 +52,7 @@ class InputScript {
     Vec2 a, b;               // tap, hold, wheel: a; drag: from a to b; pinch: the centre a
     float from = 0, to = 0;  // pinch: the fingers' distance; wheel: steps in `from`
     std::string name;        // button
+    int key = 0;             // key: which (a platform Key)
   };
   void post(const Entry& e, long long frame, InputSystem& input, float kx, float ky) const;
   // The first frame from `from` on at which the entry has an event, or -1.

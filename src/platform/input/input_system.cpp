@@ -34,6 +34,47 @@ void InputSystem::post_wheel(float steps, Vec2 at) {
   wheel_steps_ += clamp_value(steps, -20.0f, 20.0f);
   wheel_at_ = at;
 }
+bool key_from_name(std::string_view name, Key* key) {
+  static constexpr std::pair<std::string_view, Key> names[] = {
+      {"left", Key::Left},         {"right", Key::Right}, {"up", Key::Up},
+      {"down", Key::Down},         {"space", Key::Space}, {"tab", Key::Tab},
+      {"shift+tab", Key::ShiftTab}};
+  for (const auto& [n, k] : names)
+    if (n == name) {
+      *key = k;
+      return true;
+    }
+  if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
+    *key = static_cast<Key>(static_cast<int>(Key::Digit1) + (name[0] - '1'));
+    return true;
+  }
+  return false;
+}
+
+void InputSystem::post_key(Key key, bool down) {
+  if (key < Key::Count) key_queue_.emplace_back(key, down);
+}
+
+void InputSystem::update_keys() {
+  pressed_ = released_ = 0;
+  std::vector<std::pair<Key, bool>> events;
+  events.swap(key_deferred_);
+  events.insert(events.end(), key_queue_.begin(), key_queue_.end());
+  key_queue_.clear();
+  for (const auto& [key, down] : events) {
+    const unsigned bit = 1u << static_cast<int>(key);
+    if (down) {
+      if (!(held_ & bit)) pressed_ |= bit;
+      held_ |= bit;
+    } else if (pressed_ & bit) {
+      key_deferred_.emplace_back(key, false);  // seen down for one frame first
+    } else if (held_ & bit) {
+      held_ &= ~bit;
+      released_ |= bit;
+    }
+  }
+}
+
 void InputSystem::post_back() {
   back_posted_ = true;
 }
@@ -165,6 +206,7 @@ void InputSystem::before_frame() {
 
   back_pressed_ = back_posted_;
   back_posted_ = false;
+  update_keys();
 
   // The pointer follows one finger from its start to its end; the next finger to go down after
   // that takes over. Wheel-pinch fingers never become the pointer.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -20,6 +21,30 @@
 namespace kb {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+// The keys desktop players use besides Escape ("back"): arrows, space, tab (with shift) and the
+// digits 1 to 9.
+enum class Key : int {
+  Left,
+  Right,
+  Up,
+  Down,
+  Space,
+  Tab,
+  ShiftTab,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  Count
+};
+// The key of a name ("left", "space", "shift+tab", "1"); false for any other name.
+bool key_from_name(std::string_view name, Key* key);
 
 struct Touch {
   long long finger_id = 0;
@@ -50,6 +75,11 @@ class InputSystem : public WorldSystem {
   bool pointer_held() const { return pointer_held_; }
   Vec2 pointer_position() const { return pointer_position_; }
   bool back_pressed() const { return back_pressed_; }
+  // Keys: held now, gone down this frame, let go this frame. A key pressed and let go within one
+  // frame shows as pressed in that frame and released in the next, like a quick tap.
+  bool key_held(Key k) const { return flag(held_, k); }
+  bool key_pressed(Key k) const { return flag(pressed_, k); }
+  bool key_released(Key k) const { return flag(released_, k); }
 
   // --- what backends post (screen pixels, bottom-left origin)
   void post_finger_down(long long id, Vec2 pos);
@@ -64,6 +94,7 @@ class InputSystem : public WorldSystem {
   void set_wheel_handler(WheelHandler handler) { wheel_handler_ = std::move(handler); }
   static bool is_pinch_finger(long long id) { return id == kPinchFingerA || id == kPinchFingerB; }
   void post_back();
+  void post_key(Key key, bool down);
   // Scripted presses of a button by its object's name (the interface carries them out).
   void post_button_press(std::string name);
   std::vector<std::string> take_button_presses();
@@ -93,6 +124,10 @@ class InputSystem : public WorldSystem {
   Touch* find(long long id);
   void apply(const Raw& e, std::vector<Raw>& deferred);
   void update_wheel_pinch();
+  void update_keys();
+  static bool flag(unsigned bits, Key k) {
+    return k < Key::Count && (bits >> static_cast<int>(k)) & 1u;
+  }
 
   World& world_;
   std::vector<Touch> touches_;
@@ -104,6 +139,8 @@ class InputSystem : public WorldSystem {
   bool pointer_down_ = false, pointer_up_ = false, pointer_held_ = false;
   Vec2 pointer_position_{};
   bool back_posted_ = false, back_pressed_ = false;
+  std::vector<std::pair<Key, bool>> key_queue_, key_deferred_;
+  unsigned held_ = 0, pressed_ = 0, released_ = 0;
   float wheel_steps_ = 0;
   WheelHandler wheel_handler_;
   Vec2 wheel_at_{};

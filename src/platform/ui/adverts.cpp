@@ -24,10 +24,8 @@ constexpr double kTolerance = 1e-9;
 
 void Advert::load() {
   if (state_ != State::Fresh || !system_) return;
-  const auto answer = advertising(system_->world_).answer_load(kind_, unit_);
-  fills_ = answer.fills;
-  answer_in_ = std::max(0.0, answer.after_seconds);
   state_ = State::Loading;
+  advertising(system_->world_).load(id_, kind_, unit_, system_->queue_);
 }
 
 void Advert::show() {
@@ -43,8 +41,12 @@ void Advert::on(AdEvent event, Component& receiver, std::function<void()> handle
 AdvertSystem::AdvertSystem(World& world) : world_(world) {}
 
 AdvertSystem::~AdvertSystem() {
-  // Adverts outliving their world answer nothing more.
+  // Whatever the service still says about this world's adverts is dropped, and adverts outliving
+  // their world answer nothing more.
+  queue_->close();
+  auto& service = world_.services().advertising;
   for (auto& a : adverts_) {
+    if (service) service->release(a->id_);
     a->handlers_.clear();
     a->system_ = nullptr;
   }
@@ -56,14 +58,10 @@ std::shared_ptr<Advert> AdvertSystem::create(AdKind kind, std::string unit) {
   return a;
 }
 
-std::shared_ptr<Advert> AdvertSystem::shared(Advert& advert) {
+std::shared_ptr<Advert> AdvertSystem::find(AdId id) const {
   for (auto& a : adverts_)
-    if (a.get() == &advert) return a;
+    if (a->id_ == id) return a;
   return nullptr;
-}
-
-void AdvertSystem::queue(const std::shared_ptr<Advert>& advert, AdEvent event) {
-  if (advert) pending_.push_back({advert, event});
 }
 
 void AdvertSystem::start_showing(Advert& advert) {
@@ -71,24 +69,19 @@ void AdvertSystem::start_showing(Advert& advert) {
     log_warn("adverts: one advert is already on screen; this one stays loaded");
     return;
   }
-  showing_ = shared(advert);
+  showing_ = find(advert.id_);
   advert.state_ = Advert::State::Showing;
-  shown_for_ = 0.0;
-  rewarded_ = false;
   ++shown_count_;
-  queue(showing_, AdEvent::Shown);
-  if (advertising(world_).mode() != AdMode::House) {  // watched to the end at once
-    if (advert.kind_ == AdKind::Rewarded) {
-      rewarded_ = true;
-      queue(showing_, AdEvent::RewardEarned);
-    }
-    finish_showing();
-    return;
-  }
-  if (auto* audio = world_.find_system<AudioSystem>(); audio && !audio->paused()) {
-    audio->pause_all();
-    paused_audio_ = true;
-  }
+  advertising(world_).show(advert.id_, *this);
+}
+
+void AdvertSystem::put_up_house_advert(AdId id, AdKind) {
+  if (!showing_ || showing_->id_ != id || house_) return;  // only the advert being shown
+  house_ = true;
+  house_rewarded_ = false;
+  shown_for_ = 0.0;
+  queue_->report(id, AdEvent::Shown);
+  pause_audio();
   GameObject* overlay = nullptr;
   if (const Template* t = TemplateRegistry::instance().find(kHouseTemplate)) {
     overlay = &world_.spawn(*t);
@@ -104,6 +97,13 @@ void AdvertSystem::start_showing(Advert& advert) {
     overlay_ = overlay;
   }
   if (GameObject* o = overlay_.get()) world_.keep_across_loads(*o);
+}
+
+void AdvertSystem::pause_audio() {
+  if (auto* audio = world_.find_system<AudioSystem>(); audio && !audio->paused()) {
+    audio->pause_all();
+    paused_audio_ = true;
+  }
 }
 
 // The engine's own house advert, for games that bring none: a dark veil over everything, a
@@ -127,50 +127,78 @@ void AdvertSystem::build_plain_overlay() {
 }
 
 void AdvertSystem::close_showing() {
-  if (can_close()) finish_showing();
+  if (!can_close()) return;
+  queue_->report(showing_->id_, AdEvent::Closed);
+  take_down_house_advert();  // at once: the player asked
 }
 
-void AdvertSystem::finish_showing() {
-  if (!showing_) return;
-  showing_->state_ = Advert::State::Done;
-  queue(showing_, AdEvent::Closed);
-  showing_.reset();
+void AdvertSystem::take_down_house_advert() {
+  house_ = false;
   if (GameObject* o = overlay_.get()) world_.destroy(*o);
   overlay_.reset();
-  if (paused_audio_) {
-    if (auto* audio = world_.find_system<AudioSystem>()) audio->resume_all();
-    paused_audio_ = false;
+}
+
+// What a report does to its advert's state. Loaded and FailedToLoad answer a load once; a reward
+// counts only for an advert that has been on screen (while up, or just after it closed, as some
+// services say it late), so a stray one never pays for a video nobody watched; the others pass
+// as the service says them (a service may say RewardEarned twice: the game copes).
+bool AdvertSystem::apply(Advert& a, AdEvent event) {
+  switch (event) {
+    case AdEvent::Loaded:
+    case AdEvent::FailedToLoad:
+      if (a.state_ != Advert::State::Loading) return false;
+      a.state_ = event == AdEvent::Loaded ? Advert::State::Loaded : Advert::State::Failed;
+      return true;
+    case AdEvent::Shown:
+      if (showing_.get() == &a) pause_audio();
+      return true;
+    case AdEvent::RewardEarned:
+      if (a.state_ != Advert::State::Showing && a.state_ != Advert::State::Done) return false;
+      a.rewarded_ = true;
+      return true;
+    case AdEvent::Closed:
+      if (a.state_ == Advert::State::Showing) a.state_ = Advert::State::Done;
+      if (showing_.get() == &a) {
+        showing_.reset();
+        if (house_) take_down_house_advert();
+        if (paused_audio_) {
+          if (auto* audio = world_.find_system<AudioSystem>()) audio->resume_all();
+          paused_audio_ = false;
+        }
+      }
+      return true;
   }
+  return false;
 }
 
 void AdvertSystem::before_frame() {
   const double dt = world_.time().unscaled_delta;
-  for (std::size_t i = 0; i < adverts_.size(); ++i) {
-    Advert& a = *adverts_[i];
-    if (a.state_ != Advert::State::Loading) continue;
-    a.answer_in_ -= dt;
-    if (a.answer_in_ > kTolerance) continue;
-    a.state_ = a.fills_ ? Advert::State::Loaded : Advert::State::Failed;
-    queue(adverts_[i], a.fills_ ? AdEvent::Loaded : AdEvent::FailedToLoad);
-  }
-  if (showing_) {
+  advertising(world_).update(dt, *queue_);
+  if (house_ && showing_) {
     shown_for_ += dt;
-    if (showing_->kind_ == AdKind::Rewarded && !rewarded_ &&
+    if (showing_->kind_ == AdKind::Rewarded && !house_rewarded_ &&
         shown_for_ + kTolerance >= kRewardedLength) {
-      rewarded_ = true;
-      queue(showing_, AdEvent::RewardEarned);
+      house_rewarded_ = true;
+      queue_->report(showing_->id_, AdEvent::RewardEarned);
     }
   }
-  deliver();
+  // Reports made while the handlers run (an advert shown from a Loaded handler) wait for the
+  // next frame.
+  std::vector<Pending> batch;
+  for (const AdEventQueue::Report& r : queue_->take()) {
+    std::shared_ptr<Advert> a = find(r.id);
+    if (a && apply(*a, r.event)) batch.push_back({std::move(a), r.event});
+  }
+  deliver(batch);
   // Adverts nobody holds any more, and that have nothing left to say, are forgotten.
   std::erase_if(adverts_, [this](const std::shared_ptr<Advert>& a) {
-    return a.use_count() == 1 && a != showing_;
+    if (a.use_count() != 1 || a == showing_) return false;
+    advertising(world_).release(a->id_);
+    return true;
   });
 }
 
-void AdvertSystem::deliver() {
-  std::vector<Pending> batch;
-  batch.swap(pending_);  // events queued by the handlers wait for the next frame
+void AdvertSystem::deliver(const std::vector<Pending>& batch) {
   for (const Pending& p : batch) {
     Advert& a = *p.advert;
     for (std::size_t i = 0; i < a.handlers_.size(); ++i) {

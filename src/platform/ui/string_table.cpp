@@ -102,6 +102,15 @@ std::string StringTable::get(std::string_view key) const {
   return it->second.front();
 }
 
+std::string decimal_mark(World& world) {
+  const StringTable& t = strings(world);
+  return t.has("number.decimal") ? t.get("number.decimal") : ".";
+}
+std::string thousands_mark(World& world) {
+  const StringTable& t = strings(world);
+  return t.has("number.thousands") ? t.get("number.thousands") : ",";
+}
+
 StringTable& strings(World& world) {
   auto& t = world.services().strings;
   if (!t) t = std::make_shared<StringTable>();

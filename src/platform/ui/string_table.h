@@ -31,6 +31,8 @@ class StringTable {
   std::size_t size() const { return entries_.size(); }
   // Every key, in order.
   std::vector<std::string> keys() const;
+  // The keys asked for that the table does not have (once a file was read into it).
+  const std::set<std::string, std::less<>>& missing_keys() const { return reported_; }
   // Whether a file was ever read into this table (successfully or not).
   bool load_tried() const { return load_tried_; }
 
@@ -54,6 +56,11 @@ bool load_game_strings(StringTable& table, const std::string& assets_dir,
                        const SettingsStore& settings);
 // Chooses the language and remembers it in the world's settings.
 void choose_language(World& world, std::string_view language);
+
+// The chosen language's marks in numbers (the table's "number.decimal" and "number.thousands";
+// "." and "," when it has none).
+std::string decimal_mark(World& world);
+std::string thousands_mark(World& world);
 
 // The text of `key` in the world's table; with arguments, "{0}", "{1}", ... are replaced by them.
 std::string tr(World& world, std::string_view key);

@@ -313,9 +313,13 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
     walk(w, *child, box, tint, unscaled_k, pivot, shift);
 }
 
+void UiSystem::set_text_scale(float scale) {
+  text_scale_ = std::isfinite(scale) ? clamp_value(scale, 0.5f, 2.0f) : 1.0f;
+}
+
 void UiSystem::fit_text_in(TextRasteriser& r, Text& t, const UiBox& sb, float scale, float k) {
   // Fitted unpressed: a held button shrinks its text with it.
-  const int px = std::max(4, static_cast<int>(std::lround(t.font_size * scale)));
+  const int px = std::max(4, static_cast<int>(std::lround(t.font_size * text_scale_ * scale)));
   const int bw = static_cast<int>(std::lround(sb.w / k)),
             bh = static_cast<int>(std::lround(sb.h / k));
   Text::Fitting& f = t.fitting;
@@ -327,6 +331,11 @@ void UiSystem::fit_text_in(TextRasteriser& r, Text& t, const UiBox& sb, float sc
   f.bold = t.bold, f.wrap = t.wrap, f.best_fit = t.best_fit;
   f.own = fit_text(r, t.text, px, t.bold, static_cast<float>(bw), static_cast<float>(bh), t.wrap,
                    t.best_fit);
+  // A text that may not shrink keeps its laid-out size where the larger one has no room.
+  const int plain = std::max(4, static_cast<int>(std::lround(t.font_size * scale)));
+  if (!f.own.fits && plain < px)
+    f.own = fit_text(r, t.text, plain, t.bold, static_cast<float>(bw), static_cast<float>(bh),
+                     t.wrap, t.best_fit);
   f.used = f.own;
 }
 

@@ -34,6 +34,11 @@ class UiSystem : public WorldSystem {
   // whether a button was clicked.
   bool go_back();
 
+  // Every text is drawn this much larger (the player's text size; 1 = as laid out). Texts still
+  // fit their boxes: where there is no room, a text keeps the size it has.
+  void set_text_scale(float scale);
+  float text_scale() const { return text_scale_; }
+
   void before_frame() override;
   void scene_unloaded() override { captures_.clear(); }
 
@@ -66,6 +71,7 @@ class UiSystem : public WorldSystem {
   World& world_;
   std::vector<Hit> hits_;  // in drawing order: the last one is on top
   std::vector<Capture> captures_;
+  float text_scale_ = 1.0f;
 };
 
 }  // namespace kb

@@ -232,3 +232,68 @@ TEST(Sources, OneShotsFollowTheSourceVolume) {
 
 }  // namespace
 }  // namespace kb
+
+namespace kb {
+namespace {
+
+// The mix: a sound plays at its own volume x its bus x the master; the music is on its own bus,
+// keeps its voice against any number of sounds, and is not restarted when asked for again.
+TEST(Mix, BusesScaleTheirSoundsAndTheMusicKeepsItsVoice) {
+  Fixture f;
+  auto rec = std::make_unique<Recorder>();
+  Recorder* r = rec.get();
+  f.audio.set_backend(std::move(rec));
+  f.audio.set_master_volume(0.5f);
+  f.audio.set_effects_volume(0.5f);
+  f.audio.set_music_volume(0.8f);
+  f.audio.play_music("hum");
+  ASSERT_EQ(r->volume.size(), 1u);
+  const int music_voice = r->volume.begin()->first;
+  EXPECT_FLOAT_EQ(r->volume[music_voice], 0.4f);
+  auto& s = f.source();
+  s.volume = 0.5f;
+  s.play_one_shot(clip(1));
+  ASSERT_EQ(r->volume.size(), 2u);
+  for (const auto& [v, vol] : r->volume)
+    if (v != music_voice) {
+      EXPECT_FLOAT_EQ(vol, 0.125f);
+    }
+  f.audio.set_music_volume(0.0f);  // the music bus alone
+  EXPECT_FLOAT_EQ(r->volume[music_voice], 0.0f);
+  for (const auto& [v, vol] : r->volume)
+    if (v != music_voice) {
+      EXPECT_FLOAT_EQ(vol, 0.125f);
+    }
+  f.audio.set_effects_volume(NAN);  // a broken value is full volume, never poison
+  EXPECT_FLOAT_EQ(f.audio.effects_volume(), 1.0f);
+
+  // The most important sounds, more than there are voices: the music plays on.
+  for (int i = 0; i < 2 * AudioSystem::kVoices; ++i) {
+    f.audio.play_interface(clip(i % 17));
+    f.frames(1);
+  }
+  EXPECT_TRUE(f.audio.music_playing());
+  EXPECT_EQ(f.audio.music(), "hum");
+  // The same theme again goes on; another replaces it; stopping ends it.
+  r->volume.clear();
+  f.audio.play_music("hum");
+  EXPECT_TRUE(r->volume.empty());
+  f.audio.play_music("tick");
+  EXPECT_EQ(f.audio.music(), "tick");
+  f.audio.stop_music();
+  EXPECT_FALSE(f.audio.music_playing());
+  EXPECT_EQ(f.audio.music(), "");
+}
+
+// On the silent device of headless runs the theme is remembered but never made or played.
+TEST(Mix, TheSilentDeviceRemembersTheThemeWithoutPlayingIt) {
+  Fixture f;
+  f.audio.make_clips_when_used();
+  f.audio.play_music("hum");
+  EXPECT_EQ(f.audio.music(), "hum");
+  EXPECT_FALSE(f.audio.music_playing());
+  EXPECT_EQ(f.audio.voices_in_use(), 0);
+}
+
+}  // namespace
+}  // namespace kb

@@ -57,6 +57,41 @@ TEST(Touches, PhasesAcrossFramesAndQuickTaps) {
   EXPECT_EQ(f.in.touch(-1).phase, TouchPhase::Ended);
 }
 
+TEST(Keys, HeldPressedAndReleasedAcrossFramesAndQuickPresses) {
+  Fixture f;
+  f.in.post_key(Key::Left, true);
+  f.frame();
+  EXPECT_TRUE(f.in.key_pressed(Key::Left));
+  EXPECT_TRUE(f.in.key_held(Key::Left));
+  f.in.post_key(Key::Left, true);  // a repeat while held is no new press
+  f.frame();
+  EXPECT_FALSE(f.in.key_pressed(Key::Left));
+  EXPECT_TRUE(f.in.key_held(Key::Left));
+  f.in.post_key(Key::Left, false);
+  f.frame();
+  EXPECT_TRUE(f.in.key_released(Key::Left));
+  EXPECT_FALSE(f.in.key_held(Key::Left));
+  // Down and up between two frames: pressed in one, released in the next, never lost.
+  f.in.post_key(Key::Space, true);
+  f.in.post_key(Key::Space, false);
+  f.frame();
+  EXPECT_TRUE(f.in.key_pressed(Key::Space));
+  EXPECT_FALSE(f.in.key_released(Key::Space));
+  f.frame();
+  EXPECT_TRUE(f.in.key_released(Key::Space));
+  EXPECT_FALSE(f.in.key_held(Key::Space));
+  // A key that was never down is not released; out-of-range keys read as up.
+  f.in.post_key(Key::Tab, false);
+  f.frame();
+  EXPECT_FALSE(f.in.key_released(Key::Tab));
+  EXPECT_FALSE(f.in.key_held(Key::Count));
+  Key k{};
+  EXPECT_TRUE(key_from_name("9", &k));
+  EXPECT_EQ(k, Key::Digit9);
+  EXPECT_FALSE(key_from_name("0", &k));
+  EXPECT_FALSE(key_from_name("", &k));
+}
+
 TEST(Touches, PointerFollowsTheFirstFingerOnly) {
   Fixture f;
   f.in.post_finger_down(1, {10, 10});
@@ -167,6 +202,8 @@ TEST(Scripts, BadFilesAreRefusedWithTheEntryNamed) {
       {R"([{"frame": 1, "tap": [1e300, 2]}])", "range"},
       {R"([{"frame": 1, "button": ""}])", "button"},
       {R"([{"frame": 1, "key": "escape"}])", "back"},
+      {R"([{"frame": 1, "key": "left", "frames": 0}])", "frames"},
+      {R"([{"frame": 1, "key": 3}])", "digit"},
       {R"([{"frame": 1, "jump": true}])", "expected"},
   };
   for (const Case& c : cases) {

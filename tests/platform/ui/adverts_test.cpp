@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_system.h"
@@ -188,6 +189,55 @@ TEST(Adverts, RewardIsEarnedOnlyAtTheEndAndTheAdvertCoversTheGame) {
   s.world.system<AdvertSystem>().close_showing();
   s.frames(1);
   EXPECT_EQ(s.listener->heard.back().substr(0, 7), "closed@");
+}
+
+// A service whose answers come from a thread of its own, as a real SDK's callbacks do.
+class ThreadedService : public AdvertisingService {
+ public:
+  std::vector<std::thread> threads;
+  ~ThreadedService() override { join(); }
+  void join() {
+    for (auto& t : threads) t.join();
+    threads.clear();
+  }
+  void initialize(std::function<void()> done) override { done(); }
+  bool initialized() const override { return true; }
+  void load(AdId id, AdKind, std::string_view, std::shared_ptr<AdEventQueue> events) override {
+    threads.emplace_back([id, events] {
+      events->report(id, AdEvent::Loaded);
+      events->report(id, AdEvent::RewardEarned);  // a stray one, before any show
+    });
+  }
+  void show(AdId, AdScreen&) override {}
+};
+
+TEST(Adverts, AnswersFromAnotherThreadAreHeardOnTheMainThreadInTheFrameLoop) {
+  auto service = std::make_shared<ThreadedService>();
+  Services services;
+  services.advertising = service;
+  World world(WorldOptions(1, services));
+  auto& listener = world.create_object("Menu").add<Listener>();
+  std::vector<std::thread::id> heard_on;
+  auto ad = world.system<AdvertSystem>().create(AdKind::Rewarded, "unit-1");
+  ad->on(AdEvent::Loaded, listener, [&] { heard_on.push_back(std::this_thread::get_id()); });
+  ad->load();
+  service->join();  // both answers are in the queue now, and nobody has heard them
+  EXPECT_TRUE(heard_on.empty());
+  EXPECT_FALSE(ad->is_loaded());
+  world.frame(kFrame);
+  EXPECT_EQ(heard_on, std::vector<std::thread::id>{std::this_thread::get_id()});
+  EXPECT_TRUE(ad->is_loaded());
+  EXPECT_FALSE(ad->reward_earned());  // a reward for an advert never shown is no reward
+  // A second advert whose receiver goes before the answer is taken: nobody hears it.
+  auto& gone = world.create_object("Gone").add<Listener>();
+  auto late = world.system<AdvertSystem>().create(AdKind::Rewarded, "unit-1");
+  gone.listen(late);
+  late->load();
+  service->join();
+  world.destroy(gone.game_object());
+  world.frame(kFrame);
+  world.frame(kFrame);
+  EXPECT_TRUE(late->is_loaded());
 }
 
 }  // namespace

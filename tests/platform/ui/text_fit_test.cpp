@@ -123,5 +123,40 @@ TEST_F(TextFitting, ARowOfButtonsShrinksAlike) {
   EXPECT_EQ(labels[0]->fitting.used.px, labels[0]->fitting.px);
 }
 
+// The player's text size: texts grow where their boxes have room; where they have none, a
+// text that may shrink takes the largest size that fits and one that may not keeps its own.
+TEST_F(TextFitting, TheTextSizeGrowsTextsThatHaveRoomAndKeepsTheRestInTheirBoxes) {
+  World world;
+  auto& render = world.system<RenderSystem>();
+  auto& ui = world.system<UiSystem>();
+  render.set_screen_size(1920, 1080);
+  std::string error;
+  auto target = RenderTarget::offscreen(1920, 1080, &error);
+  ASSERT_TRUE(target) << error;
+  render.set_target(std::move(target));
+  GameObject& canvas = make_canvas(world, "C");
+  auto text = [&](const std::string& name, const std::string& s, Vec2 size, bool shrink) {
+    Text* t = make_text(canvas, name, s, {0, 0}, size, 40).get<Text>();
+    t->best_fit = shrink;
+    return t;
+  };
+  Text* roomy = text("A", "Play", {600, 120}, true);
+  const int tight_w = width("Settings", 40) + 20;
+  Text* tight = text("B", "Settings", {static_cast<float>(tight_w), 60}, true);
+  Text* fixed = text("C", "Settings", {static_cast<float>(tight_w), 60}, false);
+  render.render_frame();
+  const int plain = roomy->fitting.used.px;
+  ui.set_text_scale(1.25f);
+  render.render_frame();
+  EXPECT_EQ(roomy->fitting.used.px, static_cast<int>(std::lround(plain * 1.25)));
+  EXPECT_TRUE(tight->fitting.used.fits);
+  EXPECT_GE(tight->fitting.used.px, plain);
+  EXPECT_LT(tight->fitting.used.px, roomy->fitting.used.px);
+  EXPECT_TRUE(fixed->fitting.used.fits);
+  EXPECT_EQ(fixed->fitting.used.px, plain) << "a text that may not shrink keeps its size";
+  ui.set_text_scale(NAN);  // a broken value is the laid-out size
+  EXPECT_FLOAT_EQ(ui.text_scale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace kb

@@ -1,0 +1,71 @@
+#include "data/player_settings.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/services/settings.h"
+#include "platform/ui/ui_system.h"
+
+namespace kb {
+namespace {
+
+// One line per key and bad value in a run, however often the pages read them.
+void report(const SettingsStore& s, std::string_view key, std::string_view fallback) {
+  static std::mutex mutex;
+  static std::set<std::string> said;
+  const std::string value = s.get_string(key);
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!said.insert(s.file_path() + "\n" + std::string(key) + "=" + value).second) return;
+  log_warn("settings file ", s.file_path(), ": ", key, "=", value, " is not a usable value; using ",
+           fallback);
+}
+
+float unit_value(const SettingsStore& s, std::string_view key, float fallback) {
+  if (!s.has(key)) return fallback;
+  const float v = s.get_float(key, -1.0f);
+  if (v >= 0.0f && v <= 1.0f) return v;
+  report(s, key, std::to_string(fallback));
+  return fallback;
+}
+
+int choice_value(const SettingsStore& s, std::string_view key, int count, int fallback) {
+  if (!s.has(key)) return fallback;
+  const int v = s.get_int(key, -1);
+  if (v >= 0 && v < count) return v;
+  report(s, key, std::to_string(fallback));
+  return fallback;
+}
+
+}  // namespace
+
+PlayerSettings read_player_settings(World& world) {
+  const SettingsStore& s = settings(world);
+  using P = PlayerSettings;
+  P p;
+  p.master = unit_value(s, P::kMasterKey, P::kMasterDefault);
+  p.effects = unit_value(s, P::kEffectsKey, P::kEffectsDefault);
+  p.music = unit_value(s, P::kMusicKey, P::kMusicDefault);
+  p.text_size = choice_value(s, P::kTextSizeKey, P::kTextSizes, 0);
+  p.reduced_motion = choice_value(s, P::kReducedMotionKey, 2, 0) == 1;
+  p.screen_shake = choice_value(s, P::kScreenShakeKey, 2, 1) == 1;
+  return p;
+}
+
+void apply_player_settings(World& world) {
+  const PlayerSettings p = read_player_settings(world);
+  auto& audio = world.system<AudioSystem>();
+  audio.set_master_volume(p.master);
+  audio.set_effects_volume(p.effects);
+  audio.set_music_volume(p.music);
+  world.system<UiSystem>().set_text_scale(p.text_scale());
+}
+
+bool reduced_motion(World& world) {
+  return read_player_settings(world).reduced_motion;
+}
+
+}  // namespace kb
