@@ -40,6 +40,42 @@ void open(World& world, M& m) {
   if (auto* a = m.audiomio.get()) a->play_one_shot(m.romper1, M::kClickVolume);
 }
 
+// Keys 1..9 choose the nine kinds in the grid's order (a switch: GCC's bounds sanitizer misreads
+// an array of member-function pointers indexed in a loop).
+void choose_kind(M& m, int i) {
+  switch (i) {
+    case 0:
+      m.Ponerbomba1();
+      break;
+    case 1:
+      m.Ponerbomba2();
+      break;
+    case 2:
+      m.Ponerbomba3();
+      break;
+    case 3:
+      m.Ponerbomba4();
+      break;
+    case 4:
+      m.Ponerbombaquintuple();
+      break;
+    case 5:
+      m.Ponerbombacombo();
+      break;
+    case 6:
+      m.Ponerbombademolition();
+      break;
+    case 7:
+      m.Ponerbombapenetrante();
+      break;
+    case 8:
+      m.Ponerbombanuclear();
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 M* CannonKeys::open_panel(bool open_one) {
@@ -103,13 +139,9 @@ void CannonKeys::on_frame() {
       else
         m->fireautomaticcanon1();
     }
-  static constexpr void (M::*kinds[9])() = {
-      &M::Ponerbomba1,          &M::Ponerbomba2,          &M::Ponerbomba3,
-      &M::Ponerbomba4,          &M::Ponerbombaquintuple,  &M::Ponerbombacombo,
-      &M::Ponerbombademolition, &M::Ponerbombapenetrante, &M::Ponerbombanuclear};
   for (int i = 0; i < 9; ++i)
     if (in.key_pressed(static_cast<Key>(static_cast<int>(Key::Digit1) + i)))
-      if (M* m = open_panel(true)) (m->*kinds[i])();
+      if (M* m = open_panel(true)) choose_kind(*m, i);
 }
 
 }  // namespace kb
