@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/assets.h"
 #include "app/battle_director.h"
+#include "app/battle_kinds.h"
 #include "app/battle_league.h"
 #include "app/battle_run.h"
 #include "app/headless.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: keepbreaker battle --kind individual --difficulty easy|medium|hard [options]\n"
     "       keepbreaker battle --kind league --league 1-5 --level N [--castle FAMILY N] [options]\n"
+    "       keepbreaker battle --kind time [options]\n"
+    "       keepbreaker battle --kind level --level N [options]   (a hand-laid level, 0..12)\n"
     "options:\n"
     "  (league battles fight with the league's family: cannon in 1-3, laser in 4, missile in 5;\n"
     "  own castle 1 unless --castle says otherwise)\n"
@@ -48,7 +51,8 @@ constexpr const char* kUsage =
     "  --enemy NAME          fight that enemy castle layout\n"
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
-    "total, soldiers left per side, battle gold, the seed and a hash of the final state.\n"
+    "total, soldiers left per side, battle gold, the seed and a hash of the final state; battles\n"
+    "against a clock add what was left on it and whether it ran out.\n"
     "Exit status: 0 the battle finished, 1 the limit ran out first (or it could not start),\n"
     "2 a usage error.\n";
 
@@ -60,30 +64,6 @@ int usage(const std::string& message) {
 bool parse_number(const std::string& s, double& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && out == out;
-}
-
-std::string check_individual_spec(BattleSpec& spec) {
-  return spec.difficulty.empty() ? "--kind individual needs --difficulty" : "";
-}
-bool open_individual_battle(World& world, const BattleSpec&) {
-  return open_start_scene(world, escenas::kIndividual);
-}
-
-// The kinds of battle the command opens: what each needs of the options, and how it opens.
-struct BattleKind {
-  const char* name;
-  std::string (*check)(BattleSpec&);  // completes the spec; a usage error, or ""
-  bool (*open)(World&, const BattleSpec&);
-};
-constexpr BattleKind kKinds[] = {
-    {"individual", check_individual_spec, open_individual_battle},
-    {"league", check_league_spec, open_league_battle},
-};
-
-const BattleKind* find_kind(const std::string& name) {
-  for (const BattleKind& k : kKinds)
-    if (name == k.name) return &k;
-  return nullptr;
 }
 
 bool parse_int(const std::string& s, int& out) {
@@ -107,7 +87,7 @@ int parse_battle_command(const std::vector<std::string>& args, BattleCommand* ou
   BattleSpec& spec = out->spec;
   AppOptions& opt = out->opt;
   opt.ads = "none";  // a battle of the command shows no adverts unless asked
-  bool kind_given = false;
+  bool kind_given = false, difficulty_given = false, level_given = false;
   spec.difficulty.clear();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -125,16 +105,19 @@ int parse_battle_command(const std::vector<std::string>& args, BattleCommand* ou
       out->help = true;
       return -1;
     } else if (a == "--kind") {
-      if (!value(spec.kind)) return usage("--kind needs individual or league");
+      if (!value(spec.kind) || !find_battle_kind(spec.kind))
+        return usage("--kind needs " + battle_kind_names());
       kind_given = true;
     } else if (a == "--difficulty") {
       if (!value(spec.difficulty) ||
           (spec.difficulty != "easy" && spec.difficulty != "medium" && spec.difficulty != "hard"))
         return usage("--difficulty needs easy, medium or hard");
+      difficulty_given = true;
     } else if (a == "--league" || a == "--level") {
       int n = 0;
       if (!value(v) || !parse_int(v, n)) return usage(a + " needs a whole number");
       (a == "--league" ? spec.league : spec.level) = n;
+      level_given |= a == "--level";
     } else if (a == "--turns") {
       spec.turns = true;
     } else if (a == "--bot") {
@@ -176,10 +159,19 @@ int parse_battle_command(const std::vector<std::string>& args, BattleCommand* ou
     }
   }
   if (!kind_given) return usage("--kind is needed");
-  const BattleKind* kind = find_kind(spec.kind);
-  if (!kind) return usage("--kind " + spec.kind + ": individual or league");
+  const BattleKind* kind = find_battle_kind(spec.kind);  // known: checked at --kind
+  if (kind->needs_difficulty && !difficulty_given)
+    return usage("--kind " + spec.kind + " needs --difficulty");
+  if (kind->needs_level && !level_given) return usage("--kind " + spec.kind + " needs --level");
+  if (!kind->needs_difficulty && difficulty_given)
+    return usage("--difficulty is for individual battles");
+  if (!kind->needs_level && level_given)
+    return usage("--level is for hand-laid levels and league battles");
+  if (spec.kind == "level" && (spec.level < 0 || spec.level > 12))
+    return usage("--level needs a hand-laid level, 0..12");
   prepare_battle_content();  // the kinds check their options against the tables
-  if (const std::string e = kind->check(spec); !e.empty()) return usage(e);
+  if (kind->check)
+    if (const std::string e = kind->check(spec); !e.empty()) return usage(e);
   if (const std::string own = own_castle_layout(spec); !own.empty() && !content().castle(own))
     return usage("--castle: there is no castle layout " + own + " yet");
   if (spec.difficulty.empty()) spec.difficulty = "easy";
@@ -190,7 +182,7 @@ int parse_battle_command(const std::vector<std::string>& args, BattleCommand* ou
 }
 
 bool open_battle_scene(World& world, const BattleSpec& spec) {
-  const BattleKind* kind = find_kind(spec.kind);
+  const BattleKind* kind = find_battle_kind(spec.kind);
   return kind && kind->open(world, spec);
 }
 

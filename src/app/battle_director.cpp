@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/battle_kinds.h"
 #include "app/bot/battle_bot.h"
 #include "app/bot/bot_finger.h"
 #include "app/bot/slingshot_bot.h"
@@ -55,25 +56,33 @@ manejarCanvasprincipalprimero* controller(World& w) {
 std::string BattleReport::json(const BattleSpec& spec) const {
   char hash_text[17];
   std::snprintf(hash_text, sizeof hash_text, "%016llx", static_cast<unsigned long long>(hash));
-  std::string s =
-      "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind +
-      (spec.kind == "league" ? "\", \"league\": " + std::to_string(spec.league) +
-                                   ", \"level\": " + std::to_string(spec.level) +
-                                   ", \"castle\": " + std::to_string(spec.castle) +
-                                   ", \"rounds\": " + std::to_string(rounds) +
-                                   ", \"rounds_fought\": " + std::to_string(rounds_fought) +
-                                   ", \"stars\": " + std::to_string(stars)
-                             : "\", \"difficulty\": \"" + spec.difficulty + "\"") +
-      ", \"turns\": " + (spec.turns ? "true" : "false") +
-      ", \"game_seconds\": " + number(game_seconds, 2) + ", \"frames\": " + std::to_string(frames) +
-      ", \"shots\": {\"player\": " + std::to_string(player_shots) +
-      ", \"enemy\": " + std::to_string(enemy_shots) +
-      "}, \"enemy_pieces\": {\"destroyed\": " + std::to_string(pieces_destroyed) +
-      ", \"total\": " + std::to_string(pieces_total) +
-      "}, \"soldiers\": {\"player\": " + std::to_string(player_soldiers) +
-      ", \"enemy\": " + std::to_string(enemy_soldiers) +
-      "}, \"battle_gold\": " + std::to_string(battle_gold) + ", \"seed\": " + std::to_string(seed) +
-      ", \"hash\": \"" + hash_text + "\"";
+  const std::string which =
+      spec.kind == "individual" ? ", \"difficulty\": \"" + spec.difficulty + "\""
+      : spec.kind == "level"    ? ", \"level\": " + std::to_string(spec.level)
+      : spec.kind == "league"   ? ", \"league\": " + std::to_string(spec.league) +
+                                    ", \"level\": " + std::to_string(spec.level) +
+                                    ", \"castle\": " + std::to_string(spec.castle) +
+                                    ", \"rounds\": " + std::to_string(rounds) +
+                                    ", \"rounds_fought\": " + std::to_string(rounds_fought) +
+                                    ", \"stars\": " + std::to_string(stars)
+                              : "";
+  std::string s = "{\"result\": \"" + result + "\", \"kind\": \"" + spec.kind + "\"" + which +
+                  ", \"turns\": " + (spec.turns ? "true" : "false") +
+                  ", \"game_seconds\": " + number(game_seconds, 2) +
+                  ", \"frames\": " + std::to_string(frames) +
+                  ", \"shots\": {\"player\": " + std::to_string(player_shots) +
+                  ", \"enemy\": " + std::to_string(enemy_shots) +
+                  "}, \"enemy_pieces\": {\"destroyed\": " + std::to_string(pieces_destroyed) +
+                  ", \"total\": " + std::to_string(pieces_total) +
+                  "}, \"soldiers\": {\"player\": " + std::to_string(player_soldiers) +
+                  ", \"enemy\": " + std::to_string(enemy_soldiers) +
+                  "}, \"battle_gold\": " + std::to_string(battle_gold) +
+                  ", \"seed\": " + std::to_string(seed) + ", \"hash\": \"" + hash_text + "\"";
+  if (timed)
+    s += ", \"clock\": {\"left\": " + number(clock_seconds, 2) +
+         ", \"budget\": " + number(budget_seconds, 0) +
+         ", \"ran_out\": " + (lost_on_time ? "true" : "false") + "}";
+  if (level_round > 0) s += ", \"round\": " + std::to_string(level_round);
   if (spec.kind == "league")
     s += ", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
   else if (!spec.castle_family.empty())
@@ -129,11 +138,7 @@ void BattleDirector::on_start() {
     fighting_ = true;  // a league level has no chooser: the map's pick is in the store
     return;
   }
-  const std::string level = spec.difficulty == "hard"     ? "Dificil"
-                            : spec.difficulty == "medium" ? "Medio"
-                                                          : "Facil";
-  chooser_ = {"BotonMiCastillo", "BotonEnemigo" + level,
-              spec.turns ? "BotonTurnos" : "BotonTiempoReal", "BotonLuchar"};
+  if (const BattleKind* k = find_battle_kind(spec.kind)) chooser_ = k->chooser(spec);
   prepare_own_castle(world(), spec, spec.fresh_save);
 }
 
@@ -209,6 +214,7 @@ void BattleDirector::finish(const std::string& result) {
   report_.pieces_total = std::max(0, pieces_total_);
   report_.rounds_fought = rounds_seen_;
   fill_battle_report(world(), report_);
+  if (const BattleKind* k = find_battle_kind(spec.kind)) k->report(world(), report_);
 }
 
 }  // namespace kb

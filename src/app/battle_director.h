@@ -18,8 +18,9 @@ struct BattleSpec {
   bool bot = false;
   double max_seconds = 1200.0;  // game seconds
   std::uint64_t seed = 1;
-  // A league battle: the league (1..5), the level (0..83) and the castle number the player
-  // fights it with (the cannon, laser or missile castle of that number, as the league wants).
+  // --level: a hand-laid level (0..12), or a league battle's level (0..83) of its league
+  // (1..5), with the castle number the player fights it with (the cannon, laser or missile
+  // castle of that number, as the league wants).
   int league = 0, level = 0, castle = 1;
   std::string
       castle_family;  // cannon | laser | missile | slingshot; empty: the chooser's own castle
@@ -45,6 +46,11 @@ struct BattleReport {
   std::uint64_t seed = 0;
   std::uint64_t hash = 0;
   std::string error;  // the battle could not be set up
+  // Battles against a clock: what was left on it, the budget it started from (time battles) and
+  // whether the clock ended the battle.
+  bool timed = false, lost_on_time = false;
+  double clock_seconds = 0, budget_seconds = 0;
+  int level_round = 0;  // the round a hand-laid attrition level reached (0: none)
 
   // One JSON line (keys in this order, numbers formatted the same everywhere).
   std::string json(const BattleSpec& spec) const;
@@ -65,7 +71,7 @@ class BattleDirector : public Component {
   void watch();
   void finish(const std::string& result);
 
-  std::vector<std::string> chooser_;  // buttons still to tap
+  std::vector<std::string> chooser_;  // buttons still to tap (none: the battle builds itself)
   int wait_ = 0, tries_ = 0;
   bool fighting_ = false, finished_ = false;
   int pieces_total_ = -1;

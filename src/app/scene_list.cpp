@@ -27,6 +27,8 @@ std::string scene_list() {
       {e::kSeleccionLigas, "league selection"},
       {e::kIndividual, "individual battle"},
       {e::kTiempo, "time battle"},
+      {e::kNivelesAManoMenu, "hand-laid levels: the page (from the campaign page)"},
+      {e::kNivelesAMano, "the hand-laid level picked on that page"},
       {e::kLiga1Batalla, "league 1 battle"},
       {e::kLiga2Batalla, "league 2 battle"},
       {e::kLiga3Batalla, "league 3 battle"},

@@ -8,6 +8,7 @@
 #include "content/landscapes/scenery_slots.h"
 #include "content/levels/individual_battle.h"
 #include "content/levels/league_battle.h"
+#include "content/levels/time_battle.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sounds/music.h"
 #include "content/weapons/player_cannon.h"
@@ -26,6 +27,8 @@ void register_scenery_content();
 void register_camera_scene();
 void register_house_adverts();
 void register_league_maps();
+void register_spawner_slots();
+void register_hand_laid_levels();
 
 void register_all_content() {
   static bool done = false;
@@ -53,6 +56,10 @@ void register_all_content() {
   individual_battle::register_scene();
   league_battle::register_scenes();
   register_league_maps();
+  // The time battle, the spawners templates carry, the hand-laid levels.
+  time_battle::register_scene();
+  register_spawner_slots();
+  register_hand_laid_levels();
 }
 
 }  // namespace kb

@@ -6,6 +6,7 @@
 
 #include "data/castle_number_receiver.h"
 #include "data/datosaguardar.h"
+#include "data/level_receiver.h"
 #include "data/save_file.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -264,7 +265,8 @@ void DatosSobreJuego::actualizar() {
 void DatosSobreJuego::actualizar137() {
   GameObject* o = world().find_with_tag("CAAN");
   if (!o) return;
-  // WIRING: if (auto* c = o->get<instacciadordemontanas>()) c->numero11 = numerocastillo;
+  if (auto* builder = o->get<CastleNumberReceiver>())
+    builder->receive_castle_number(numerocastillo);
 }
 
 void DatosSobreJuego::actualizar1378() {
@@ -277,10 +279,7 @@ void DatosSobreJuego::actualizar1378() {
 void DatosSobreJuego::actualizarelnivel() {
   GameObject* o = world().find_with_tag("aire");
   if (!o) return;
-  // WIRING: if (auto* c = o->get<gamemanagerdenivellesprincipal>()) {
-  //           c->numeromicastillo = numerocastillo;
-  //           c->numeronivel = numernivelyw;
-  //         }
+  if (auto* loader = o->get<LevelReceiver>()) loader->receive_level(numernivelyw, numerocastillo);
 }
 
 // --- lifecycle

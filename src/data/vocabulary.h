@@ -138,6 +138,9 @@ inline constexpr const char* kEscena2 = "Scene2";
 inline constexpr const char* kEscena3 = "Scene3";
 inline constexpr const char* kEscena4 = "Scene4";
 inline constexpr const char* kConstruir = "construir";
+// The hand-laid levels (no name was given to them): the page that lists them and the level.
+inline constexpr const char* kNivelesAManoMenu = "handlaid_levels_menu";
+inline constexpr const char* kNivelesAMano = "handlaid_level";
 // Development scenes: the physics sandbox, the art gallery, the castle preview and the camera.
 inline constexpr const char* kSandbox = "sandbox";
 inline constexpr const char* kGallery = "gallery";
@@ -145,11 +148,11 @@ inline constexpr const char* kPreview = "preview";
 inline constexpr const char* kCamera = "camera";
 
 inline constexpr std::string_view kAll[] = {
-    kBoot,         kMenuPrincipal, kIndividual,     kTiempo,    kLiga1Batalla, kLiga2Batalla,
-    kLiga3Batalla, kLiga4Batalla,  kLiga5Batalla,   kLiga1Mapa, kLiga2Mapa,    kLiga3Mapa,
-    kLiga4Mapa,    kLiga5Mapa,     kSeleccionLigas, kCampanna,  kTiendaLaser,  kTiendaMisil,
-    kEscena0,      kEscena1,       kEscena2,        kEscena3,   kEscena4,      kConstruir,
-    kSandbox,      kGallery,       kPreview,        kCamera};
+    kBoot,         kMenuPrincipal, kIndividual,     kTiempo,    kLiga1Batalla,     kLiga2Batalla,
+    kLiga3Batalla, kLiga4Batalla,  kLiga5Batalla,   kLiga1Mapa, kLiga2Mapa,        kLiga3Mapa,
+    kLiga4Mapa,    kLiga5Mapa,     kSeleccionLigas, kCampanna,  kTiendaLaser,      kTiendaMisil,
+    kEscena0,      kEscena1,       kEscena2,        kEscena3,   kEscena4,          kConstruir,
+    kSandbox,      kGallery,       kPreview,        kCamera,    kNivelesAManoMenu, kNivelesAMano};
 
 constexpr bool is_known(std::string_view scene) {
   for (auto s : kAll)

@@ -133,6 +133,36 @@ TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
   std::filesystem::remove_all(dir);
 }
 
+// The time battle against its clock, won before it runs out and lost when it does, and the
+// hand-laid levels of one castle and of rounds, each told with what the kind adds to the line.
+TEST(BattleCommand, TimeBattlesAndHandLaidLevelsEndAndTellTheirClock) {
+  struct Case {
+    const char* args;
+    const char* result;
+    bool timed, ran_out;
+  } cases[] = {
+      {"--kind time --seed 3", "victory", true, false},
+      {"--kind time --seed 1", "defeat", true, true},
+      {"--kind level --level 0 --seed 1", "victory", false, false},
+      {"--kind level --level 9 --seed 1", "victory", false, false},  // two rounds
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome o = run(std::string(c.args) + " --bot --headless");
+    const auto j = nlohmann::json::parse(o.out, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << o.out;
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(j["result"], c.result);
+    EXPECT_EQ(j.contains("clock"), c.timed);
+    if (c.timed) {
+      EXPECT_EQ(j["clock"]["ran_out"], c.ran_out);
+      EXPECT_GE(j["clock"]["budget"].get<double>(), 24.0);
+    }
+    EXPECT_FALSE(j.contains("difficulty"));
+    EXPECT_EQ(j["kind"], std::string(c.args).find("level") != std::string::npos ? "level" : "time");
+  }
+}
+
 // An own missile castle fights for real: the bot launches the missiles a fresh save is given for
 // the battle. (Laser castles are swept by tools/weapon_sweep; one battle is enough here.)
 TEST(BattleCommand, TheBotFightsWithAMissileCastle) {
@@ -154,7 +184,8 @@ TEST(BattleCommand, UsageErrorsExitWithTwo) {
        {"", "--kind individual", "--difficulty easy", "--kind individual --difficulty silly",
         "--kind time --difficulty easy", "--kind individual --difficulty easy --max-seconds -3",
         "--kind individual --difficulty easy --seed x",
-        "--kind individual --difficulty easy --bogus",
+        "--kind individual --difficulty easy --bogus", "--kind level", "--kind level --level 13",
+        "--kind time --level 2", "--kind siege",
         "--kind individual --difficulty easy --castle laser 5",
         "--kind individual --difficulty easy --castle catapult 1",
         "--kind individual --difficulty easy --castle missile",

@@ -7,6 +7,7 @@
 
 #include <regex>
 
+#include "content/catalogue.h"
 #include "content/menus/menu_kit.h"
 #include "data/player_settings.h"
 #include "menu_fixture.h"
@@ -212,6 +213,17 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
          {tr(*world_, "castle.cannon", {"8"}), tr(*world_, "chooser.no_own_castle")}) {
       if (std::string e = check(own, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
+    }
+    // A hand-laid level of rounds names them on its round panels.
+    load_content(KB_SOURCE_DIR "/assets");  // the level's castles and mountains
+    start("handlaid_levels_menu");
+    tap("Nivel13");
+    frames(60);
+    for (const char* box : {"PanelRondas/Rondas/Palabra", "BannerRonda/Banner/Titulo"}) {
+      const Label l = find_label(box);
+      if (!l.text) continue;
+      if (std::string e = check(l, l.text->text); !e.empty()) failures.push_back(e);
+      seen.push_back(l.text->text);
     }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 

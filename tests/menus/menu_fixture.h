@@ -85,7 +85,8 @@ inline constexpr const char* kSceneNames[] = {"Scenemenudespuesdecarga",
                                               "Scene2",
                                               "Scene3",
                                               "Scene4",
-                                              "construir"};
+                                              "construir",
+                                              "handlaid_levels_menu"};
 
 inline DateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   DateTime t;

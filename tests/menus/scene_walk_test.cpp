@@ -33,8 +33,6 @@ TEST_F(Walk, EveryMenuButtonReachesItsScene) {
   const Step steps[] = {
       {"Scenemenudespuesdecarga", "BotonFACIL", "SceneFACIL"},
       {"SceneFACIL", "BotonVolver", "Scenemenudespuesdecarga"},
-      {"Scenemenudespuesdecarga", "BotonDIFICIL", "SceneDIFICIL"},
-      {"SceneDIFICIL", "BotonMenu", "Scenemenudespuesdecarga"},
       {"Scenemenudespuesdecarga", "BotonMENUligas", "Scenemision5"},
       {"Scenemision5", "Botonmenuliga1", "menuliga1"},
       {"menuliga1", "BotonVolver", "Scenemision5"},
@@ -96,6 +94,17 @@ TEST_F(Walk, EveryMenuButtonReachesItsScene) {
     EXPECT_EQ(scene(), s.to) << s.button;
   }
   start();
+  // The time battle takes its ticket as it opens; its pause menu leads back.
+  ASSERT_EQ(scene(), "Scenemenudespuesdecarga");
+  ASSERT_TRUE(tap("BotonDIFICIL"));
+  EXPECT_EQ(scene(), "SceneDIFICIL");
+  EXPECT_EQ(store().numerobatallatiempo, 1);
+  frames(130);  // the battle interface
+  ASSERT_TRUE(tap("BotonPausa"));
+  ASSERT_TRUE(tap("BotonSalir"));
+  frames(60);
+  EXPECT_EQ(scene(), "Scenemenudespuesdecarga");
+  EXPECT_EQ(store().oro, 5000);
   // The league 5 map button is kept as it is: it does nothing.
   tap("BotonMENUligas");
   ASSERT_EQ(scene(), "Scenemision5");
@@ -142,7 +151,7 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
     EXPECT_EQ(scene(), "Scenemenudespuesdecarga") << c.what;
     EXPECT_EQ(clicks(), c.clicks) << c.what;
   }
-  // With the time battle's locks open it loads, and the coming-soon page takes no ticket.
+  // With the time battle's locks open it loads, and the battle takes the ticket.
   write_player_save({{"ganar", 1}, {"numerbatatiempo", 1}});
   start();
   EXPECT_FALSE(refused("BotonDIFICIL"));
@@ -150,7 +159,7 @@ TEST_F(Walk, LockedButtonsClickOrStaySilentAsTheGameSays) {
   tap("BotonDIFICIL");
   EXPECT_EQ(scene(), "SceneDIFICIL");
   frames(30);
-  EXPECT_EQ(store().numerobatallatiempo, 1);
+  EXPECT_EQ(store().numerobatallatiempo, 0);
 
   // Map and missile-shop buttons behind a level make no sound at all; a save whose level lists
   // are short reads the missing entries as closed.
@@ -334,7 +343,7 @@ TEST_F(Walk, BackGoesBackOnePageAndClosesDialogs) {
       {"menuliga1", "Scenemision5"},
       {"menuligamisil", "Scenemision5"},
       {"SceneFACIL", "Scenemenudespuesdecarga"},
-      {"SceneDIFICIL", "Scenemenudespuesdecarga"},
+      {"handlaid_levels_menu", "Scene1campanna"},
   };
   for (const Step& st : steps) {
     start(st.from);

@@ -6,6 +6,7 @@
 //   castlegen battle DIR             the individual battle's random player castles and its 40
 //                                    enemy castles (player_easy_9 .., enemy_hard_20)
 //   castlegen league DIR             the league battles' secondary castles (league_outpost_1 ..)
+//   castlegen time DIR               the time battle's monuments and the castles on mountains
 //   castlegen enemy DIR NAME SEED [key=value ...]
 //                                    one castle; keys: side (enemy|player), x0, width, height,
 //                                    towers, soldiers, weapons, tnt, spawners, wood, stone, iron
@@ -32,6 +33,7 @@
 #include "castlegen/league_sets.h"
 #include "castlegen/owned.h"
 #include "castlegen/slingshot.h"
+#include "castlegen/time_castles.h"
 #include "content/castles/castle_checks.h"
 #include "content/catalogue.h"
 #include "content/data/castle_layout.h"
@@ -208,6 +210,12 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < castles.size(); ++i)
       if (const CastleLayout* c = content().castle(castles[i]))
         ok &= write(args[1], slingshot_variant(*c, static_cast<int>(i) + 1));
+    return ok ? 0 : 1;
+  }
+  if (cmd == "time" && args.size() == 2) {
+    bool ok = true;
+    for (const auto& c : time_monuments()) ok &= write(args[1], c);
+    for (const auto& c : time_mountain_castles()) ok &= write(args[1], c);
     return ok ? 0 : 1;
   }
   if (cmd == "battle" && args.size() == 2) {

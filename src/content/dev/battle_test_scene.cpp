@@ -150,7 +150,8 @@ void build_marker(World& w, const BattleTestSetup& s) {
       break;
     case BattleTestSetup::Kind::Time:
       m.set_tag(tags::kCAAN);
-      m.add<instacciadordemontanas>();
+      // The marker only: its clock stays still in the stand-in field.
+      m.add<instacciadordemontanas>().segurobatallatiempo = false;
       break;
     case BattleTestSetup::Kind::League:
       m.set_tag(tags::kObjetodesgaste);

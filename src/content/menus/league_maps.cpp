@@ -202,7 +202,7 @@ void build_map(World& world, int league) {
   count.league = league;
   count.levels = static_cast<int>(levels.size());
   count.text =
-      &label(stars, "Texto", "", {50, 0}, {290, 80}, 36, {0.5f, 0.5f}, ui_style::kGold, true);
+      &label(stars, "Texto", "", {50, 0}, {290, 80}, 34, {0.5f, 0.5f}, ui_style::kGold, true);
   GameObject& hint = make_panel(*p.canvas, "Ayuda", {0, 0}, {820, 100});
   {
     auto* r = hint.get<UiRect>();

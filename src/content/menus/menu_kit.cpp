@@ -201,48 +201,6 @@ GameObject& lock_badge(GameObject& parent, const std::string& name, Vec2 pos, Ve
   return veil;
 }
 
-void coming_soon(Page& page, const std::string& what_key, bool league_battle, int league_map) {
-  World& world = page.canvas->world();
-  GameObject& panel = make_panel(*page.canvas, "PanelProximamente", {0, -40}, {1200, 620});
-  make_image(panel, "Icono", league_map ? "menu_map" : "menu_swords", {0, 200}, {150, 150});
-  label(panel, "Que", tr(world, what_key), {0, 80}, {1100, 90}, 56, {0.5f, 0.5f}, ui_style::kGold,
-        true);
-  Text& t = label(panel, "Mensaje", tr(world, league_map ? "soon.map" : "soon.battle"), {0, -20},
-                  {1050, 110}, 36);
-  t.wrap = true;
-  ControladorMenu& m = *page.menu;
-  // Back leads where the player most likely came from: a league map to the league selection,
-  // a league battle to the campaign, the quick battles to the main menu.
-  using CM = ControladorMenu;
-  auto row_button = [&](const char* name, const char* key, float x, float w,
-                        std::string_view method, Color color) -> GameObject& {
-    GameObject& b = button(panel, name, tr(world, key), {x, -200}, {w, 120}, m, method, {}, color);
-    b.find_child("Label")->get<Text>()->font_size = 40;
-    return b;
-  };
-  if (league_map) {
-    row_button("BotonTiendas", "menu.shops", -380, 360, method_name<&CM::BotonEscena2>(),
-               kGoldButton);
-    set_back_button(*page.canvas,
-                    row_button("BotonLigas", "menu.leagues", 0, 360,
-                               method_name<&CM::BotonMENUligas>(), ui_style::kButton));
-    row_button("BotonMenu", "common.main_menu", 380, 360,
-               method_name<&CM::BotonSceneMenuPrincipal>(), ui_style::kButtonNeutral);
-  } else if (league_battle) {
-    set_back_button(*page.canvas, row_button("BotonCampanna", "menu.campaign", -230, 420,
-                                             method_name<&CM::BotonMIDIO>(), ui_style::kButton));
-    row_button("BotonMenu", "common.main_menu", 230, 420,
-               method_name<&CM::BotonSceneMenuPrincipal>(), ui_style::kButtonNeutral);
-  } else {
-    set_back_button(*page.canvas, row_button("BotonMenu", "common.main_menu", 0, 460,
-                                             method_name<&CM::BotonSceneMenuPrincipal>(),
-                                             ui_style::kButtonNeutral));
-  }
-  // The row of buttons at the bottom of the panel shrinks alike.
-  for (GameObject* c : panel.transform().children())
-    if (c->get<Button>()) set_fit_group(*c, "soon");
-}
-
 void register_loading_overlay() {
   TemplateRegistry::instance().add(kLoadingOverlay, [](GameObject& root) {
     root.set_name("CargandoMenu");

@@ -71,8 +71,6 @@ Text& gold_chip(GameObject& parent, Vec2 pos, Vec2 anchor);
 GameObject& lock_badge(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
                        const std::string& text, Text** text_out = nullptr,
                        const std::string& title = {});
-// The "coming soon" panel of scenes that later work fills in.
-void coming_soon(Page& page, const std::string& what_key, bool league_battle, int league_map);
 
 void register_loading_overlay();
 // The shop pages (shop_scenes.cpp).

@@ -31,23 +31,15 @@
 
 namespace kb {
 
+// The button to the hand-laid levels' page (hand_laid_levels.cpp).
+void add_hand_levels_button(GameObject& parent, Vec2 pos, Vec2 size);
+
 void build_main_menu(World& world);  // main_menu.cpp
 
 namespace {
 
 using namespace menu_kit;
 namespace e = escenas;
-
-GameObject& veil_canvas(World& world, const std::string& name, int order) {
-  GameObject& c = make_canvas(world, name, order);
-  GameObject& v = make_ui_object(c, "Velo", {0, 0}, {0, 0});
-  auto* r = v.get<UiRect>();
-  r->anchor_min = {0, 0};
-  r->anchor_max = {1, 1};
-  r->size = {0, 0};
-  v.add<Image>().color = Color::hex(0x0E141B, 0.7f);  // also keeps taps off the page below
-  return c;
-}
 
 void build_league_selection(World& world) {
   Page p =
@@ -140,10 +132,11 @@ void build_campaign(World& world) {
   make_image(side, "Trofeo", "menu_trophy", {0, 225}, {180, 180});
   Text& t = label(side, "Texto", tr(world, "campaign.explain"), {0, 15}, {440, 190}, 32);
   t.wrap = true;
-  GameObject& leagues = button(side, "BotonMENUligas", tr(world, "menu.leagues"), {0, -250},
-                               {440, 130}, m, method_name<&CM::BotonMENUligas>(), "menu_trophy");
-  Text& why = label(side, "Requisito", tr(world, "lock.need_win"), {0, -140}, {440, 50}, 26,
+  GameObject& leagues = button(side, "BotonMENUligas", tr(world, "menu.leagues"), {0, -195},
+                               {440, 110}, m, method_name<&CM::BotonMENUligas>(), "menu_trophy");
+  Text& why = label(side, "Requisito", tr(world, "lock.need_win"), {0, -115}, {440, 44}, 26,
                     {0.5f, 0.5f}, ui_style::kGold);
+  add_hand_levels_button(side, {0, -315}, {440, 100});
   p.menu_object->add<RefusedButtons>().add(leagues, ControladorMenu::leagues_open, nullptr,
                                            &why.game_object(), true);
 }
@@ -332,26 +325,6 @@ void build_stats_credits(World& world) {
   ct.align_y = 1;
 }
 
-void coming_soon_scene(const char* scene, const char* what_key, bool league_battle, int league_map,
-                       bool battle) {
-  SceneRegistry::instance().add(scene, [=](World& world) {
-    Page p = begin_page(world, what_key, "", league_map);
-    if (battle) p.menu_object->set_tag(tags::kObjetovaciomenu);
-    if (league_map) {
-      // The loading panel the level nodes will ask for.
-      GameObject& loading = veil_canvas(world, "PanelCargando", 100);
-      loading.get<Canvas>()->modal = true;
-      label(loading, "Texto", tr(world, "common.loading"), {0, 0}, {800, 120}, 64, {0.5f, 0.5f},
-            ui_style::kText, true);
-      loading.set_active(false);
-      GameObject& lp = world.create_object("Cargando");
-      lp.set_tag(tags::kObjetoloading);
-      lp.add<Activarpanelloading>().estecanvasloading = &loading;
-    }
-    coming_soon(p, what_key, league_battle, league_map);
-  });
-}
-
 }  // namespace
 
 void register_menu_scenes() {
@@ -368,8 +341,6 @@ void register_menu_scenes() {
   reg.add(e::kCampanna, build_campaign);
   reg.add(e::kSeleccionLigas, build_league_selection);
   register_shop_scenes();
-  // Battles that later updates fill in; each already has its name, a clear page and a way back.
-  coming_soon_scene(e::kTiempo, "soon.time", false, 0, true);
 }
 
 }  // namespace kb

@@ -58,7 +58,7 @@ GameObject& build_panel(GameObject& owner, manejarescudoindividual& g, campodefu
   bar.get<Slider>()->interactable = false;
   bar.get<Slider>()->fill_color = kField;
   g.sliderduracionescudo = bar.get<Slider>();
-  GameObject& buy = make_button(panel, "BotonEscudo", tr(w, "shield.buy") + " 300", {270, 0},
+  GameObject& buy = make_button(panel, "BotonEscudo", tr(w, "shield.buy_for", {"300"}), {270, 0},
                                 {440, 130}, "icon_coin", Color::hex(0x2F6FDB));
   if (GameObject* label = buy.find_child("Label")) label->get<Text>()->font_size = 36;
   buy.get<Button>()->bind(g, "ponerescudodesde");
