@@ -39,28 +39,6 @@ SpriteRenderer& look(GameObject& o, const char* sprite, int order, bool flip = f
   return s;
 }
 
-void build_smoke(GameObject& o) {
-  o.set_name("HumoCanonEnemigo");
-  auto& e = o.add<ParticleEmitter>();
-  e.sprite = "particle_smoke";
-  e.burst = 14;
-  e.max_particles = 14;
-  e.lifetime_min = 0.5f;
-  e.lifetime_max = 1.1f;
-  e.speed_min = 0.6f;
-  e.speed_max = 2.4f;
-  e.direction = 180.0f;  // out of the muzzle, along the barrel's -x
-  e.spread = 50.0f;
-  e.drag = 2.2f;
-  e.gravity = -0.05f;
-  e.size_start = 0.35f;
-  e.size_end = 1.1f;
-  e.color_start = Color::hex(0xE8E2E0, 0.85f);
-  e.color_end = Color::hex(0x9A8C8A, 0.0f);
-  e.sorting_order = kWeaponOrder + 3;
-  e.destroy_when_done = true;
-}
-
 // A faint red dot every 0.16 s along an enemy shell's path, so its arc can be read.
 void build_trail_dot(GameObject& o) {
   auto& e = o.add<ParticleEmitter>();
@@ -153,7 +131,8 @@ void register_templates() {
   add_castle_template(kTemplate, reloading(&EnemyShotBallistics::reload_easy));
   add_castle_template(kTemplateMedium, reloading(&EnemyShotBallistics::reload_medium));
   add_castle_template(kTemplateHard, reloading(&EnemyShotBallistics::reload_hard));
-  TemplateRegistry::instance().add(kMuzzleSmoke, build_smoke);
+  TemplateRegistry::instance().add(
+      kMuzzleSmoke, [](GameObject& o) { weapon_parts::muzzle_smoke(o, "HumoCanonEnemigo", true); });
   add_castle_template(kTrailDot, [](GameObject& o) {
     build_trail_dot(o);
     o.add<Destrir>().tiempodedestrucion = 2.8f;

@@ -40,28 +40,6 @@ SpriteRenderer& look(GameObject& o, const char* sprite, int order) {
   return s;
 }
 
-void build_smoke(GameObject& o) {
-  o.set_name("HumoCanon");
-  auto& e = o.add<ParticleEmitter>();
-  e.sprite = "particle_smoke";
-  e.burst = 14;
-  e.max_particles = 14;
-  e.lifetime_min = 0.5f;
-  e.lifetime_max = 1.1f;
-  e.speed_min = 0.6f;
-  e.speed_max = 2.4f;
-  e.direction = 0.0f;  // along the barrel
-  e.spread = 50.0f;
-  e.drag = 2.2f;
-  e.gravity = -0.05f;  // drifts up a little
-  e.size_start = 0.35f;
-  e.size_end = 1.1f;
-  e.color_start = Color::hex(0xE8E8E8, 0.85f);
-  e.color_end = Color::hex(0x9AA0A6, 0.0f);
-  e.sorting_order = kWeaponOrder + 3;
-  e.destroy_when_done = true;
-}
-
 }  // namespace
 
 void build(GameObject& o) {
@@ -130,7 +108,8 @@ void build(GameObject& o) {
 }
 
 void register_templates() {
-  TemplateRegistry::instance().add(kMuzzleSmoke, build_smoke);
+  TemplateRegistry::instance().add(
+      kMuzzleSmoke, [](GameObject& o) { weapon_parts::muzzle_smoke(o, "HumoCanon", false); });
 }
 
 }  // namespace kb::player_cannon

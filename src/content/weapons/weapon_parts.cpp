@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace kb::weapon_parts {
@@ -42,6 +43,28 @@ GameObject& broken_sign(GameObject& body, const char* sprite, float height) {
   if (!body.get<AudioSource>()) body.add<AudioSource>().priority = 60;
   body.add<WeaponStatusCues>().sign = &sign;
   return sign;
+}
+
+void muzzle_smoke(GameObject& o, const char* name, bool enemy) {
+  o.set_name(name);
+  auto& e = o.add<ParticleEmitter>();
+  e.sprite = "particle_smoke";
+  e.burst = 14;
+  e.max_particles = 14;
+  e.lifetime_min = 0.5f;
+  e.lifetime_max = 1.1f;
+  e.speed_min = 0.6f;
+  e.speed_max = 2.4f;
+  e.direction = enemy ? 180.0f : 0.0f;  // out of the muzzle, along the barrel
+  e.spread = 50.0f;
+  e.drag = 2.2f;
+  e.gravity = -0.05f;  // drifts up a little
+  e.size_start = 0.35f;
+  e.size_end = 1.1f;
+  e.color_start = Color::hex(enemy ? 0xE8E2E0 : 0xE8E8E8, 0.85f);
+  e.color_end = Color::hex(enemy ? 0x9A8C8A : 0x9AA0A6, 0.0f);
+  e.sorting_order = kWeaponOrder + 3;
+  e.destroy_when_done = true;
 }
 
 }  // namespace kb::weapon_parts

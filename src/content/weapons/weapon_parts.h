@@ -13,6 +13,9 @@ namespace weapon_parts {
 GameObject& carriage(GameObject& body, bool enemy);
 // Under `body`, `height` above it: the sign shown while the weapon is broken, and what shows it.
 GameObject& broken_sign(GameObject& body, const char* sprite, float height);
+// The puff of smoke out of a cannon's muzzle: along the barrel (+x) for the player's cannons,
+// along -x (the enemy's barrels point the player's way) and a warmer grey for the enemy's.
+void muzzle_smoke(GameObject& o, const char* name, bool enemy);
 
 }  // namespace weapon_parts
 }  // namespace kb
