@@ -101,7 +101,7 @@ void E::crearpuntocolisionlaser() {
   hit = laser_beam::cast(
       world(), ray, transform().position(),
       {laserLineFront.get(), chispasdeimpactoenemigo.get(), gtposicionlasesintocar.get()});
-  GameObject* o = hit.object;
+  GameObject* o = hit.object.get();
   if (!o) return;
   blanco2 = o;
   const float dt = world().time().delta_time();

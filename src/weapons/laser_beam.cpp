@@ -42,7 +42,7 @@ Cast cast(World& world, const Ray& ray, Vec2 muzzle, const Parts& parts) {
     c.hit = true;
     c.distance = hit->distance;
     c.point = hit->point;
-    c.object = burned_object(collider->game_object());
+    c.object = Ref<GameObject>(burned_object(collider->game_object()));
     if (parts.line) parts.line->set_position(1, c.point);
     if (parts.sparks) parts.sparks->transform().set_position(c.point);
     return c;

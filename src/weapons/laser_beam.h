@@ -39,7 +39,7 @@ struct Cast {
   bool hit = false;
   float distance = 0;
   Vec2 point{};
-  GameObject* object = nullptr;  // what the beam burns: a soldier's limb stands for the soldier
+  Ref<GameObject> object;  // what the beam burns: a soldier's limb stands for the soldier
 };
 
 // The first solid collider on the ray: a beam passes through trigger areas (blast, detection and

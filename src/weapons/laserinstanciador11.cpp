@@ -46,7 +46,7 @@ void B::crearpuntocolisionlaser() {
   seguro1 = hit.hit;
   hyu1 = hit.distance;
   mida1 = hit.point;
-  GameObject* o = hit.object;
+  GameObject* o = hit.object.get();
   if (!o) return;
   const float dt = world().time().delta_time();
   const std::string& tag = o->tag();
