@@ -124,6 +124,7 @@ void victory(GameObject& root, C& c) {
                                {(i - 1) * 160.0f, i == 1 ? 8.0f : -4.0f}, {124, 124});
     c.star_images[static_cast<std::size_t>(i)] = s.get<Image>();
   }
+  stars.add<UiStackRow>();
   stars.set_active(false);
   c.stars_row = &stars;
 
