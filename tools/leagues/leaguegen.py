@@ -36,9 +36,9 @@ ROUNDS = {
 # (tiempomirecargaponer), with the laser and missile leagues' beam and missile times; measured with
 # tools/campaign, the bot playing each level with the castle a player owns by then.
 BASE = {
-    1: {"tiemporecargaponer": 20, "tiempomirecargaponer": 12},
-    2: {"tiemporecargaponer": 18, "tiempomirecargaponer": 12},
-    3: {"tiemporecargaponer": 16, "tiempomirecargaponer": 12},
+    1: {"tiemporecargaponer": 26, "tiempomirecargaponer": 10},
+    2: {"tiemporecargaponer": 24, "tiempomirecargaponer": 10},
+    3: {"tiemporecargaponer": 20, "tiempomirecargaponer": 10},
     4: {"tiemporecargaponer": 14, "tiempomirecargaponer": 16, "porcentiemrecargamisil": 40,
         "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 17, "porcentiemduralaser": 4},
     5: {"tiemporecargaponer": 15, "tiempomirecargaponer": 12, "porcentiemrecargamisil": 40,
