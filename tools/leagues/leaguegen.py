@@ -39,9 +39,9 @@ BASE = {
     1: {"tiemporecargaponer": 26, "tiempomirecargaponer": 10},
     2: {"tiemporecargaponer": 24, "tiempomirecargaponer": 10},
     3: {"tiemporecargaponer": 20, "tiempomirecargaponer": 10},
-    4: {"tiemporecargaponer": 14, "tiempomirecargaponer": 16, "porcentiemrecargamisil": 40,
-        "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 17, "porcentiemduralaser": 4},
-    5: {"tiemporecargaponer": 15, "tiempomirecargaponer": 12, "porcentiemrecargamisil": 40,
+    4: {"tiemporecargaponer": 18, "tiempomirecargaponer": 16, "porcentiemrecargamisil": 40,
+        "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 20, "porcentiemduralaser": 4},
+    5: {"tiemporecargaponer": 18, "tiempomirecargaponer": 12, "porcentiemrecargamisil": 40,
         "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 17, "porcentiemduralaser": 4},
 }
 
