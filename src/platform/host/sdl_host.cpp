@@ -9,6 +9,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
+#include "platform/host/startup_times.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/input/sdl_haptic.h"
@@ -20,10 +21,6 @@
 namespace kb {
 
 namespace {
-
-// When the program began, as near as the host can tell (its static data are made before main),
-// for the start-up line on standard error.
-const std::chrono::steady_clock::time_point g_program_start = std::chrono::steady_clock::now();
 
 struct Window {
   SDL_Window* window = nullptr;
@@ -99,6 +96,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     log_error("cannot start the video system: ", SDL_GetError());
     return 1;
   }
+  startup_mark("SDL");
   Window win;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -109,6 +107,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     SDL_Quit();
     return 1;
   }
+  startup_mark("window");
   std::string error;
   auto target = RenderTarget::for_window(win.window, &error);
   if (!target) {
@@ -117,12 +116,14 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     SDL_Quit();
     return 1;
   }
+  startup_mark("renderer");
   const bool vsync = target->vsync();
   auto& render = world.system<RenderSystem>();
   world.system<UiSystem>();
   auto& input = world.system<InputSystem>();
   render.set_assets_dir(opt.assets_dir);
   if (!render.load_sprites(&error)) log_error(error);
+  startup_mark("sprite files");
   render.set_target(std::move(target));
   render.set_draw_every_frame(true);
   render.set_quick_first_frame(true);
@@ -145,6 +146,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
       log_warn(error, "; the game plays silently");
   }
   audio.start_making_clips();  // ready long before the first sound, while the art rasterises
+  startup_mark("audio");
   if (!opt.input_script.empty()) {
     auto script = InputScript::load_file(opt.input_script, &error);
     if (!script) {
@@ -258,7 +260,8 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     if (shot_due) render.request_redraw();  // the shot reads what this frame draws
     double step = frame == 1 ? period : dt;
     if (hooks.frame_seconds) step = hooks.frame_seconds(step);
-    world.frame(step);                            // drawing happens inside the frame
+    world.frame(step);  // drawing happens inside the frame
+    if (!first_shown) startup_mark("first frame");
     if (world.quit_requested()) running = false;  // the game's own quit button
 
     if (shot_due && !render.target()->save_png(opt.screenshot_path, &error)) {
@@ -270,11 +273,9 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
       render.target()->present();
       if (!first_shown) {
         first_shown = true;
-        log_info("first frame drawn ",
-                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                           g_program_start)
-                     .count(),
-                 " ms after start");
+        startup_mark("present");
+        log_info("first frame drawn ", static_cast<long>(startup_ms()), " ms after start (",
+                 startup_phases(), ")");
       }
     }
     if (hooks.after_frame) hooks.after_frame(frame);

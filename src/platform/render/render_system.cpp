@@ -148,7 +148,29 @@ void RenderSystem::first_frame_art(float density, float ui) {
            " ms; the other ", sprites_.size() - count, " follow");
 }
 
+void RenderSystem::fill_with_shown_art() {
+  const float density = std::min(height_ / closest_view_height_, 1024.0f);
+  const float ui = ui_scale();
+  shown_art_.resize(sprites_.size(), 0);
+  if (!sprites_.rasterised() || std::fabs(density - sprites_.world_density()) >= 0.01f * density ||
+      std::fabs(ui - sprites_.ui_scale()) >= 0.01f * ui)
+    sprites_.rasterise_only(density, ui, shown_art_);
+  sprites_.record_lookups(true);
+  fill_list();
+  sprites_.record_lookups(false);
+  if (!sprites_.looked_up_placeholder()) return;
+  const std::vector<char>& seen = sprites_.looked_up();
+  for (std::size_t i = 0; i < seen.size() && i < shown_art_.size(); ++i)
+    if (seen[i]) shown_art_[i] = 1;
+  sprites_.rasterise_only(density, ui, shown_art_);
+  fill_list();
+}
+
 const DrawList& RenderSystem::build_frame() {
+  if (shown_art_only_) {
+    fill_with_shown_art();
+    return list_;
+  }
   ensure_atlas();
   if (!sprites_.rasterising()) {
     fill_list();

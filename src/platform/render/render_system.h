@@ -76,6 +76,9 @@ class RenderSystem : public WorldSystem {
   // A window's first frame shows as soon as the sprites it draws are rasterised; the rest of the
   // art follows on other threads, and a frame that would show a sprite not drawn yet waits for it.
   void set_quick_first_frame(bool on) { quick_first_frame_ = on; }
+  // Only the sprites frames show are rasterised, when they are first shown, and the whole atlas
+  // never: for off-screen runs that draw a screenshot or two.
+  void set_shown_art_only(bool on) { shown_art_only_ = on; }
   double last_atlas_ms() const { return last_atlas_ms_; }
 
   // --- cameras: the main camera is the first active one tagged "MainCamera", else the first.
@@ -130,6 +133,9 @@ class RenderSystem : public WorldSystem {
   bool frame_drawn_ = false;
   bool redraw_ = true;
   bool quick_first_frame_ = false;
+  bool shown_art_only_ = false;
+  std::vector<char> shown_art_;  // by sprite: rasterised for a frame that showed it
+  void fill_with_shown_art();
   // What the target holds now, to tell an unchanged frame.
   std::vector<DrawQuad> drawn_quads_;
   std::uint64_t drawn_atlas_ = 0, drawn_texts_ = 0;

@@ -34,6 +34,14 @@ std::string find_font_file(bool bold) {
   std::lock_guard<std::mutex> guard(lock);
   std::string& found = cached[bold ? 1 : 0];
   if (!found.empty()) return found;
+  // The game's own font package puts it here; asking fontconfig means reading every font on the
+  // system (a tenth of a second or more), so it is asked only when the file is elsewhere.
+  const char* packaged = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                              : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (SDL_RWops* f = SDL_RWFromFile(packaged, "rb")) {
+    SDL_RWclose(f);
+    return found = packaged;
+  }
   if (FcConfig* config = FcInitLoadConfigAndFonts()) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(
         bold ? "DejaVu Sans:weight=bold" : "DejaVu Sans:weight=regular"));
@@ -51,9 +59,7 @@ std::string find_font_file(bool bold) {
     }
     FcConfigDestroy(config);
   }
-  if (found.empty())
-    found = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-                 : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (found.empty()) found = packaged;
   return found;
 }
 
@@ -65,6 +71,7 @@ struct RenderTarget::Impl {
   bool vsync = false;
   int w = 0, h = 0;
   std::vector<SDL_Texture*> pages;
+  std::vector<std::pair<int, int>> page_sizes;  // pages are as tall as what they hold
   std::uint64_t pages_generation = 0;
 
   bool ttf_ok = false;
@@ -124,7 +131,8 @@ struct RenderTarget::Impl {
   SDL_Texture* texture_of(int id, int* tw, int* th) {
     if (id >= 0) {
       if (id >= static_cast<int>(pages.size())) return nullptr;
-      *tw = *th = SpriteLibrary::kPageSize;
+      *tw = page_sizes[static_cast<std::size_t>(id)].first;
+      *th = page_sizes[static_cast<std::size_t>(id)].second;
       return pages[static_cast<std::size_t>(id)];
     }
     std::size_t slot = static_cast<std::size_t>(-id - 1);
@@ -137,7 +145,9 @@ struct RenderTarget::Impl {
     if (pages_generation == lib.generation()) return;
     for (auto* t : pages) SDL_DestroyTexture(t);
     pages.clear();
+    page_sizes.clear();
     for (const AtlasPage& p : lib.pages()) {
+      page_sizes.emplace_back(p.width, p.height);
       SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
                                          SDL_TEXTUREACCESS_STATIC, p.width, p.height);
       if (!t) {
