@@ -92,6 +92,16 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The software renderer asked for draws straight into the window: without this SDL starts
+  // OpenGL (a tenth of a second on a machine without a graphics card) to copy its frames.
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+      driver && SDL_strcasecmp(driver, "software") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The sprite files are read while the video system and the window start.
+  auto& render = world.system<RenderSystem>();
+  world.system<UiSystem>();  // the interface draws into the first frame's art too
+  render.set_assets_dir(opt.assets_dir);
+  render.start_loading_sprites();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     log_error("cannot start the video system: ", SDL_GetError());
     return 1;
@@ -108,6 +118,12 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     return 1;
   }
   startup_mark("window");
+  {
+    int w = opt.width, h = opt.height;
+    SDL_GetWindowSizeInPixels(win.window, &w, &h);
+    render.prepare_first_frame(w, h);  // its art is rasterised while the renderer starts
+  }
+  startup_mark("first frame's art");
   std::string error;
   auto target = RenderTarget::for_window(win.window, &error);
   if (!target) {
@@ -118,15 +134,9 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
   }
   startup_mark("renderer");
   const bool vsync = target->vsync();
-  auto& render = world.system<RenderSystem>();
-  world.system<UiSystem>();
   auto& input = world.system<InputSystem>();
-  render.set_assets_dir(opt.assets_dir);
-  if (!render.load_sprites(&error)) log_error(error);
-  startup_mark("sprite files");
   render.set_target(std::move(target));
   render.set_draw_every_frame(true);
-  render.set_quick_first_frame(true);
   auto refresh_size = [&] {
     SDL_GetWindowSize(win.window, &win.points_w, &win.points_h);
     render.target()->refresh_size();
@@ -145,7 +155,6 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     else
       log_warn(error, "; the game plays silently");
   }
-  audio.start_making_clips();  // ready long before the first sound, while the art rasterises
   startup_mark("audio");
   if (!opt.input_script.empty()) {
     auto script = InputScript::load_file(opt.input_script, &error);
@@ -274,6 +283,8 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
       if (!first_shown) {
         first_shown = true;
         startup_mark("present");
+        // Made after the first frame, beside the rest of the art, long before the first sound.
+        audio.start_making_clips();
         log_info("first frame drawn ", static_cast<long>(startup_ms()), " ms after start (",
                  startup_phases(), ")");
       }

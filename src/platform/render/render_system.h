@@ -3,6 +3,7 @@
 // hands it to the render target (window or off-screen). Without a target (headless runs that
 // take no screenshot) nothing is rasterised and drawing costs nothing.
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,12 +66,21 @@ class RenderSystem : public WorldSystem {
   float ui_scale() const;
 
   // --- art
-  SpriteLibrary& sprites() { return sprites_; }
+  SpriteLibrary& sprites() {
+    finish_loading_sprites();
+    return sprites_;
+  }
   // The assets folder (holding sprites/); empty: "assets" in the working folder.
   void set_assets_dir(std::string dir) { assets_dir_ = std::move(dir); }
   const std::string& assets_dir() const { return assets_dir_; }
   // Loads the sprites (once). Returns false with a message when the folder is missing.
   bool load_sprites(std::string* error);
+  // Reads the sprite files on a thread of their own (while the window opens); load_sprites() or
+  // the first look at the sprites waits for them.
+  void start_loading_sprites();
+  // A window's first frame, made before its renderer exists: sees which sprites the frame at
+  // that size shows and rasterises them on another thread while the renderer starts.
+  void prepare_first_frame(int width, int height);
   // Rasterises the atlases now if the screen needs another density (also done before drawing).
   void ensure_atlas();
   // A window's first frame shows as soon as the sprites it draws are rasterised; the rest of the
@@ -129,11 +139,14 @@ class RenderSystem : public WorldSystem {
   int width_ = 1280, height_ = 720;
   float closest_view_height_ = 6.0f;
   bool sprites_loaded_ = false;
+  std::future<std::string> sprites_loading_;  // the error, empty when read
+  void finish_loading_sprites();
   bool draw_every_frame_ = true;
   bool frame_drawn_ = false;
   bool redraw_ = true;
   bool quick_first_frame_ = false;
   bool shown_art_only_ = false;
+  bool whole_atlas_due_ = false;
   std::vector<char> shown_art_;  // by sprite: rasterised for a frame that showed it
   void fill_with_shown_art();
   // What the target holds now, to tell an unchanged frame.

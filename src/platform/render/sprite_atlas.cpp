@@ -429,6 +429,16 @@ void SpriteLibrary::start_rasterise(float world_density, float ui_scale) {
   });
 }
 
+void SpriteLibrary::start_rasterise_only(float world_density, float ui_scale,
+                                         std::vector<char> only) {
+  if (pending_.valid()) pending_.wait();
+  pending_version_ = sources_version_;
+  pending_ = std::async(std::launch::async,
+                        [sources = sources_, world_density, ui_scale, only = std::move(only)] {
+                          return build(sources, world_density, ui_scale, &only);
+                        });
+}
+
 bool SpriteLibrary::finish_rasterise(bool wait) {
   if (!pending_.valid()) return false;
   if (!wait && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
