@@ -129,7 +129,6 @@ int run_headless(const AppOptions& opt, const Services& services) {
     world.frame(kFrame);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (f == 1) finish_loading_content();  // read beside the boot scene's first frame
     busy += ms;
     if (ms > worst) worst = ms;
     const PhysicsWorld* physics = world.find_system<PhysicsWorld>();
@@ -154,6 +153,7 @@ int run_headless(const AppOptions& opt, const Services& services) {
       busy = worst = step_busy = 0.0;
     }
     if (!shot_taken && f == shot_frame && !take_shot()) return 1;
+    if (f == 1) finish_loading_content();  // read beside the boot scene's first frame
     if (world.quit_requested()) break;
   }
   if (!shot_taken && !take_shot()) return 1;  // the game quit before the chosen frame
