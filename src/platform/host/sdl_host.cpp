@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/host/frame_timings.h"
 #include "platform/host/host.h"
 #include "platform/host/startup_times.h"
 #include "platform/input/input_script.h"
@@ -168,6 +170,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     input.set_script(std::move(script));
   }
 
+  FrameTimings* timings = opt.frame_timings ? &world.system<FrameTimings>() : nullptr;
   const double period = display_period(win.window);
   auto last = std::chrono::steady_clock::now();
   bool running = true, mouse_down = false, paused_by_window = false, first_shown = false;
@@ -278,8 +281,9 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
       status = 1;
     }
     // A frame that shows what the last one showed is not presented again.
+    if (render.frame_drawn()) render.target()->present();
+    if (timings) timings->presented(render.frame_drawn());
     if (render.frame_drawn()) {
-      render.target()->present();
       if (!first_shown) {
         first_shown = true;
         startup_mark("present");
@@ -304,6 +308,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     }
   }
 
+  if (timings) std::fputs(timings->report(render.target()->name()).c_str(), stderr);
   // The window goes first, so the game is gone from the screen at once; nothing after this waits
   // for a device.
   render.set_target(nullptr);

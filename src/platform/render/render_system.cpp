@@ -242,7 +242,19 @@ const DrawList& RenderSystem::build_frame() {
   return list_;
 }
 
+namespace {
+
+double ms_since(std::chrono::steady_clock::time_point& t) {
+  const auto now = std::chrono::steady_clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(now - t).count();
+  t = now;
+  return ms;
+}
+
+}  // namespace
+
 void RenderSystem::fill_list() {
+  auto clock = std::chrono::steady_clock::now();
   list_.clear();
   ViewMapping view{{0, 0}, height_ / 10.0f, width_ * 0.5f, height_ * 0.5f};
   if (Camera* cam = main_camera()) {
@@ -312,6 +324,7 @@ void RenderSystem::fill_list() {
       }
   }
 
+  times_.sprites = ms_since(clock);
   const int white = sprites_.find(SpriteLibrary::kWhite);
   for (LineRenderer* l : line_renderers.items()) {
     if (!l->enabled || l->width <= 0) continue;
@@ -347,6 +360,7 @@ void RenderSystem::fill_list() {
     }
   }
 
+  times_.lines = ms_since(clock);
   for (ParticleEmitter* e : emitters.items()) {
     if (!e->enabled || e->live_particles() == 0) continue;
     int idx = sprites_.find(e->sprite);
@@ -373,13 +387,19 @@ void RenderSystem::fill_list() {
     }
   }
 
+  times_.particles = ms_since(clock);
   DrawContext ctx{list_, sprites_, text(), width_, height_};
   for (auto& source : layer_sources_) source(ctx);
+  times_.interface = ms_since(clock);
   list_.sort();
+  times_.sort = ms_since(clock);
+  times_.quads = list_.size();
 }
 
 void RenderSystem::render_list() {
+  auto clock = std::chrono::steady_clock::now();
   target_->render(list_, sprites_, clear_color);
+  times_.submit = ms_since(clock);
   drawn_quads_ = list_.quads();
   drawn_atlas_ = sprites_.generation();
   drawn_texts_ = target_->text_generation();
@@ -395,6 +415,7 @@ void RenderSystem::render_frame() {
 
 void RenderSystem::draw() {
   frame_drawn_ = false;
+  times_ = {};
   if (!target_ || !draw_every_frame_) return;
   build_frame();
   const bool same = !redraw_ && drawn_w_ == width_ && drawn_h_ == height_ &&
@@ -404,6 +425,7 @@ void RenderSystem::draw() {
   if (same) return;
   render_list();
   frame_drawn_ = true;
+  times_.drawn = true;
 }
 
 void RenderSystem::end_frame() {

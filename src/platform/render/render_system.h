@@ -47,6 +47,14 @@ class Roster {
   std::vector<int*> slots_;
 };
 
+// Where the last drawn frame's drawing went, in milliseconds: the world's sprites, lines and
+// particles, the interface (and other screen layers), the sort, then the target's own work.
+struct DrawTimes {
+  double sprites = 0, lines = 0, particles = 0, interface = 0, sort = 0, submit = 0;
+  std::size_t quads = 0;
+  bool drawn = false;  // false: the frame showed what the last one showed and was not drawn
+};
+
 class RenderSystem : public WorldSystem {
  public:
   explicit RenderSystem(World& world);
@@ -112,6 +120,7 @@ class RenderSystem : public WorldSystem {
   // The next frame is drawn whatever it shows (the window was uncovered, a screenshot is due).
   void request_redraw() { redraw_ = true; }
   const DrawList& last_list() const { return list_; }
+  const DrawTimes& draw_times() const { return times_; }
 
   // Sources of screen-space layers (the interface). Called after the world's quads are added.
   using LayerSource = std::function<void(DrawContext&)>;
@@ -135,6 +144,7 @@ class RenderSystem : public WorldSystem {
   std::string assets_dir_;
   std::unique_ptr<RenderTarget> target_;
   DrawList list_;
+  DrawTimes times_;
   std::vector<LayerSource> layer_sources_;
   int width_ = 1280, height_ = 720;
   float closest_view_height_ = 6.0f;

@@ -213,6 +213,10 @@ int RenderTarget::height() const {
 bool RenderTarget::software() const {
   return impl_->software;
 }
+std::string RenderTarget::name() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
 bool RenderTarget::vsync() const {
   return impl_->vsync;
 }
