@@ -90,6 +90,13 @@ struct RenderTarget::Impl {
   std::uint64_t text_generation = 0;
 
   Batches batches;
+  // Software targets keep the world's backdrop (what is drawn behind sorting order 0) as one
+  // picture while it shows the same as last frame: a still camera costs one copy for it.
+  SDL_Texture* backdrop = nullptr;
+  std::vector<DrawQuad> kept, last_backdrop;  // what the picture holds; the last backdrop
+  std::uint64_t backdrop_pages = 0;
+  int backdrop_w = 0, backdrop_h = 0;
+  Color backdrop_clear{};
 
   ~Impl() {
     for (auto* t : pages) SDL_DestroyTexture(t);
@@ -97,6 +104,7 @@ struct RenderTarget::Impl {
       if (e.tex) SDL_DestroyTexture(e.tex);
     for (auto& set : fonts)
       for (auto& [size, f] : set) TTF_CloseFont(f);
+    if (backdrop) SDL_DestroyTexture(backdrop);
     if (ttf_ok) TTF_Quit();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -139,6 +147,64 @@ struct RenderTarget::Impl {
     if (slot >= texts.size() || !texts[slot].tex) return nullptr;
     *tw = texts[slot].w, *th = texts[slot].h;
     return texts[slot].tex;
+  }
+
+  void copy_quads(const std::vector<DrawQuad>& quads, std::size_t from, std::size_t to) {
+    int current = 0x7fffffff, tw = 1, th = 1;
+    SDL_Texture* tex = nullptr;
+    for (std::size_t i = from; i < to; ++i) {
+      const DrawQuad& q = quads[i];
+      if (q.texture != current) current = q.texture, tex = texture_of(q.texture, &tw, &th);
+      if (!tex) continue;
+      SDL_SetTextureColorMod(tex, q.r, q.g, q.b);
+      SDL_SetTextureAlphaMod(tex, q.a);
+      SDL_Rect src{static_cast<int>(std::lround(q.sx)), static_cast<int>(std::lround(q.sy)),
+                   std::max(1, static_cast<int>(std::lround(q.sw))),
+                   std::max(1, static_cast<int>(std::lround(q.sh)))};
+      SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
+      SDL_RenderCopyExF(renderer, tex, &src, &dst, q.angle, nullptr,
+                        static_cast<SDL_RendererFlip>(q.flip));
+    }
+  }
+
+  // Draws the backdrop: the world's quads below sorting order 0, first in the sorted list. The
+  // part of it that showed the same in the last frame (the sky behind drifting clouds, the whole
+  // of it under a still camera) is kept as one picture and copied; returns the first quad left to
+  // draw. A renderer without target textures draws everything as it is.
+  std::size_t draw_backdrop(const DrawList& list, std::uint64_t pages_now, Color clear) {
+    const auto& quads = list.quads();
+    std::size_t n = 0;
+    while (n < quads.size() && quads[n].layer == 0 && quads[n].order < 0) ++n;
+    std::size_t still = 0;  // how much of the backdrop the last frame showed the same
+    while (still < n && still < last_backdrop.size() && quads[still] == last_backdrop[still])
+      ++still;
+    last_backdrop.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(n));
+    if (backdrop_pages != pages_now || !(backdrop_clear == clear) || backdrop_w != w ||
+        backdrop_h != h)
+      kept.clear();
+    if (still == 0) return 0;
+    const bool kept_fits =
+        !kept.empty() && kept.size() <= n && std::equal(kept.begin(), kept.end(), quads.begin());
+    if (!kept_fits || kept.size() != still) {
+      if (!backdrop || backdrop_w != w || backdrop_h != h) {
+        if (backdrop) SDL_DestroyTexture(backdrop);
+        backdrop =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdrop_w = w, backdrop_h = h;
+        if (!backdrop) return 0;
+        SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+      }
+      if (SDL_SetRenderTarget(renderer, backdrop) != 0) return 0;
+      SDL_SetRenderDrawColor(renderer, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), 255);
+      SDL_RenderClear(renderer);
+      copy_quads(quads, 0, still);
+      SDL_SetRenderTarget(renderer, nullptr);
+      kept.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(still));
+      backdrop_pages = pages_now;
+      backdrop_clear = clear;
+    }
+    SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
+    return kept.size();
   }
 
   void upload_pages(const SpriteLibrary& lib) {
@@ -232,20 +298,8 @@ void RenderTarget::render(const DrawList& list, const SpriteLibrary& sprites, Co
   SDL_RenderClear(m.renderer);
   if (m.software) {
     // The software renderer filters copies but not triangles: each quad goes as a copy.
-    int current = 0x7fffffff, tw = 1, th = 1;
-    SDL_Texture* tex = nullptr;
-    for (const DrawQuad& q : list.quads()) {
-      if (q.texture != current) current = q.texture, tex = m.texture_of(q.texture, &tw, &th);
-      if (!tex) continue;
-      SDL_SetTextureColorMod(tex, q.r, q.g, q.b);
-      SDL_SetTextureAlphaMod(tex, q.a);
-      SDL_Rect src{static_cast<int>(std::lround(q.sx)), static_cast<int>(std::lround(q.sy)),
-                   std::max(1, static_cast<int>(std::lround(q.sw))),
-                   std::max(1, static_cast<int>(std::lround(q.sh)))};
-      SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
-      SDL_RenderCopyExF(m.renderer, tex, &src, &dst, q.angle, nullptr,
-                        static_cast<SDL_RendererFlip>(q.flip));
-    }
+    const std::size_t first = m.draw_backdrop(list, sprites.generation(), clear);
+    m.copy_quads(list.quads(), first, list.size());
   } else {
     build_batches(
         list, [&](int id, int* w, int* h) { return m.texture_of(id, w, h) != nullptr; }, m.batches);

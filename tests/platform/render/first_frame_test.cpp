@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
+#include "platform/render/render_target.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace kb {
@@ -62,6 +63,55 @@ TEST(FirstFrame, OffScreenRunsRasteriseOnlyWhatTheyShow) {
   EXPECT_GT(s.frame("wood_plank").w, 100);  // still drawn after the atlas was made again
   EXPECT_TRUE(s.render.sprites().partial());
   EXPECT_FALSE(s.render.sprites().rasterising());
+}
+
+// The software renderer keeps the part of the world's backdrop that did not change as one
+// picture: a backdrop that moves, or one that comes back, is drawn as it is now, never stale.
+TEST(SoftwareBackdrop, AKeptBackdropNeverShowsAStaleFrame) {
+  SpriteLibrary lib;
+  std::string error;
+  ASSERT_TRUE(lib.add_svg("block",
+                          "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                          "<rect width='100' height='100' fill='#FF0000'/></svg>",
+                          false, &error))
+      << error;
+  lib.rasterise(100, 1);
+  const SpriteFrame& f = lib.frame(lib.find("block"));
+  auto target = RenderTarget::offscreen(64, 32, &error);
+  ASSERT_TRUE(target) << error;
+  auto block_at = [&](float x, int order) {
+    DrawQuad q;
+    q.order = order, q.texture = f.page, q.cx = x, q.cy = 16, q.w = q.h = 8;
+    q.sx = static_cast<float>(f.x), q.sy = static_cast<float>(f.y);
+    q.sw = static_cast<float>(f.w), q.sh = static_cast<float>(f.h);
+    return q;
+  };
+  auto red_at = [&](const std::vector<DrawQuad>& quads, int x) {
+    DrawList list;
+    for (const DrawQuad& q : quads) list.add() = q;
+    target->render(list, lib, Color::hex(0x0000FF));
+    std::vector<std::uint8_t> rgb;
+    int w = 0, h = 0;
+    EXPECT_TRUE(target->read_pixels(rgb, &w, &h));
+    return rgb[(16 * static_cast<std::size_t>(w) + x) * 3] > 200;
+  };
+  const std::vector<DrawQuad> still{block_at(10, -10), block_at(30, -5), block_at(50, 0)};
+  for (int frame = 0; frame < 3; ++frame) {  // drawn, then kept, then from the picture
+    SCOPED_TRACE(frame);
+    EXPECT_TRUE(red_at(still, 10));
+    EXPECT_TRUE(red_at(still, 30));
+    EXPECT_TRUE(red_at(still, 50));
+  }
+  std::vector<DrawQuad> moved = still;
+  moved[1] = block_at(40, -5);  // the second backdrop quad moves
+  EXPECT_TRUE(red_at(moved, 10));
+  EXPECT_FALSE(red_at(moved, 30));
+  EXPECT_TRUE(red_at(moved, 40));
+  moved[0] = block_at(20, -10);  // then the first
+  EXPECT_FALSE(red_at(moved, 10));
+  EXPECT_TRUE(red_at(moved, 20));
+  EXPECT_TRUE(red_at(still, 10));  // and back
+  EXPECT_FALSE(red_at(still, 40));
 }
 
 }  // namespace
