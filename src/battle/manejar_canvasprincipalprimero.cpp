@@ -1,5 +1,6 @@
 #include "battle/manejar_canvasprincipalprimero.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/battle_rules.h"
@@ -20,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/text.h"
 #include "scenery/pinch_zoom.h"
 #include "weapons/manejarcanomesconcanvaspropio.h"
@@ -487,6 +489,8 @@ void manejarCanvasprincipalprimero::show_stars() {
   for (int i = 0; i < 3; ++i)
     if (auto* img = star_images[static_cast<std::size_t>(i)].get())
       img->sprite = i < estees ? star_sprite : star_empty_sprite;
+  if (auto* t = stars_text.get())
+    t->text = tr(world(), "map.stars_total", {std::to_string(std::clamp(estees, 0, 3)), "3"});
 }
 
 void manejarCanvasprincipalprimero::hemosperdido() {
