@@ -14,6 +14,7 @@
 #include "levels/creadordebatallasniveldedesgaste.h"
 #include "levels/instacciadordemontanas.h"
 #include "menus/controlador_menu.h"
+#include "menus/paginas_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
@@ -39,8 +40,9 @@ void show_of(const Ref<C>& c, bool shown) {
 void write(const Ref<Text>& t, const std::string& s) {
   if (auto* x = t.get()) x->text = s;
 }
+// Gold and counts in the chosen language's form ("12,500" / "12.500"), as the menus write them.
 void write(const Ref<Text>& t, std::int32_t n) {
-  write(t, std::to_string(n));
+  if (auto* x = t.get()) x->text = texto_oro(x->world(), n);
 }
 }  // namespace
 
@@ -387,7 +389,7 @@ void manejarCanvasprincipalprimero::video_offer(bool won) {
   auto* video = controlrewar.get();
   if (!video || !video->seguseacargado) return;
   video->orodoblar = oroakibatallapremio;
-  const std::string amount = "+" + std::to_string(oroakibatallapremio);
+  const std::string amount = "+" + texto_oro(world(), oroakibatallapremio);
   if (won) {
     show(botonniveles, true);
     show(botonsinniveles, true);
