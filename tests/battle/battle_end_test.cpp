@@ -247,6 +247,7 @@ TEST_F(BattleEnd, AWonLeagueLevelOpensTheNextAndIsRatedByThePiecesDestroyed) {
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(c.star_images[static_cast<std::size_t>(i)].get()->sprite,
                 i < s.stars ? c.star_sprite : c.star_empty_sprite);
+    EXPECT_EQ(text(c.stars_text), std::to_string(s.stars) + " of 3 stars");  // and in words
     ++level;
   }
   EXPECT_EQ(store().dificilnivelganar, 5);
