@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/vocabulary.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -52,6 +53,8 @@ PlayerSettings read_player_settings(World& world) {
   p.text_size = choice_value(s, P::kTextSizeKey, P::kTextSizes, 0);
   p.reduced_motion = choice_value(s, P::kReducedMotionKey, 2, 0) == 1;
   p.screen_shake = choice_value(s, P::kScreenShakeKey, 2, 1) == 1;
+  p.guided_battle_seen = choice_value(s, P::kGuidedBattleKey, 2, 0) == 1;
+  p.one_button_aim = choice_value(s, P::kOneButtonAimKey, 2, 0) == 1;
   return p;
 }
 
@@ -66,6 +69,19 @@ void apply_player_settings(World& world) {
 
 bool reduced_motion(World& world) {
   return read_player_settings(world).reduced_motion;
+}
+
+bool one_button_aim(World& world) {
+  return read_player_settings(world).one_button_aim;
+}
+
+const char* first_scene(World& world) {
+  return read_player_settings(world).guided_battle_seen ? escenas::kMenuPrincipal
+                                                        : escenas::kBatallaGuiada;
+}
+
+void mark_guided_battle_seen(World& world) {
+  settings(world).set_int(PlayerSettings::kGuidedBattleKey, 1);
 }
 
 }  // namespace kb

@@ -160,6 +160,9 @@ void build_how_to_play(World& world) {
     t.align_x = 0;
     t.align_y = 1;
   }
+  // The guided first battle, played again whenever the player likes.
+  button(*p.bar, "BotonBatallaGuiada", tr(world, "howto.guide"), {-200, 0}, {380, 104}, *p.menu,
+         method_name<&ControladorMenu::BotonBatallaGuiada>(), "menu_swords", kGreen, {1.0f, 0.5f});
 }
 
 // A gold tick in the corner of a choice button: the choice that holds.
@@ -260,7 +263,7 @@ void build_settings(World& world) {
   auto& page = p.menu_object->add<PaginaAjustes>();
   using PA = PaginaAjustes;
   // The sound: the master volume here, the whole mix in the mixer.
-  const float rows[5] = {300, 150, 0, -150, -300};
+  const float rows[6] = {320, 192, 64, -64, -192, -320};
   settings_row_label(world, panel, "Volumen", "icon_sound", "settings.volume", rows[0]);
   page.volumen = &volume_slider(panel, page, "Volumen", {kControlX + 140, rows[0]}, 280,
                                 method_name<&PA::cambiarvolumen>(), &page.textovolumen);
@@ -293,6 +296,12 @@ void build_settings(World& world) {
                                 method_name<&PA::sacudidasi>());
   page.marcasacudidano = shake.first;
   page.marcasacudidasi = shake.second;
+  settings_row_label(world, panel, "UnBoton", "menu_one_button", "settings.one_button", rows[5]);
+  auto one = settings_choices(world, panel, page, "UnBoton", rows[5], tr(world, "settings.off"),
+                              method_name<&PA::unbotonno>(), tr(world, "settings.on"),
+                              method_name<&PA::unbotonsi>());
+  page.marcaunbotonno = one.first;
+  page.marcaunbotonsi = one.second;
   build_mixer(world, page);
 }
 
