@@ -135,6 +135,7 @@ void GuidedBattle::watch_shots() {
       shots_ += fired;
       // The shot left with what was selected before it (an emptied kind falls back at once).
       if (kinds_before_[i] > 0) special_shots_ += fired;
+      if (kinds_before_[i] == kLessonKind) lent_ = false;  // the lent bomb is spent
     }
     shots_before_[i] = l->shots_fired;
     kinds_before_[i] = l->selected_kind();
