@@ -76,6 +76,8 @@ void OneButtonAim::sweep(M& m, float dt) {
     direction_ = 1.0f;
   }
   s->set_value(v);
+  // The barrel follows in this frame, whichever of the two ran first.
+  if (phase_ == Phase::Angle) m.mandarangulo();
 }
 
 void OneButtonAim::on_frame() {
