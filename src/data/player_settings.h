@@ -15,7 +15,8 @@ struct PlayerSettings {
   static constexpr const char* kTextSizeKey = "text_size";
   static constexpr const char* kReducedMotionKey = "reduced_motion";
   static constexpr const char* kScreenShakeKey = "screen_shake";
-  static constexpr const char* kGuidedBattleKey = "guided_battle";  // 1: the first run's guide was shown
+  static constexpr const char* kGuidedBattleKey =
+      "guided_battle";  // 1: the first run's guide was shown
   static constexpr const char* kOneButtonAimKey = "one_button_aim";
 
   static constexpr float kMasterDefault = 0.8f;

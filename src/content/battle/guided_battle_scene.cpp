@@ -64,22 +64,23 @@ void build_guide(World& world) {
   guide.canvas = &canvas;
 
   // The card hangs from the top, under the gold, the wind and the pause button.
-  constexpr Vec2 kCard{1240, 200};
+  constexpr Vec2 kCard{1240, 240};
   constexpr float kTop = -360;  // below the battle gold, the gold and the goal
   GameObject& card = make_panel(canvas, "TarjetaGuia", {-70, kTop}, kCard, {0.5f, 1.0f});
   card.get<UiRect>()->pivot = {0.5f, 1.0f};
   card.get<Image>()->raycast_target = false;
   guide.card = &card;
-  guide.counter =
-      &line(card, "Paso", "", {-kCard.x / 2 + 100, 52}, {160, 44}, 28, ui_style::kGold, true);
-  guide.prompt =
-      &line(card, "Texto", "", {70, 28}, {kCard.x - 200, 110}, 38, ui_style::kText, true);
-  guide.keys = &line(card, "Teclas", "", {70, -62}, {kCard.x - 200, 50}, 28, kMuted, false);
+  // The step on the top row, what to do in two lines under it, the keys' way at the bottom.
+  constexpr float kWide = kCard.x - 60;
+  guide.counter = &line(card, "Paso", "", {0, 92}, {kWide, 40}, 28, ui_style::kGold, true);
+  guide.counter.get()->align_x = 0;
+  guide.prompt = &line(card, "Texto", "", {0, 26}, {kWide, 96}, 38, ui_style::kText, true);
+  guide.keys = &line(card, "Teclas", "", {0, -74}, {kWide, 72}, 28, kMuted, false);
   guide.counter.get()->wrap = false;
   card.set_active(false);
 
   GameObject& skip = make_button(canvas, "BotonSaltarGuia", tr(world, "guide.skip"),
-                                 {kCard.x / 2 - 70 + 20 + 120, kTop - kCard.y / 2}, {240, 110}, {},
+                                 {kCard.x / 2 - 70 + 20 + 120, kTop - 55}, {240, 110}, {},
                                  ui_style::kButtonNeutral, {0.5f, 1.0f});
   skip.get<Button>()->bind(guide, method_name<&GuidedBattle::skip>());
   guide.skip_button = skip.get<Button>();

@@ -161,8 +161,8 @@ void build_how_to_play(World& world) {
     t.align_y = 1;
   }
   // The guided first battle, played again whenever the player likes.
-  button(*p.bar, "BotonBatallaGuiada", tr(world, "howto.guide"), {-200, 0}, {380, 104}, *p.menu,
-         method_name<&ControladorMenu::BotonBatallaGuiada>(), "menu_swords", kGreen, {1.0f, 0.5f});
+  button(*p.bar, "BotonBatallaGuiada", tr(world, "howto.guide"), {-200, 0}, {440, 104}, *p.menu,
+         method_name<&ControladorMenu::BotonBatallaGuiada>(), {}, kGreen, {1.0f, 0.5f});
 }
 
 // A gold tick in the corner of a choice button: the choice that holds.

@@ -21,17 +21,18 @@ void add_one_button_aim(GameObject& root) {
   aim.lienzo = &canvas;
   // The cannon's panel is 236 high at the screen's bottom margin; its fire buttons' column is
   // centred 636 right of the middle.
-  constexpr float kX = 720, kAbove = 236 + 16;
-  GameObject& b = make_button(canvas, "BotonUnBoton", tr(w, "aim.start"), {0, 0}, {280, 120}, {},
+  constexpr float kX = 730, kAbove = 236 + 16;
+  GameObject& b = make_button(canvas, "BotonUnBoton", tr(w, "aim.start"), {0, 0}, {300, 120}, {},
                               ui_style::kButtonDanger);
   panel_kit::place(b, {0.5f, panel_kit::kBottom}, {0.5f, 0.0f}, {kX, kAbove});
   b.get<Button>()->bind(aim, method_name<&OneButtonAim::pulsar>());
+  battle_ui::label_font(b, 44);
   aim.boton = b.get<Button>();
   if (GameObject* l = b.find_child("Label")) aim.etiqueta = l->get<Text>();
-  Text& hint = panel_kit::text(canvas, "PistaUnBoton", "", {0, 0}, {400, 84}, 28, ui_style::kText,
+  Text& hint = panel_kit::text(canvas, "PistaUnBoton", "", {0, 0}, {300, 120}, 28, ui_style::kText,
                                true, 0.5f, true);
   panel_kit::place(hint.game_object(), {0.5f, panel_kit::kBottom}, {0.5f, 0.0f},
-                   {kX, kAbove + 128});
+                   {kX, kAbove + 130});
   aim.pista = &hint;
   const char* labels[3] = {"aim.start", "aim.angle", "aim.force"};
   const char* hints[3] = {"aim.hint_start", "aim.hint_angle", "aim.hint_force"};
