@@ -15,6 +15,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/text.h"
@@ -121,8 +122,15 @@ void GuidedBattle::find_weapons() {
 }
 
 GuidedBattle::Panel* GuidedBattle::open_panel() const {
+  // A destroyed cannon fires nothing: its open panel counts as none.
   for (const Ref<Panel>& r : panels_)
-    if (Panel* p = r.get(); p && p->panel_open()) return p;
+    if (Panel* p = r.get(); p && p->panel_open() && p->arre1) return p;
+  return nullptr;
+}
+
+GuidedBattle::Panel* GuidedBattle::working_cannon() const {
+  for (const Ref<Panel>& r : panels_)
+    if (Panel* p = r.get(); p && p->arre1) return p;
   return nullptr;
 }
 
@@ -177,6 +185,12 @@ void GuidedBattle::advance() {
   const OneButtonAim* aim = nullptr;
   if (one_button_)
     if (GameObject* o = world().find_with_tag(tags::kCanvasbueno)) aim = o->get<OneButtonAim>();
+  // With every cannon destroyed the panel steps cannot be done: on to the camera.
+  if (step_ >= Step::OpenPanel && step_ <= Step::Special && !working_cannon()) {
+    go(Step::Zoom);
+    if (cam) camera_size_ = cam->orthographic_size;
+    return;
+  }
   switch (step_) {
     case Step::Waiting:
       // The interface comes a second after the castle; the cannons with it.
@@ -259,7 +273,8 @@ void GuidedBattle::on_frame() {
   show();
 }
 
-bool GuidedBattle::target(Vec2* at) {
+bool GuidedBattle::target(Vec2* at, bool* sideways) {
+  *sideways = false;
   auto* cv = canvas.get() ? canvas.get()->get<Canvas>() : nullptr;
   if (!cv) return false;
   Panel* open = open_panel();
@@ -273,7 +288,7 @@ bool GuidedBattle::target(Vec2* at) {
   // Without an open panel every panel step points back at the cannon.
   const bool needs_panel = step_ >= Step::Angle && step_ <= Step::Special;
   if (step_ == Step::OpenPanel || (needs_panel && !open)) {
-    Panel* p = panels_.empty() ? nullptr : panels_.front().get();
+    Panel* p = working_cannon();
     Camera* cam = world().system<RenderSystem>().main_camera();
     if (!p || !cam) return false;
     const Vec2 w = p->transform().position();
@@ -300,7 +315,16 @@ bool GuidedBattle::target(Vec2* at) {
     }
     case Step::Ammo: {
       GameObject* grid = open->objetomunicion.get();
-      if (grid && grid->active()) return ui_target(find_below(grid, "BotonPonerbomba4"));
+      if (grid && grid->active()) {
+        // From the left, so the arrow hides no other choice of the grid.
+        GameObject* cell = find_below(grid, "BotonPonerbomba4");
+        auto* r = cell && cell->active() ? cell->get<UiRect>() : nullptr;
+        if (!r) return false;
+        const UiBox& b = r->screen_box;
+        *at = cv->screen_to_canvas({b.x, b.y + b.h * 0.5f});
+        *sideways = true;
+        return true;
+      }
       return ui_target(find_below(open->objetocanvascanonespart.get(), "BotonMunicion"));
     }
     default:
@@ -311,19 +335,23 @@ bool GuidedBattle::target(Vec2* at) {
 void GuidedBattle::show() {
   const bool doing = step_ >= Step::OpenPanel && step_ <= Step::Pan;
   set_shown(canvas, step_ != Step::Over);
-  set_shown(card, doing);
+  // The open ammunition grid stands where the card does: the card waits until it closes.
+  const Panel* open = open_panel();
+  const bool grid_open = open && open->objetomunicion && open->objetomunicion.get()->active();
+  set_shown(card, doing && !grid_open);
   set_shown(done_card, step_ == Step::Done);
   set_shown(skip_button ? Ref<GameObject>(&skip_button.get()->game_object()) : Ref<GameObject>(),
             step_ != Step::Done);
   Vec2 at{};
-  const bool points = doing && target(&at);
+  bool sideways = false;
+  const bool points = doing && target(&at, &sideways);
   set_shown(arrow, points);
   set_shown(pinch, step_ == Step::Zoom);
   set_shown(pan, step_ == Step::Pan);
   if (!doing) return;
   // Before the panel is open, the panel steps first ask for it again.
   const bool needs_panel = step_ >= Step::Angle && step_ <= Step::Special;
-  const int index = (needs_panel && !open_panel()) ? 0 : static_cast<int>(step_) - 1;
+  const int index = (needs_panel && !open) ? 0 : static_cast<int>(step_) - 1;
   const StepText& t = kTexts[index];
   // With one-button aiming, aiming and the force are taps on its button.
   const bool by_taps = one_button_ && (step_ == Step::Angle || step_ == Step::Force) && index > 0;
@@ -339,7 +367,18 @@ void GuidedBattle::show() {
       clock_ += world().time().delta;
       // A gentle bob draws the eye; not with reduced motion.
       const float bob = still_ ? 0.0f : 10.0f * static_cast<float>(std::sin(clock_ * 6.0));
-      r->position = {at.x, at.y + 8.0f + bob};
+      auto* img = arrow.get()->get<Image>();
+      if (sideways) {
+        r->pivot = {1.0f, 0.5f};
+        r->size = {128, 96};
+        r->position = {at.x - 8.0f - bob, at.y};
+        if (img) img->sprite = "guide_arrow_right";
+      } else {
+        r->pivot = {0.5f, 0.0f};
+        r->size = {96, 128};
+        r->position = {at.x, at.y + 8.0f + bob};
+        if (img) img->sprite = "guide_arrow";
+      }
     }
 }
 

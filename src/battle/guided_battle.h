@@ -65,14 +65,16 @@ class GuidedBattle : public Component {
   using Panel = manejarcanomesconcanvaspropio;
   void find_weapons();
   Panel* open_panel() const;
+  Panel* working_cannon() const;  // the first cannon in action
   void go(Step s);
   void watch_shots();
   void advance();
   void hold_enemy();
   void give_back_bomb();
   void show();
-  // Where the arrow points (reference pixels of the guide's canvas), or nothing.
-  bool target(Vec2* at);
+  // Where the arrow's tip goes (reference pixels of the guide's canvas), or nothing; sideways:
+  // pointing right at it from its left.
+  bool target(Vec2* at, bool* sideways);
 
   Step step_ = Step::Waiting;
   std::vector<Ref<Panel>> panels_;

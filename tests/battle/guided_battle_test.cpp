@@ -125,6 +125,19 @@ TEST_F(GuidedBattleTest, TheEnemyHoldsItsFireUntilThePlayerHasFired) {
   EXPECT_GT(enemy_shots(), 0);
 }
 
+TEST_F(GuidedBattleTest, WithEveryCannonDestroyedTheLessonGoesOnToTheCamera) {
+  open_guide();
+  tap_cannon(panel(0));
+  ASSERT_EQ(step(), Step::Angle);
+  panel(0).desfer1();
+  frames(2);
+  EXPECT_EQ(step(), Step::Angle) << "another cannon can still do it";
+  EXPECT_EQ(text(guide().prompt), tr(*world_, "guide.open"));
+  for (Panel* p : panels()) p->desfer1();
+  frames(2);
+  EXPECT_EQ(step(), Step::Zoom);
+}
+
 TEST_F(GuidedBattleTest, SkipAndEscapeLeaveAtAnyStepAndGiveTheBombBack) {
   for (const bool escape : {false, true}) {
     SCOPED_TRACE(escape ? "escape" : "skip button");

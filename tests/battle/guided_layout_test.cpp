@@ -100,10 +100,14 @@ TEST_P(GuidedLayout, TheCardAndTheControlsStayClearAndEveryTextFits) {
   // The one-button control over the open panel, clear of it and of the ammunition grid.
   tap_cannon(panel(0));
   ASSERT_TRUE(open(0));
+  for (const char* mine : {"BotonUnBoton", "PistaUnBoton"})
+    EXPECT_FALSE(overlap(box(mine), box("TarjetaGuia"))) << mine;
+  // The open grid stands where the card does: the card steps aside.
   panel(0).objetomunicion.get()->set_active(true);
   frames(1);
+  EXPECT_FALSE(shown("TarjetaGuia"));
   touch_target("BotonUnBoton");
-  for (const char* other : {"Panel", "PanelMunicion", "TarjetaGuia"}) {
+  for (const char* other : {"Panel", "PanelMunicion"}) {
     EXPECT_FALSE(overlap(box("BotonUnBoton"), box(other))) << other;
     EXPECT_FALSE(overlap(box("PistaUnBoton"), box(other))) << other;
   }

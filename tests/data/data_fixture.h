@@ -18,7 +18,6 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/services/data_folder.h"
-#include "platform/services/settings.h"
 
 namespace kb::test {
 
@@ -53,8 +52,6 @@ class SaveFolderTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     services_.data_folder = std::make_shared<DataFolder>(dir_);
-    // A player who has had the first run's guided battle: the boot scene opens the main menu.
-    SettingsStore(settings_file(*services_.data_folder)).set_int("guided_battle", 1);
     set_log_sink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     register_all_content();
   }
