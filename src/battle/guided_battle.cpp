@@ -213,7 +213,8 @@ void GuidedBattle::advance() {
       if (open &&
           std::fabs(slider_value(open->sliderfuerzadisparocanon1) - start_value_) >= kForceChange &&
           (!aim || aim->phase() == OneButtonAim::Phase::Idle))
-        go(Step::Fire);
+        // A shot already on its way (the one button fires as it sets the force) is the fire.
+        go(shots_ > shots_at_step_ ? Step::Ammo : Step::Fire);
       break;
     case Step::Fire:
       if (shots_ > shots_at_step_) go(Step::Ammo);
@@ -295,8 +296,15 @@ bool GuidedBattle::target(Vec2* at, bool* sideways) {
     *at = cv->screen_to_canvas(cam->world_to_screen({w.x, w.y + 1.2f}));
     return true;
   }
-  if (one_button_ && (step_ == Step::Angle || step_ == Step::Force))
-    return ui_target(world().find("BotonUnBoton"));
+  if (one_button_ && (step_ == Step::Angle || step_ == Step::Force)) {
+    // From the left: the hint above the button stays readable.
+    GameObject* b = world().find("BotonUnBoton");
+    auto* r = b ? b->get<UiRect>() : nullptr;
+    if (!r) return false;
+    *at = cv->screen_to_canvas({r->screen_box.x, r->screen_box.y + r->screen_box.h * 0.5f});
+    *sideways = true;
+    return true;
+  }
   switch (step_) {
     case Step::Angle:
       return ui_target(open->sliderAngulocanon1 ? &open->sliderAngulocanon1.get()->game_object()

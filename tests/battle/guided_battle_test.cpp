@@ -125,6 +125,23 @@ TEST_F(GuidedBattleTest, TheEnemyHoldsItsFireUntilThePlayerHasFired) {
   EXPECT_GT(enemy_shots(), 0);
 }
 
+TEST_F(GuidedBattleTest, WithOneButtonAimingThreeTapsAimFireAndMoveOn) {
+  SettingsStore(settings_file(DataFolder(dir_))).set_int(PlayerSettings::kOneButtonAimKey, 1);
+  open_guide();
+  tap_cannon(panel(0));
+  ASSERT_EQ(step(), Step::Angle);
+  EXPECT_EQ(text(guide().prompt), tr(*world_, "guide.angle_one"));
+  touch("BotonUnBoton");
+  seconds(0.4);
+  EXPECT_EQ(step(), Step::Angle) << "not while the barrel still sweeps";
+  tap_at({960, 760});
+  ASSERT_EQ(step(), Step::Force);
+  seconds(0.4);
+  tap_at({960, 760});
+  frames(2);
+  EXPECT_EQ(step(), Step::Ammo) << "the shot that left with the force was the fire";
+}
+
 TEST_F(GuidedBattleTest, WithEveryCannonDestroyedTheLessonGoesOnToTheCamera) {
   open_guide();
   tap_cannon(panel(0));

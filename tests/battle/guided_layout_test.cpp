@@ -74,7 +74,7 @@ TEST_P(GuidedLayout, TheCardAndTheControlsStayClearAndEveryTextFits) {
   const UiBox card = box("TarjetaGuia");
   EXPECT_TRUE(inside(card, safe()));
   touch_target("BotonSaltarGuia");
-  for (const char* hud : {"PanelViento", "OroBatalla", "OroJugador", "BotonPausa"}) {
+  for (const char* hud : {"PanelViento", "OroBatalla", "OroJugador", "BotonPausa", "Objetivo"}) {
     EXPECT_FALSE(overlap(card, box(hud))) << hud;
     EXPECT_FALSE(overlap(box("BotonSaltarGuia"), box(hud))) << hud;
   }
@@ -95,6 +95,8 @@ TEST_P(GuidedLayout, TheCardAndTheControlsStayClearAndEveryTextFits) {
   fits("TarjetaFinal/Texto", "guide.done");
   fits("BotonSeguirGuia/Label", "guide.play_on");
   touch_target("BotonSeguirGuia");
+  for (const char* hud : {"PanelViento", "OroBatalla", "OroJugador", "BotonPausa", "Objetivo"})
+    EXPECT_FALSE(overlap(box("TarjetaFinal"), box(hud))) << hud;
   g.done_card.get()->set_active(false);
 
   // The one-button control over the open panel, clear of it and of the ammunition grid.

@@ -40,8 +40,9 @@ void set_up_battle(World& world) {
     m->clear();
 }
 
+// Under the card (which ends 600 reference pixels below the top), over the field.
 Image& sign(GameObject& canvas, const char* name, const char* sprite, Vec2 size) {
-  GameObject& o = make_image(canvas, name, sprite, {0, 60}, size);
+  GameObject& o = make_image(canvas, name, sprite, {0, -610 - size.y / 2}, size, {0.5f, 1.0f});
   auto& img = *o.get<Image>();
   img.raycast_target = false;  // touches go through to the field and the panel below
   img.preserve_aspect = true;
@@ -92,15 +93,16 @@ void build_guide(World& world) {
   ar->anchor_min = ar->anchor_max = {0, 0};
   ar->pivot = {0.5f, 0.0f};
   guide.arrow = &arrow.game_object();
-  guide.pinch = &sign(canvas, "GestoPellizco", "guide_pinch", {300, 300}).game_object();
-  guide.pan = &sign(canvas, "GestoArrastre", "guide_pan", {360, 220}).game_object();
+  guide.pinch = &sign(canvas, "GestoPellizco", "guide_pinch", {180, 180}).game_object();
+  guide.pan = &sign(canvas, "GestoArrastre", "guide_pan", {300, 180}).game_object();
 
   // The last word, with the button that lets the battle go on.
-  GameObject& done = make_panel(canvas, "TarjetaFinal", {0, 80}, {1000, 430});
-  line(done, "Titulo", tr(world, "guide.done_title"), {0, 140}, {900, 80}, 56, ui_style::kGold,
+  // Between the battle's display at the top and the cannon's panel at the bottom.
+  GameObject& done = make_panel(canvas, "TarjetaFinal", {0, -20}, {1000, 400});
+  line(done, "Titulo", tr(world, "guide.done_title"), {0, 125}, {900, 80}, 56, ui_style::kGold,
        true);
-  line(done, "Texto", tr(world, "guide.done"), {0, 10}, {880, 150}, 36, ui_style::kText, false);
-  GameObject& on = make_button(done, "BotonSeguirGuia", tr(world, "guide.play_on"), {0, -140},
+  line(done, "Texto", tr(world, "guide.done"), {0, 5}, {880, 140}, 36, ui_style::kText, false);
+  GameObject& on = make_button(done, "BotonSeguirGuia", tr(world, "guide.play_on"), {0, -128},
                                {420, 116}, {}, kGreen);
   on.get<Button>()->bind(guide, method_name<&GuidedBattle::play_on>());
   guide.play_on_button = on.get<Button>();

@@ -6,6 +6,7 @@
 #include "content/weapons/player_cannon.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -29,10 +30,12 @@ void add_one_button_aim(GameObject& root) {
   battle_ui::label_font(b, 44);
   aim.boton = b.get<Button>();
   if (GameObject* l = b.find_child("Label")) aim.etiqueta = l->get<Text>();
-  Text& hint = panel_kit::text(canvas, "PistaUnBoton", "", {0, 0}, {300, 120}, 28, ui_style::kText,
+  // The hint on a dark card of its own: readable over any sky or castle.
+  GameObject& back = make_panel(canvas, "FondoPista", {0, 0}, {300, 120});
+  panel_kit::place(back, {0.5f, panel_kit::kBottom}, {0.5f, 0.0f}, {kX, kAbove + 130});
+  back.get<Image>()->raycast_target = false;
+  Text& hint = panel_kit::text(back, "PistaUnBoton", "", {0, 0}, {280, 110}, 28, ui_style::kText,
                                true, 0.5f, true);
-  panel_kit::place(hint.game_object(), {0.5f, panel_kit::kBottom}, {0.5f, 0.0f},
-                   {kX, kAbove + 130});
   aim.pista = &hint;
   const char* labels[3] = {"aim.start", "aim.angle", "aim.force"};
   const char* hints[3] = {"aim.hint_start", "aim.hint_angle", "aim.hint_force"};
