@@ -117,6 +117,8 @@ void GuidedBattle::find_weapons() {
     kinds_before_[i] = launchers_[i].get()->selected_kind();
     shots_before_[i] = launchers_[i].get()->shots_fired;
   }
+  if (GameObject* o = world().find_with_tag(tags::kCanvasbueno))
+    controller_ = o->get<manejarCanvasprincipalprimero>();
   enemy_.clear();
   for (nuevoinstanciador* n : world().find_components<nuevoinstanciador>()) enemy_.emplace_back(n);
 }
@@ -263,8 +265,7 @@ void GuidedBattle::on_frame() {
   hold_enemy();
   if (step_ == Step::Over) return;
   // A battle that ends while the guide talks ends the guide too.
-  if (const auto* c = world().find_component<manejarCanvasprincipalprimero>();
-      c && (c->hemosganadogt || c->hemosperdidoogt)) {
+  if (const auto* c = controller_.get(); c && (c->hemosganadogt || c->hemosperdidoogt)) {
     give_back_bomb();
     step_ = Step::Over;
     set_shown(canvas, false);

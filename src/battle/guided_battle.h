@@ -21,6 +21,7 @@ class Button;
 class DatosSobreJuego;
 class InstanciadorDeDisparosCanon1;
 class Text;
+class manejarCanvasprincipalprimero;
 class manejarcanomesconcanvaspropio;
 class nuevoinstanciador;
 
@@ -82,7 +83,8 @@ class GuidedBattle : public Component {
   std::vector<int> kinds_before_, shots_before_;  // each launcher's, last frame
   std::vector<Ref<nuevoinstanciador>> enemy_;
   Ref<DatosSobreJuego> store_;
-  Ref<Panel> watched_;  // the panel the step's start values came from
+  Ref<manejarCanvasprincipalprimero> controller_;  // the battle's, to see it end
+  Ref<Panel> watched_;                             // the panel the step's start values came from
   float start_value_ = 0;
   int shots_ = 0, special_shots_ = 0, shots_at_step_ = 0;
   float camera_size_ = 0, camera_x_ = 0, moved_ = 0;

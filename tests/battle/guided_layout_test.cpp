@@ -1,7 +1,9 @@
 // The guided battle's card, its Skip button and the one-button aiming's control on three screen
 // shapes, in both languages and at the large text size: on screen inside the margins, touch
 // targets of at least 110 reference pixels, clear of the battle's display and of the cannon's
-// panel and ammunition grid, and every text they can show fits its box.
+// panel and ammunition grid, every text they can show fits its box, and every text drawn
+// comes from the string table.
+#include "../menus/table_texts.h"
 #include "../weapons/cannon_fixture.h"
 #include "../weapons/panel_layout.h"
 #include "battle/guided_battle.h"
@@ -117,6 +119,12 @@ TEST_P(GuidedLayout, TheCardAndTheControlsStayClearAndEveryTextFits) {
   for (const char* k : {"aim.start", "aim.angle", "aim.force"}) fits("BotonUnBoton/Label", k);
   for (const char* k : {"aim.hint_start", "aim.hint_angle", "aim.hint_force"})
     fits("PistaUnBoton", k);
+
+  // Whatever the guide and the control drew came from the table, in the chosen language.
+  for (const std::string& f : texts_not_from_table(strings(*world_), canvas_texts(*world_)))
+    ADD_FAILURE() << f;
+  for (const std::string& k : strings(*world_).missing_keys())
+    ADD_FAILURE() << "no text in the table for " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GuidedLayout,
