@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/datos_sobre_juego.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
@@ -76,8 +77,23 @@ bool one_button_aim(World& world) {
 }
 
 const char* first_scene(World& world) {
-  return read_player_settings(world).guided_battle_seen ? escenas::kMenuPrincipal
-                                                        : escenas::kBatallaGuiada;
+  if (read_player_settings(world).guided_battle_seen) return escenas::kMenuPrincipal;
+  // A player who has fought battles before (a save from before the guide) needs no lesson.
+  if (const DatosSobreJuego* d = DatosSobreJuego::find_by_name(world)) {
+    const std::int32_t fought[] = {d->partidasganadas,     d->partidaperdida,
+                                   d->niveltiempoparganas, d->niveltiempoparperdidas,
+                                   d->facilnivelganar,     d->facilnivelperder,
+                                   d->medionivelganar,     d->medionivelperder,
+                                   d->dificilnivelganar,   d->dificilnivelperder,
+                                   d->lasernganar,         d->lasernperder,
+                                   d->misilnganar,         d->misilnperder};
+    for (std::int32_t n : fought)
+      if (n > 0) {
+        mark_guided_battle_seen(world);
+        return escenas::kMenuPrincipal;
+      }
+  }
+  return escenas::kBatallaGuiada;
 }
 
 void mark_guided_battle_seen(World& world) {

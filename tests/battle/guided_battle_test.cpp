@@ -194,6 +194,13 @@ TEST_F(GuidedBattleTest, TheFirstRunOpensOnItThenTheMainMenu) {
   start("");
   seconds(2.5);
   EXPECT_EQ(scene(), "Scenemenudespuesdecarga");
+  // A player with battles behind them (a save from before the guide) goes to the main menu.
+  SettingsStore(settings_file(DataFolder(dir_))).set_int(PlayerSettings::kGuidedBattleKey, 0);
+  write_player_save({{"ganar", 2}});
+  start("");
+  seconds(2.5);
+  EXPECT_EQ(scene(), "Scenemenudespuesdecarga");
+  EXPECT_TRUE(seen());
   tap("BotonEscena0");
   ASSERT_EQ(scene(), "Scene0");
   tap("BotonBatallaGuiada");
