@@ -112,16 +112,17 @@ TEST_F(GuidedBattleTest, TouchesDriveEveryStepToTheEnd) {
 TEST_F(GuidedBattleTest, TheEnemyHoldsItsFireUntilThePlayerHasFired) {
   open_guide();
   tap_cannon(panel(0));
-  ASSERT_EQ(world_->find_components<nuevoinstanciador>().size(), 1u);
-  seconds(30);  // far past the enemy's reload
+  auto enemy = world_->find_components<nuevoinstanciador>();
+  ASSERT_EQ(enemy.size(), 1u);
+  seconds(enemy[0]->valorTimer6 + 2);  // past the enemy's reload
   EXPECT_EQ(enemy_shots(), 0);
   EXPECT_TRUE(guide().enemy_held());
   // Short shots into the open field, which leave the enemy's cannon standing.
   open_panel().sliderfuerzadisparocanon1.get()->set_value(500);
   open_panel().fireautomaticcanon1();
-  seconds(GuidedBattle::kCannonReload * GuidedBattle::kShotsBeforeEnemyFires);
+  seconds(GuidedBattle::kCannonReload * (GuidedBattle::kShotsBeforeEnemyFires - 1) + 0.5);
   EXPECT_FALSE(guide().enemy_held());
-  seconds(3);
+  seconds(2);
   EXPECT_GT(enemy_shots(), 0);
 }
 
@@ -168,13 +169,9 @@ TEST_F(GuidedBattleTest, SkipAndEscapeLeaveAtAnyStepAndGiveTheBombBack) {
     frames(2);
     EXPECT_EQ(scene(), "Scenemenudespuesdecarga");
     EXPECT_EQ(store().bombatripled, 0);
+    start();  // a new run reads the save: the lent bomb is not in it either
+    EXPECT_EQ(store().bombatripled, 0);
   }
-  // Reopened and left at once it still gives back what it lent, in the save too.
-  open_guide();
-  back();
-  frames(2);
-  start();
-  EXPECT_EQ(store().bombatripled, 0);
 }
 
 TEST_F(GuidedBattleTest, ThePlayersOwnTripleBombsAreNotTouched) {

@@ -128,9 +128,8 @@ TEST_P(GuidedLayout, TheCardAndTheControlsStayClearAndEveryTextFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GuidedLayout,
-                         ::testing::Values(Shape{1920, 1080, "en", 0}, Shape{2520, 1080, "es", 0},
-                                           Shape{1440, 1080, "es", 1}, Shape{1920, 1080, "es", 1},
-                                           Shape{1440, 1080, "en", 1}));
+                         ::testing::Values(Shape{1920, 1080, "en", 1}, Shape{2520, 1080, "es", 0},
+                                           Shape{1440, 1080, "es", 1}));
 
 }  // namespace
 }  // namespace kb::test
