@@ -161,7 +161,7 @@ void build_how_to_play(World& world) {
     t.align_y = 1;
   }
   // The guided first battle, played again whenever the player likes.
-  button(*p.bar, "BotonBatallaGuiada", tr(world, "howto.guide"), {-200, 0}, {440, 104}, *p.menu,
+  button(*p.bar, "BotonBatallaGuiada", tr(world, "howto.guide"), {-255, 0}, {440, 104}, *p.menu,
          method_name<&ControladorMenu::BotonBatallaGuiada>(), {}, kGreen, {1.0f, 0.5f});
 }
 
