@@ -4,7 +4,9 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "projectiles/misilmover12.h"
 #include "projectiles/missile_motion.h"
+#include "weapons/radardemisil.h"
 
 namespace kb {
 
@@ -48,6 +50,9 @@ void I::on_trigger_enter(Collider& other) {
   } else if (tag == tags::kSuelo) {
     explode(true);
   } else if (tag == tags::kRespawn) {
+    // Only a missile still flying counts as taken down (one that went off lingers a moment).
+    const auto* m = o.get<misilmover12>();
+    if (auto* s = estacion.get(); s && (!m || m->segurodebomba)) ++s->intercepts;
     explode(false);
     world().destroy(o);
   }
