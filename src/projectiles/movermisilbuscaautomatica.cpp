@@ -6,6 +6,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "projectiles/misilmover12.h"
 #include "projectiles/missile_motion.h"
+#include "projectiles/ponerhumodemisil.h"
 #include "weapons/radardemisil.h"
 
 namespace kb {
@@ -53,6 +54,9 @@ void I::on_trigger_enter(Collider& other) {
     // Only a missile still flying counts as taken down (one that went off lingers a moment).
     const auto* m = o.get<misilmover12>();
     if (auto* s = estacion.get(); s && (!m || m->segurodebomba)) ++s->intercepts;
+    // The trail of the missile it took stays in the sky and fades, as after any explosion.
+    if (m)
+      if (auto* smoke = m->crearhumomisil.get()) smoke->emitirpart();
     explode(false);
     world().destroy(o);
   }

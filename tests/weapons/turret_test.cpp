@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "projectiles/misilmover12.h"
 #include "projectiles/movermisilbuscaautomatica.h"
+#include "projectiles/ponerhumodemisil.h"
 #include "weapons/crear1.h"
 #include "weapons/manejarmisildemovimientoautom.h"
 #include "weapons/radardemisil.h"
@@ -136,6 +137,7 @@ TEST_F(TurretTest, StationShootsDownAnEnemyMissileBeforeItDivesOntoTheCastle) {
   EXPECT_EQ(radar->launches, 1);
   EXPECT_EQ(radar->intercepts, 1) << "taken down while still armed";
   EXPECT_EQ(w().count_with_tag(tags::kSoldadonuestro), 3u);
+  EXPECT_EQ(w().find_components<ponerhumodemisil>().size(), 1u) << "its trail left in the sky";
 }
 
 }  // namespace
