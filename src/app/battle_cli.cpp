@@ -53,7 +53,8 @@ constexpr const char* kUsage =
     "At the end one JSON line goes to standard output: result (victory, defeat, or none when\n"
     "the limit ran out), game seconds, frames, shots per side, enemy pieces destroyed of the\n"
     "total, soldiers left per side, battle gold, the seed and a hash of the final state; battles\n"
-    "against a clock add what was left on it and whether it ran out.\n"
+    "against a clock add what was left on it and whether it ran out; battles with enemy\n"
+    "missiles or a missile-defence station add what the defence did.\n"
     "Exit status: 0 the battle finished, 1 the limit ran out first (or it could not start),\n"
     "2 a usage error.\n";
 

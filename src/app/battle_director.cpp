@@ -18,10 +18,12 @@
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
+#include "projectiles/misilmover12.h"
 #include "weapons/controladorlanzadormisiles.h"
 #include "weapons/instanciador_de_disparos_canon1.h"
 #include "weapons/instanciadordtirachinas.h"
 #include "weapons/manejarlaserconcanvaspropio.h"
+#include "weapons/radardemisil.h"
 
 namespace kb {
 
@@ -88,6 +90,12 @@ std::string BattleReport::json(const BattleSpec& spec) const {
   else if (!spec.castle_family.empty())
     s += ", \"castle\": \"" + spec.castle_family + "_" + std::to_string(spec.castle_number) +
          "\", \"beams\": " + std::to_string(beams) + ", \"missiles\": " + std::to_string(missiles);
+  if (enemy_missiles > 0 || interceptors > 0)
+    s += ", \"defence\": {\"enemy_missiles\": " + std::to_string(enemy_missiles) +
+         ", \"exploded\": " + std::to_string(enemy_missile_blasts) +
+         ", \"watched\": " + std::to_string(station_watched) +
+         ", \"interceptors\": " + std::to_string(interceptors) +
+         ", \"intercepts\": " + std::to_string(intercepts) + "}";
   if (!error.empty()) {
     s += ", \"error\": \"";
     for (char c : error)  // our own texts and object names, kept to plain characters
@@ -107,6 +115,12 @@ void fill_battle_report(World& world, BattleReport& r) {
   r.beams = r.missiles = 0;
   for (auto* l : world.find_components<manejarlaserconcanvaspropio>()) r.beams += l->bursts;
   for (auto* l : world.find_components<controladorlanzadormisiles>()) r.missiles += l->launches;
+  r.station_watched = r.interceptors = r.intercepts = 0;
+  for (auto* s : world.find_components<radardemisil>()) {
+    r.station_watched += s->detected;
+    r.interceptors += s->launches;
+    r.intercepts += s->intercepts;
+  }
   // The castles' own counts of soldiers alive (the ones the battle's end follows).
   GameObject* mine = world.find_with_tag(tags::kCastillomio);
   GameObject* theirs = world.find_with_tag(tags::kCastilloenemigo);
@@ -188,6 +202,14 @@ void BattleDirector::watch() {
     if (enemy_shots_seen_.insert(std::uint64_t{o->handle().index} << 32 | o->handle().generation)
             .second)
       ++report_.enemy_shots;
+  for (GameObject* o : world().find_all_with_tag(tags::kRespawn)) {
+    const auto* m = o->get<misilmover12>();
+    if (!m) continue;
+    const std::uint64_t key = std::uint64_t{o->handle().index} << 32 | o->handle().generation;
+    if (enemy_missiles_seen_.insert(key).second) ++report_.enemy_missiles;
+    if (!m->segurodebomba && enemy_missile_blasts_seen_.insert(key).second)
+      ++report_.enemy_missile_blasts;
+  }
   // Every enemy castle of the battle counts, once (a league level brings one per round, and
   // perhaps a secondary one beside it).
   for (const char* tag : {tags::kCastilloenemigo, tags::kCanonenemigoinsta})

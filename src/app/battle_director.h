@@ -43,6 +43,10 @@ struct BattleReport {
   int battle_gold = 0;
   int rounds = 0, rounds_fought = 0, stars = 0;  // league battles
   int beams = 0, missiles = 0;                   // the player's laser beams and missiles
+  // Missile defence: the enemy's missiles, those that went off, those that entered a player
+  // station's area, the interceptors launched and the enemy missiles they took down.
+  int enemy_missiles = 0, enemy_missile_blasts = 0;
+  int station_watched = 0, interceptors = 0, intercepts = 0;
   std::uint64_t seed = 0;
   std::uint64_t hash = 0;
   std::string error;  // the battle could not be set up
@@ -77,6 +81,7 @@ class BattleDirector : public Component {
   int pieces_total_ = -1;
   std::unordered_set<std::uint64_t> enemy_shots_seen_;
   std::unordered_set<std::uint64_t> enemy_castles_seen_;
+  std::unordered_set<std::uint64_t> enemy_missiles_seen_, enemy_missile_blasts_seen_;
   int rounds_seen_ = 0;
   BattleReport report_;
 };

@@ -4,7 +4,10 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "projectiles/misilmover12.h"
 #include "projectiles/missile_motion.h"
+#include "projectiles/ponerhumodemisil.h"
+#include "weapons/radardemisil.h"
 
 namespace kb {
 
@@ -48,6 +51,12 @@ void I::on_trigger_enter(Collider& other) {
   } else if (tag == tags::kSuelo) {
     explode(true);
   } else if (tag == tags::kRespawn) {
+    // Only a missile still flying counts as taken down (one that went off lingers a moment).
+    const auto* m = o.get<misilmover12>();
+    if (auto* s = estacion.get(); s && (!m || m->segurodebomba)) ++s->intercepts;
+    // The trail of the missile it took stays in the sky and fades, as after any explosion.
+    if (m)
+      if (auto* smoke = m->crearhumomisil.get()) smoke->emitirpart();
     explode(false);
     world().destroy(o);
   }

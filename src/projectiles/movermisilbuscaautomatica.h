@@ -11,6 +11,7 @@
 namespace kb {
 
 class Collider;
+class radardemisil;
 
 class movermisilbuscaautomatica : public Component {
  public:
@@ -23,6 +24,7 @@ class movermisilbuscaautomatica : public Component {
   float target = 0;
   float timer = 5, timer2 = 0;
   std::string explosiontierrramisil2, ondmisil2;
+  Ref<radardemisil> estacion;  // the station that launched it (it counts what it takes)
 
   void gtuhyt2(Vec2 jk);
   void autodestruccion();

@@ -19,11 +19,16 @@ void R::on_trigger_enter(Collider& other) {
   GameObject& o = other.game_object();
   if (!o.compare_tag(tags::kRespawn)) return;
   sombra = &o;
+  ++detected;
   if (crear || timer > 0 || bola1misil.empty()) return;
   timer = kCoolDown;
   GameObject* from = lanzador.get() ? lanzador.get() : &game_object();
   sombra2 = world().spawn(bola1misil, from->transform().position(), 90.0f);
   if (auto* m = sombra2.get()) crear = m->get<movermisilbuscaautomatica>();
+  if (auto* m = crear.get()) {
+    m->estacion = this;
+    ++launches;
+  }
 }
 
 void R::on_frame() {

@@ -26,6 +26,9 @@ class radardemisil : public Component {
   Ref<GameObject> sombra;   // the tracked object
   Ref<GameObject> sombra2;  // the interceptor in flight
   Ref<movermisilbuscaautomatica> crear;
+  // What it has done this battle (the battle report's defence counts): enemy missiles that
+  // entered its area, interceptors launched and enemy missiles they took down.
+  int detected = 0, launches = 0, intercepts = 0;
 
   void mandar();
 

@@ -1,6 +1,7 @@
 // Short samples of the long runs kept outside the tests: the soak (tools/soak, bot battles of
-// every difficulty, real time and turns) and the monkey (random input across menus and battles),
-// both failing on a crash, a hang, a sanitizer report or a non-finite value.
+// every difficulty, real time and turns, with every family of own castle and in the laser and
+// missile leagues) and the monkey (random input across menus and battles), both failing on a
+// crash, a hang, a sanitizer report or a non-finite value.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,17 +1,22 @@
 // Gun turrets and missile-defence stations on a small field: swinging towards what their areas
 // detect, firing within range at most every 0.6 s, swinging back; interceptors launched at
-// enemy missiles.
+// enemy missiles and meeting a real one over the field; watch areas left alone by the field's
+// edges.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "../damage/field_fixture.h"
+#include "content/catalogue.h"
+#include "content/landscapes/landscape_builder.h"
 #include "content/projectiles/missile_templates.h"
 #include "content/weapons/missile_weapons.h"
 #include "platform/physics/rigidbody.h"
 #include "projectiles/misilmover12.h"
 #include "projectiles/movermisilbuscaautomatica.h"
+#include "projectiles/ponerhumodemisil.h"
 #include "weapons/crear1.h"
+#include "weapons/manejarmisildemovimientoautom.h"
 #include "weapons/radardemisil.h"
 
 namespace kb::test {
@@ -90,6 +95,49 @@ TEST_F(TurretTest, StationLaunchesOneInterceptorThatMeetsTheIncomingMissile) {
   EXPECT_FALSE(rb) << "the interceptor took the tracked missile with it";
   EXPECT_TRUE(ra);
   EXPECT_TRUE(w().find_components<movermisilbuscaautomatica>().empty());
+}
+
+// The field's edges remove what leaves it, but a weapon whose watch area reaches past them (a
+// turret's radar, the station's) stays where it stands.
+TEST_F(TurretTest, WatchAreasReachingPastTheFieldsEdgesKeepTheirWeapons) {
+  build_landscape(w().create_object("Paisaje"), *content().landscape("hills"));
+  Ref<GameObject> own = w().spawn(missile_weapons::kTurretPlayer, {-61.5f, 6.3f});
+  Ref<GameObject> theirs = w().spawn(missile_weapons::kTurretEnemy, {36, 5.1f});
+  Ref<GameObject> station = w().spawn(missile_weapons::kStation, {-52.5f, 5.55f});
+  Ref<GameObject> falling = &striker({0, -50}, {0, -30});
+  seconds(1);
+  EXPECT_TRUE(own);
+  EXPECT_TRUE(theirs);
+  EXPECT_TRUE(station);
+  EXPECT_FALSE(falling) << "what leaves the field is still removed";
+}
+
+// A real enemy launcher fires its missile along its path at the player's soldiers; the station
+// of the player's castle meets it over the field, before its dive.
+TEST_F(TurretTest, StationShootsDownAnEnemyMissileBeforeItDivesOntoTheCastle) {
+  GameObject* launcher = w().spawn(missile_weapons::kLauncherEnemy, {27.5f, 2.7f});
+  ASSERT_NE(launcher, nullptr);
+  for (float x : {-56.25f, -47.4f, -40.0f}) w().spawn("soldier_player", {x, 0.4f});
+  GameObject* station = w().spawn(missile_weapons::kStation, {-52.5f, 5.55f});
+  ASSERT_NE(station, nullptr);
+  auto* radar = station->find_child("Deteccion")->get<radardemisil>();
+  frames(1);
+  auto* enemy = launcher->find_child("Lanzador")->get<manejarmisildemovimientoautom>();
+  enemy->timer8 = 4;  // launches in 4 s, not 40
+  seconds(4.1);
+  ASSERT_EQ(w().count_with_tag(tags::kRespawn), 1u) << "the enemy missile is up";
+  Ref<GameObject> missile = w().find_with_tag(tags::kRespawn);
+  Vec2 last{};
+  for (int i = 0; i < 60 * 10 && missile; ++i) {
+    last = missile->transform().position();
+    frames(1);
+  }
+  EXPECT_FALSE(missile);
+  EXPECT_GT(last.y, 15.0f) << "met high over the field, not over the castle";
+  EXPECT_EQ(radar->launches, 1);
+  EXPECT_EQ(radar->intercepts, 1) << "taken down while still armed";
+  EXPECT_EQ(w().count_with_tag(tags::kSoldadonuestro), 3u);
+  EXPECT_EQ(w().find_components<ponerhumodemisil>().size(), 1u) << "its trail left in the sky";
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ using weapon_panel::look;
 constexpr Vec2 kBodySize{0.9f, 0.6f};
 constexpr Vec2 kRackSize{1.1f, 0.88f};
 constexpr float kTurretRange = 85.0f;  // detection: the guns fire within 70 of it
-constexpr float kStationRange = 50.0f;
+// The station watches the whole enemy side: its interceptor goes up as soon as an enemy missile
+// leaves its launcher and meets it head-on over the field. Launched only when the missile came
+// within 50, it had to turn after one diving right over it and missed most of them.
+constexpr float kStationRange = 110.0f;
 
 GameObject& detector(GameObject& parent, const char* name, float radius) {
   GameObject& d = child(parent, name, {});
