@@ -149,7 +149,9 @@ void BattleBot::track(Cannon& c) {
   if (!l) return;
   if (l->shots_fired > c.shots_seen) {
     c.shots_seen = l->shots_fired;
-    if (c.flying) landed(c, *c.flying);
+    // A reload quicker than the flight fires again at the same aim: the shot still in the air
+    // is the one that says where that aim falls, so it is followed to the end.
+    if (c.flying) return;
     Shot s;
     s.object = l->last_shot;
     if (auto* force = p->sliderfuerzadisparocanon1.get()) s.force = force->value();
