@@ -103,6 +103,7 @@ class GameObject {
     T& ref = *c;
     static constexpr std::uint32_t kCallbacks = Component::callbacks_of<T>();
     static_cast<Component&>(ref).callbacks_ = kCallbacks;
+    static_cast<Component&>(ref).type_id_ = detail::component_type_id<T>();
     attach(std::move(c));
     return ref;
   }
@@ -112,7 +113,7 @@ class GameObject {
   T* get() const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = component_cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -120,7 +121,7 @@ class GameObject {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = component_cast<T>(c.get())) out.push_back(t);
     return out;
   }
   // This object first, then its descendants depth first. Inactive ones only when asked.

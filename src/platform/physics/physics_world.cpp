@@ -142,7 +142,7 @@ void PhysicsImpl::queue_written(GameObject& o) {
   if (auto it = rigidbody_of.find(&o); it != rigidbody_of.end()) queue_body(it->second);
   if (auto it = static_of.find(&o); it != static_of.end()) queue_body(it->second);
   for (const auto& comp : o.components())
-    if (const auto* c = dynamic_cast<const Collider*>(comp.get()); c && c->record_ >= 0)
+    if (const auto* c = component_cast<Collider>(comp.get()); c && c->record_ >= 0)
       queue_collider(c->record_);
   for (GameObject* child : o.transform().children()) queue_written(*child);
 }
