@@ -10,6 +10,7 @@
 #include "platform/core/component_type.h"
 #include "platform/core/handle.h"
 #include "platform/core/method_table.h"
+#include "platform/core/watched.h"
 
 namespace kb {
 
@@ -33,7 +34,7 @@ class Component {
   const detail::HandleTable* handle_table() const { return handles_; }
 
   // A disabled component gets no frame or step callbacks; it still receives timed calls.
-  bool enabled = true;
+  Watched<bool, Component> enabled{this, true};
 
   // Calls this component's own method after `seconds` of game time. Code names the method by its
   // member pointer (checked by the compiler, see method_table.h):
@@ -83,6 +84,9 @@ class Component {
   // Engine components join and leave their systems here.
   virtual void on_enable() {}
   virtual void on_disable() {}
+  // One of its Watched fields (enabled included) took a new value: engine components hand the
+  // change to their system here.
+  virtual void on_field_written() {}
 
   bool created() const { return created_; }
   bool started() const { return started_; }
@@ -110,6 +114,9 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  template <class, class>
+  friend class Watched;
+  void field_written() { on_field_written(); }
   // The method's index in the table; -1 (reported) when the name is not there.
   int method_index(std::string_view method) const;
 

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/watched.h"
 
 namespace kb {
 
@@ -78,7 +79,7 @@ class GameObject {
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag);
   bool compare_tag(std::string_view tag) const { return tag_ == tag; }
-  int layer = 0;
+  Watched<int, GameObject> layer{this, 0};  // physics hears of every change
 
   // The object's own flag, and whether it and all its ancestors are active.
   bool active_self() const { return active_self_; }
@@ -156,7 +157,10 @@ class GameObject {
  private:
   friend class World;
   friend class Transform;
+  template <class, class>
+  friend class Watched;
   GameObject() = default;
+  void field_written();
   void attach(std::unique_ptr<Component> c);
 
   World* world_ = nullptr;
