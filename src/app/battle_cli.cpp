@@ -169,6 +169,10 @@ int parse_battle_command(const std::vector<std::string>& args, BattleCommand* ou
     return usage("--level is for hand-laid levels and league battles");
   if (spec.kind == "level" && (spec.level < 0 || spec.level > 12))
     return usage("--level needs a hand-laid level, 0..12");
+  // The time battle and the hand-laid levels field the castles their scenes lay out.
+  if ((spec.kind == "time" || spec.kind == "level") &&
+      (!spec.castle_family.empty() || !spec.enemy_castle.empty()))
+    return usage("--castle and --enemy are for individual and league battles");
   prepare_battle_content();  // the kinds check their options against the tables
   if (kind->check)
     if (const std::string e = kind->check(spec); !e.empty()) return usage(e);

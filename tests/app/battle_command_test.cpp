@@ -189,7 +189,8 @@ TEST(BattleCommand, UsageErrorsExitWithTwo) {
         "--kind individual --difficulty easy --castle laser 5",
         "--kind individual --difficulty easy --castle catapult 1",
         "--kind individual --difficulty easy --castle missile",
-        "--kind individual --difficulty easy --missiles 3"}) {
+        "--kind individual --difficulty easy --missiles 3", "--kind time --castle laser 1",
+        "--kind level --level 2 --enemy enemy_laser_1"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(run(args).status, 2);
   }

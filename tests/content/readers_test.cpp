@@ -2,6 +2,7 @@
 // and leaves what was there; unknown fields, tags, templates, materials and scenes are refused.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -255,7 +256,8 @@ TEST(Readers, TuningAndLeagueErrorsNameTheFileAndTheEntry) {
 TEST(Readers, ABrokenFileIsLeftOutAndTheRestLoads) {
   namespace fs = std::filesystem;
   register_all_content();
-  const fs::path dir = fs::temp_directory_path() / "kb_content_readers";
+  const fs::path dir =
+      fs::temp_directory_path() / ("kb_content_readers-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::copy(test::assets(), dir, fs::copy_options::recursive);
   std::ofstream(dir / "castles" / "broken.json") << "{\"side\": \"enemy\", \"pieces\": [";
