@@ -1,5 +1,6 @@
 #include "battle/manejar_canvasprincipalprimero.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/battle_rules.h"
@@ -13,6 +14,7 @@
 #include "levels/creadordebatallasniveldedesgaste.h"
 #include "levels/instacciadordemontanas.h"
 #include "menus/controlador_menu.h"
+#include "menus/paginas_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
@@ -20,6 +22,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/text.h"
 #include "scenery/pinch_zoom.h"
 #include "weapons/manejarcanomesconcanvaspropio.h"
@@ -37,8 +40,9 @@ void show_of(const Ref<C>& c, bool shown) {
 void write(const Ref<Text>& t, const std::string& s) {
   if (auto* x = t.get()) x->text = s;
 }
+// Gold and counts in the chosen language's form ("12,500" / "12.500"), as the menus write them.
 void write(const Ref<Text>& t, std::int32_t n) {
-  write(t, std::to_string(n));
+  if (auto* x = t.get()) x->text = texto_oro(x->world(), n);
 }
 }  // namespace
 
@@ -385,7 +389,7 @@ void manejarCanvasprincipalprimero::video_offer(bool won) {
   auto* video = controlrewar.get();
   if (!video || !video->seguseacargado) return;
   video->orodoblar = oroakibatallapremio;
-  const std::string amount = "+" + std::to_string(oroakibatallapremio);
+  const std::string amount = "+" + texto_oro(world(), oroakibatallapremio);
   if (won) {
     show(botonniveles, true);
     show(botonsinniveles, true);
@@ -487,6 +491,8 @@ void manejarCanvasprincipalprimero::show_stars() {
   for (int i = 0; i < 3; ++i)
     if (auto* img = star_images[static_cast<std::size_t>(i)].get())
       img->sprite = i < estees ? star_sprite : star_empty_sprite;
+  if (auto* t = stars_text.get())
+    t->text = tr(world(), "map.stars_total", {std::to_string(std::clamp(estees, 0, 3)), "3"});
 }
 
 void manejarCanvasprincipalprimero::hemosperdido() {

@@ -122,6 +122,7 @@ class manejarCanvasprincipalprimero : public Component {
   // The stars of a won league level, shown on the victory panel (sprites for earned and not).
   Ref<GameObject> stars_row;
   std::array<Ref<Image>, 3> star_images;
+  Ref<Text> stars_text;  // the same count in words ("2 of 3 stars")
   std::string star_sprite = "icon_star", star_empty_sprite = "icon_star_empty";
 
   // The battle kind's builders, when the scene has them.

@@ -61,8 +61,10 @@ void CastleBuyButton::on_frame() {
   }
   RefusedButtons::show_refused(*b, refused, nullptr, {}, button_color_, true);
   // The price tag turns red when the gold is short, also while an earlier castle is missing.
+  const bool short_of_gold = d && !is_owned(*d) && d->oro < price;
   if (auto* t = price_text.get())
-    t->color = d && !is_owned(*d) && d->oro < price ? RefusedButtons::kPriceRed : price_color_;
+    t->color = short_of_gold ? RefusedButtons::kPriceRed : price_color_;
+  if (auto* n = short_note.get()) n->set_active(short_of_gold);
 }
 
 }  // namespace kb

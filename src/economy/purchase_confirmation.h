@@ -44,6 +44,7 @@ class CastleBuyButton : public Component {
   bool DatosSobreJuego::*owned = nullptr;     // nullptr: always owned
   bool DatosSobreJuego::*previous = nullptr;  // must be owned first (cannon castles 3..8)
   Ref<Text> price_text;
+  Ref<GameObject> short_note;  // says the gold is short, in words, while it is
   Ref<PurchaseConfirmation> dialog;
 
   // The buy button's click.

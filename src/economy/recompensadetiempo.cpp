@@ -6,6 +6,8 @@
 #include "platform/core/world.h"
 #include "platform/services/date_text.h"
 #include "platform/services/settings.h"
+#include "platform/ui/date_words.h"
+#include "platform/ui/string_table.h"
 
 namespace kb {
 
@@ -42,6 +44,10 @@ void recompensadetiempo::on_frame() {
   diferencia = span_between(now, tiempo);
   minutos = static_cast<float>(diferencia.total_seconds() / 60.0);
   if (auto* t = tiemporesta.get()) t->text = diferencia.to_string();
+  if (auto* f = fecha.get(); f && tiempo != dated_) {
+    f->text = tr(world(), "clock.since", {local_date_words(world(), tiempo)});
+    dated_ = tiempo;
+  }
 }
 
 void recompensadetiempo::guardarfecha() {

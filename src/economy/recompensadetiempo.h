@@ -19,6 +19,7 @@ class recompensadetiempo : public Component {
   std::string titudf;      // the start time as text
   Ref<GameObject> esteee;  // revealed after 2 s
   Ref<Text> tiemporesta;
+  Ref<Text> fecha;  // the start as a date, in the chosen language ("Since 23 Dec 2026, 10:00")
   DateTime tiempo;
   TimeSpan diferencia;
   float minutos = 0.0f;
@@ -39,6 +40,7 @@ class recompensadetiempo : public Component {
 
  private:
   bool unreadable_told_ = false;
+  DateTime dated_{-1};  // the start `fecha` shows
 };
 
 }  // namespace kb

@@ -44,8 +44,10 @@ void C::actualizarprogreso() {
   }
   seguro = listadeniveles.get(esteniveles);
   numerodeestrellas = listapuntos.get(esteniveles);
-  if (seguro)
+  if (seguro) {
     if (auto* l = dibujocandado.get()) l->set_active(false);
+    if (auto* o = star_outlines.get()) o->set_active(true);
+  }
   auto show = [](const Ref<GameObject>& star, bool on) {
     if (auto* s = star.get()) s->set_active(on);
   };

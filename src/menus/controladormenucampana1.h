@@ -36,6 +36,9 @@ class controladormenucampana1 : public Component {
   bool seguro = false;        // the level is open
   std::int32_t numerodeestrellas = 0;
   Ref<GameObject> dibujocandado;  // the lock picture
+  // The outlines of the three stars, shown once the level is open: the stars not yet earned read
+  // as empty shapes, not as missing ones.
+  Ref<GameObject> star_outlines;
   Ref<GameObject> objetoload;
   Ref<Activarpanelloading> activarcanvas;
 

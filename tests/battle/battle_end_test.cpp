@@ -4,6 +4,7 @@
 
 #include "damage/cabarnuetro.h"
 #include "economy/controlvideorewardedenbatalla.h"
+#include "menus/paginas_menu.h"
 
 namespace kb::test {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(BattleEnd, BattleGoldStartsFromTheCastleIsShownAndCopiedBackUntilTheEnd) 
   start_battle({.battle_gold = 300});
   auto& c = controller();
   EXPECT_EQ(text(c.textoorobatalla), "300");
-  EXPECT_EQ(text(c.textooro), "5000");
+  EXPECT_EQ(text(c.textooro), "5,000");  // in the language's form, as the menus write it
   auto* castle = world_->find_with_tag("castillomio")->get<cabarnuetro>();
   c.oroakibatalla += 150;  // as a broken enemy plank and others pay
   c.actualizarorobatalla();
@@ -75,16 +76,16 @@ TEST_P(Payments, TheEndPaysCountsShowsAndSavesAndASecondEndOnlySaves) {
   EXPECT_EQ(d.oro, 5000 + p.paid);
   EXPECT_EQ(d.*p.counter, 1);
   EXPECT_EQ(d.batallashechas, 1);
-  EXPECT_EQ(text(c.textooro), std::to_string(5000 + p.paid));
+  EXPECT_EQ(text(c.textooro), texto_oro(5000 + p.paid));
   EXPECT_TRUE(visible(p.won ? c.ganamos : c.perdi));
   EXPECT_FALSE(visible(p.won ? c.perdi : c.ganamos));
   EXPECT_EQ(text(p.won ? c.ganarganar : c.perderganar), p.won_count);
   EXPECT_EQ(text(p.won ? c.ganarperder : c.perderperder), p.lost_count);
   if (p.won) {
-    EXPECT_EQ(text(c.recompensagane), std::to_string(p.gold));
+    EXPECT_EQ(text(c.recompensagane), texto_oro(p.gold));
     EXPECT_EQ(visible(c.recompensatimecombat), p.setup.kind == K::Time);
   } else {
-    EXPECT_EQ(text(c.recompensaperdi), std::to_string(p.paid));
+    EXPECT_EQ(text(c.recompensaperdi), texto_oro(p.paid));
   }
 
   // The other end comes too late: no counter moves, but the store is saved once more.
@@ -166,7 +167,7 @@ TEST_F(BattleEnd, VideoTiersAndConsolationGoldAtTheirBorders) {
     const bool offered = visible(r.won ? c.botonniveles : c.botonnivelesperder);
     if (offered) {
       ++offers;
-      EXPECT_EQ(text(r.won ? c.texororewar : c.texororewarperder), "+" + std::to_string(r.bonus));
+      EXPECT_EQ(text(r.won ? c.texororewar : c.texororewarperder), "+" + texto_oro(r.bonus));
       EXPECT_EQ(c.controlrewar.get()->orodoblar, r.bonus);
       EXPECT_EQ(visible(c.botonsinniveles), r.won);
     }
@@ -190,7 +191,7 @@ TEST_F(BattleEnd, AWatchedVideoPaysItsBonusOnceAndTheOfferGoesAway) {
   EXPECT_FALSE(visible(c->botonsinniveles));
   frames(3);  // the reward comes in the frame loop, the payment a frame later
   EXPECT_EQ(store().oro, before + 1500);
-  EXPECT_EQ(text(c->textooro), std::to_string(before + 1500));
+  EXPECT_EQ(text(c->textooro), texto_oro(before + 1500));
   // Another reward in the same battle pays nothing.
   auto* video = c->controlrewar.get();
   video->seguropremio = false;
@@ -246,6 +247,7 @@ TEST_F(BattleEnd, AWonLeagueLevelOpensTheNextAndIsRatedByThePiecesDestroyed) {
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(c.star_images[static_cast<std::size_t>(i)].get()->sprite,
                 i < s.stars ? c.star_sprite : c.star_empty_sprite);
+    EXPECT_EQ(text(c.stars_text), std::to_string(s.stars) + " of 3 stars");  // and in words
     ++level;
   }
   EXPECT_EQ(store().dificilnivelganar, 5);

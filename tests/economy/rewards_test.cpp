@@ -361,6 +361,8 @@ TEST_F(Rewards, TheTicketClockCountsFromTheTicketWaitAndRevealsItsHint) {
   auto& clock = component<recompensadetiempo>();
   frames(1);
   EXPECT_EQ(clock.tiemporesta->text.substr(0, 8), "00:02:00");
+  // The start as a date in the device's local time (an hour east of UTC here).
+  EXPECT_EQ(clock.fecha->text, "Since 23 Dec 2026, 10:58");
   EXPECT_FALSE(clock.esteee->active_self());
   seconds(2.1);
   EXPECT_TRUE(clock.esteee->active_self());
@@ -370,6 +372,13 @@ TEST_F(Rewards, TheTicketClockCountsFromTheTicketWaitAndRevealsItsHint) {
   EXPECT_EQ(store().fecharecompen, "2026-12-23T10:00:30Z");
   frames(1);
   EXPECT_EQ(clock.tiemporesta->text.substr(0, 8), "00:00:00");
+  EXPECT_EQ(clock.fecha->text, "Since 23 Dec 2026, 11:00");
+  // In Spanish, the date in Spanish.
+  SettingsStore(settings_file(DataFolder(dir_))).set_string("language", "es");
+  start();
+  touch("Entradas");
+  frames(1);
+  EXPECT_EQ(component<recompensadetiempo>().fecha->text, "Desde el 23 dic 2026, 11:00");
   // A date that cannot be read: the clock counts from when the panel started, and says so once.
   write_player_save({{"fecharecomp", "garbled"}, {"empiezalosretos", false}});
   logs_.clear();

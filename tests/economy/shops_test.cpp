@@ -21,6 +21,12 @@ TEST_F(Shops, AmmunitionAtExactlyThePrice) {
   start("Scene1");
   auto& shop = component<comprarlosmuniciones>();
   const int bombs = store().bombagranded;
+  // Besides the red price, the offers the gold cannot pay say so in words.
+  auto short_of_gold = [&](const std::string& offer) {
+    return world_->find("Oferta_" + offer)->find_child("FaltaOro")->active();
+  };
+  EXPECT_FALSE(short_of_gold("comprarbombagrande"));
+  EXPECT_TRUE(short_of_gold("comprarbombanuclear"));
   ASSERT_TRUE(tap("comprarbombagrande"));
   EXPECT_EQ(store().oro, 0);
   EXPECT_EQ(store().bombagranded, bombs + 1);
@@ -33,6 +39,7 @@ TEST_F(Shops, AmmunitionAtExactlyThePrice) {
   EXPECT_EQ(big.game_object().find_child("Label")->get<Text>()->color.g,
             RefusedButtons::kPriceRed.g);
   EXPECT_TRUE(world_->find("comprarbombanuclear")->get<Button>()->refused);
+  EXPECT_TRUE(short_of_gold("comprarbombagrande"));
   tap("comprarbombagrande");
   EXPECT_EQ(store().bombagranded, bombs + 1);
   EXPECT_EQ(clicks(), 2);
@@ -187,12 +194,16 @@ TEST_F(Shops, CannonCastlesAreBoughtInOrder) {
   EXPECT_FALSE(shop.panelcvasti3->active_self());
   EXPECT_EQ(shop.textooro126->text, "0");
   EXPECT_TRUE(shown("menucastillo2"));  // the view stays on the castle bought
+  // An owned castle is never short of gold, whatever is left.
+  EXPECT_FALSE(world_->find("menucastillo2")->find_child("FaltaOro2")->active_self());
   // Castle 3 without the gold looks refused, its price red; a tap asks nothing, the click still
   // sounds and nothing changes.
   tap("BotonSumar");
   EXPECT_TRUE(world_->find("comprarparacastillo3")->get<Button>()->refused);
   EXPECT_EQ(world_->find("paga3")->find_child("Precio")->get<Text>()->color.r,
             RefusedButtons::kPriceRed.r);
+  // and says so in words.
+  EXPECT_TRUE(world_->find("menucastillo3")->find_child("FaltaOro3")->active());
   const int before = clicks();
   tap("comprarparacastillo3");
   EXPECT_FALSE(shown("DialogoCompra"));

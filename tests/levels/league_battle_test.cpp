@@ -280,6 +280,10 @@ TEST_F(LeagueGame, MapNodesShowTheStoresLevelsAndStarsAndStartTheLevelTapped) {
   EXPECT_EQ(lit(1), "110");
   EXPECT_EQ(lit(2), "100");
   EXPECT_EQ(lit(3), "000");
+  // An open level shows its three star places, those not earned as empty outlines; a locked one
+  // shows its lock alone.
+  EXPECT_TRUE(node(3).star_outlines.get()->active());
+  EXPECT_FALSE(node(4).star_outlines.get()->active());
   // The camera stands over the last level of the first unbroken run (3; level 5 is cut off).
   const float node3 = node(3).transform().position().x;
   EXPECT_FLOAT_EQ(store().posiciocamaraliga1.get(3), node3);

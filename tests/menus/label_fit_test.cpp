@@ -15,6 +15,7 @@
 #include "platform/render/render_target.h"
 #include "platform/ui/adverts.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/date_words.h"
 #include "platform/ui/text_fit.h"
 
 namespace kb::test {
@@ -174,6 +175,15 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       }
     }
     {
+      // The ticket clock's start, at its widest date.
+      DateTime wide;
+      ASSERT_TRUE(DateTime::from_civil(2026, 12, 28, 20, 0, 0, 0, &wide));
+      const std::string text = tr(*world_, "clock.since", {local_date_words(*world_, wide)});
+      if (std::string e = check(find_label("RelojEntradas/Panel/Fecha"), text); !e.empty())
+        failures.push_back(e);
+      seen.push_back(text);
+    }
+    {
       const std::string text = tr(*world_, "video.closed");
       if (std::string e = check(find_label("EstadoVideo/CerradoAntes"), text); !e.empty())
         failures.push_back(e);
@@ -228,15 +238,16 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
     for (const std::string& f : failures) ADD_FAILURE() << f;
 
     // Every entry of the table is on some page. The battle interface's and the cannon panel's
-    // texts and the laser's, launcher's, slingshot's and shield's are measured by their own layout tests, against their
-    // own boxes.
+    // texts and the laser's, launcher's, slingshot's and shield's are measured by their own layout
+    // tests, against their own boxes.
     const StringTable& table = strings(*world_);
     for (const std::string& key : keys) {
       if (key.rfind("battle.", 0) == 0 || key.rfind("cannon.", 0) == 0 ||
           key.rfind("laser.", 0) == 0 || key.rfind("missile.", 0) == 0 ||
           key.rfind("sling.", 0) == 0 || key.rfind("shield.", 0) == 0)
         continue;
-      if (key.rfind("number.", 0) == 0) continue;  // the forms of numbers, not texts
+      // The forms of numbers and dates, not texts.
+      if (key.rfind("number.", 0) == 0 || key.rfind("date.", 0) == 0) continue;
       const std::regex p = pattern_of(table.get(key));
       bool found = false;
       for (const std::string& s : seen) found = found || std::regex_match(s, p);

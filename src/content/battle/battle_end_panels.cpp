@@ -118,12 +118,14 @@ void victory(GameObject& root, C& c) {
   GameObject& panel = end_panel(root, "PanelVictoria", tr(w, "battle.victory"), ui_style::kGold);
   c.ganamos = panel.transform().parent();
 
-  GameObject& stars = make_ui_object(panel, "Estrellas", {0, 0}, {520, 130});
+  GameObject& stars = make_ui_object(panel, "Estrellas", {0, 0}, {520, 176});
   for (int i = 0; i < 3; ++i) {
     GameObject& s = make_image(stars, "Estrella" + std::to_string(i + 1), c.star_empty_sprite,
-                               {(i - 1) * 160.0f, i == 1 ? 8.0f : -4.0f}, {124, 124});
+                               {(i - 1) * 160.0f, i == 1 ? 30.0f : 18.0f}, {124, 124});
     c.star_images[static_cast<std::size_t>(i)] = s.get<Image>();
   }
+  c.stars_text =
+      &label(stars, "TextoEstrellas", "", {0, -66}, {520, 44}, 32, ui_style::kGold, true);
   stars.set_active(false);
   c.stars_row = &stars;
 

@@ -135,8 +135,10 @@ void build_turns(GameObject& root, C& c) {
   World& w = root.world();
   GameObject& turns = ui::canvas(root, "CanvasTurnos", kTurnOrder, false);
   c.canvasturnos = &turns;
-  auto banner = [&](const char* name, const char* key, Color trim) -> Text& {
-    GameObject& o = make_ui_object(turns, name, {0, 40}, {860, 130});
+  // Each banner says whose turn it is in words and points to that side's castle (the player's on
+  // the left, the enemy's on the right), so neither depends on its colour.
+  auto banner = [&](const char* name, const char* key, Color trim, bool left) -> Text& {
+    GameObject& o = make_ui_object(turns, name, {0, 40}, {1040, 130});
     auto& img = o.add<Image>();
     img.color = trim;
     img.corner_radius = 24;
@@ -147,11 +149,16 @@ void build_turns(GameObject& root, C& c) {
     t.font_size = 68;
     t.bold = true;
     t.color = ui_style::kText;
+    make_image(o, "Flecha", left ? "turn_arrow_left" : "turn_arrow_right",
+               {left ? -440.0f : 440.0f, 0}, {104, 104})
+        .get<Image>()
+        ->raycast_target = false;
     o.set_active(false);
     return t;
   };
-  c.temiturno = &banner("TextoMiTurno", "battle.your_turn", Color::hex(0x2F6FDB, 0.92f));
-  c.eneturno = &banner("TextoTurnoEnemigo", "battle.enemy_turn", Color::hex(0xD83A34, 0.92f));
+  c.temiturno = &banner("TextoMiTurno", "battle.your_turn", Color::hex(0x2F6FDB, 0.92f), true);
+  c.eneturno =
+      &banner("TextoTurnoEnemigo", "battle.enemy_turn", Color::hex(0xD83A34, 0.92f), false);
 
   // Right edge, above the middle: under the thumb, clear of the weapon panels below.
   GameObject& end = ui::canvas(root, "CanvasBotonTurno", kTurnOrder, false);

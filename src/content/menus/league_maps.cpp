@@ -123,7 +123,13 @@ GameObject& level_node(World& world, int league, int level, const LeagueLevel& d
   const Vec2 star_at[3] = {{-0.95f, 1.35f}, {0.0f, 1.7f}, {0.95f, 1.35f}};
   Ref<GameObject>* stars[3] = {&c.estrellaizquierda, &c.estrellacentro, &c.estrellderecha};
   Ref<SpriteRenderer>* renderers[3] = {&c.izquierda, &c.centro, &c.derecha};
+  GameObject& outlines = world.create_object("Huecos", &node);
+  outlines.set_active(false);
+  c.star_outlines = &outlines;
   for (int i = 0; i < 3; ++i) {
+    // Under each star its empty outline, a little larger, so an earned star covers it whole.
+    sprite(world, "Hueco" + std::to_string(i + 1), "icon_star_empty", data.pos + star_at[i],
+           {1.0f, 1.0f}, 6, false, &outlines);
     GameObject& s = sprite(world, "Estrella" + std::to_string(i + 1), "icon_star",
                            data.pos + star_at[i], {0.95f, 0.95f}, 6, false, &node);
     s.set_active(false);

@@ -360,7 +360,8 @@ void build_ticket_clock(World& world, GameObject& tickets_chip) {
   clock.tiemporesta = &time;
   label(panel, "Leyenda", tr(world, "clock.caption"), {0, -70}, {940, 60}, 32, {0.5f, 0.5f}, kMuted)
       .wrap = true;
-  Text& hint = label(panel, "Pista", tr(world, "clock.hint"), {0, -175}, {940, 110}, 32,
+  clock.fecha = &label(panel, "Fecha", "", {0, -122}, {940, 44}, 30, {0.5f, 0.5f}, ui_style::kText);
+  Text& hint = label(panel, "Pista", tr(world, "clock.hint"), {0, -200}, {940, 100}, 32,
                      {0.5f, 0.5f}, ui_style::kGold);
   hint.wrap = true;
   pop(hint.game_object(), 0.6f, 1.08f, 0.35f);

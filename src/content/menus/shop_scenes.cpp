@@ -162,6 +162,13 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     asks.owned = fam.owned[k - 1];
     asks.previous = fam.needs_previous && k >= 3 ? fam.owned[k - 2] : nullptr;
     asks.price_text = price_text;
+    if (price_text) {
+      Text& short_note =
+          label(page, "FaltaOro" + std::to_string(k), tr(world, "shop.short_of_gold"), {-300, -345},
+                {420, 36}, 26, {0.5f, 0.5f}, RefusedButtons::kPriceRed);
+      short_note.game_object().set_active(false);
+      asks.short_note = &short_note.game_object();
+    }
     asks.dialog = &dialog;
     if (fam.needs_previous && k >= 3) {
       // The lock lies over the picture only: the name above stays readable, and the castle
@@ -299,13 +306,17 @@ void build_ammo_shop(World& world) {
                        ui_style::kText, true);
     name.fit_group = "ammo_names";
     GameObject& b = make_button(c, std::string(offers[i].method), texto_oro(world, offers[i].price),
-                                {70, -38}, {300, 100}, "icon_coin", kGreen);
+                                {70, -28}, {300, 92}, "icon_coin", kGreen);
     b.get<Button>()->click_sound.clear();
     buttons[i] = &b;
     const std::int32_t price = offers[i].price;
+    // Under the price, in words, while the gold is short (the red price alone is a colour).
+    Text& short_note = label(c, "FaltaOro", tr(world, "shop.short_of_gold"), {70, -94}, {380, 30},
+                             24, {0.5f, 0.5f}, RefusedButtons::kPriceRed);
+    short_note.game_object().set_active(false);
     refused.add(
         b, [price](const DatosSobreJuego& d) { return d.oro >= price; },
-        b.find_child("Label")->get<Text>(), nullptr, true);
+        b.find_child("Label")->get<Text>(), &short_note.game_object(), true);
     if (offers[i].lock) {
       // Over the price only, and solid: the name and the picture stay readable beside it.
       const std::string why =
