@@ -62,8 +62,11 @@ struct Scene {
 void BM_GameSideFrame(benchmark::State& state) {
   Scene s(1280, 720);
   Batches batches;
-  auto size = [](int id, int* w, int* h) {
-    *w = *h = id >= 0 ? SpriteLibrary::kPageSize : 256;
+  auto size = [&s](int id, int* w, int* h) {
+    const auto& pages = s.render.sprites().pages();
+    *w = id >= 0 ? SpriteLibrary::kPageSize : 256;
+    *h = id >= 0 && id < static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(id)].height
+                                                        : 256;
     return true;
   };
   for (auto _ : state) {

@@ -20,6 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
+#include "platform/host/startup_times.h"
 #include "platform/services/advertising.h"
 
 namespace kb {
@@ -176,13 +177,22 @@ int app_main(int argc, char** argv) {
     std::fprintf(stderr, "keepbreaker: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
+  startup_mark("services");
   register_all_content();
   if (!opt.scene.empty() && !SceneRegistry::instance().find(opt.scene)) {
     std::fprintf(stderr, "keepbreaker: no scene named \"%s\"; the scenes are:\n%s",
                  opt.scene.c_str(), scene_list().c_str());
     return 2;
   }
-  load_content(assets_dir());
+  startup_mark("registries");
+  // The boot screen needs no content: it is read beside the window's opening and the first
+  // frame, and put in place after that frame. A scene opened at once needs it at once.
+  const bool boot_screen = opt.scene.empty();
+  if (boot_screen)
+    start_loading_content(assets_dir());
+  else
+    load_content(assets_dir());
+  startup_mark("content");
   if (!opt.castle.empty()) {
     if (!content().castle(opt.castle) && !content().landscape(opt.castle)) {
       std::fprintf(stderr, "keepbreaker: no castle layout or landscape named %s\n",
@@ -198,7 +208,12 @@ int app_main(int argc, char** argv) {
   if (opt.headless) return run_headless(opt, services);
   World world(game_world_options(opt.seed, std::move(services)));
   if (!open_start_scene(world, opt.scene)) return 1;
-  return run_windowed(world, display_options(opt), {});
+  startup_mark("start scene");
+  HostHooks hooks;
+  hooks.after_frame = [](long long frame) {
+    if (frame == 1) finish_loading_content();
+  };
+  return run_windowed(world, display_options(opt), hooks);
 }
 
 }  // namespace kb

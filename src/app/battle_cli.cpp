@@ -43,7 +43,8 @@ constexpr const char* kUsage =
     "  --screenshot FILE     write the last frame as PNG\n"
     "  --record FILE         write every input of the battle to FILE, for keepbreaker replay\n"
     "  --timings             headless: print processor time, frame costs and peak memory\n"
-    "                        to standard error\n"
+    "                        to standard error; in a window: where the frames went\n"
+    "                        (simulation, update, drawing by layer, present)\n"
     "  --castle FAMILY N     fight with own castle N: cannon 1..8, laser 1..4, missile 1..4,\n"
     "                        or the slingshot variant of castle N: slingshot 1..16\n"
     "  --missiles A M        the automatic and manual missiles the store holds (a missile\n"
@@ -213,7 +214,7 @@ int play_battle(const BattleCommand& command, std::shared_ptr<InputRecording> re
     std::fflush(stdout);
     if (command.timings) print_timings(*report, timings);
   } else {
-    const int status = session->run_windowed();  // prints the line itself
+    const int status = session->run_windowed(command.timings);  // prints the line itself
     *report = session->report();
     if (status != 0) return status;
   }

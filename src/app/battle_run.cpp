@@ -160,7 +160,7 @@ BattleReport BattleSession::report() {
   return r;
 }
 
-int BattleSession::run_windowed() {
+int BattleSession::run_windowed(bool timings) {
   World& w = *world_;
   bool ended = false;
   double ended_at = 0;
@@ -183,7 +183,9 @@ int BattleSession::run_windowed() {
     hooks.frame_seconds = [&](double measured) {
       return playback_->frame_seconds(static_cast<long long>(w.time().frame) + 1, measured);
     };
-  const int status = kb::run_windowed(w, display_options(opt_), hooks);
+  DisplayOptions display = display_options(opt_);
+  display.frame_timings = timings;
+  const int status = kb::run_windowed(w, display, hooks);
   if (!printed_) {  // the window was closed first, or the scene was left
     std::printf("%s\n", report().json(spec_).c_str());
     std::fflush(stdout);

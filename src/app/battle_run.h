@@ -59,7 +59,8 @@ class BattleSession {
   // Plays headless to the end; with `timings`, measures each frame's processor time.
   void run_headless(BattleTimings* timings = nullptr);
   // Plays in a window (the end stays on screen a moment); returns the window's exit status.
-  int run_windowed();
+  // With `timings`, reports where the frames went on standard error.
+  int run_windowed(bool timings = false);
   // The report as it stands (the director's once the battle has ended).
   BattleReport report();
 

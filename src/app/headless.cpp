@@ -7,10 +7,12 @@
 #include <cstring>
 
 #include "app/assets.h"
+#include "content/catalogue.h"
 #include "content/layer_matrix.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
+#include "platform/host/startup_times.h"
 #include "platform/physics/physics_world.h"
 #include "platform/services/clock.h"
 
@@ -97,15 +99,25 @@ int run_headless(const AppOptions& opt, const Services& services) {
     log_error(error);
     return 1;
   }
+  startup_mark("media");
   if (!open_start_scene(world, opt.scene)) return 1;
+  startup_mark("start scene");
   const long long per_second = 60;
   const long long shot_frame = opt.at_frame >= 0 ? std::min(opt.at_frame, opt.frames) : opt.frames;
   bool shot_taken = opt.screenshot.empty();
+  bool drawn_once = false;
   auto take_shot = [&] {
     shot_taken = true;
+    const bool first = !drawn_once;
+    drawn_once = true;
     if (!save_screenshot(world, opt.screenshot, &error)) {
       log_error(error);
       return false;
+    }
+    if (first) {
+      startup_mark("drawing");
+      std::fprintf(stderr, "first frame drawn %.0f ms after start (%s)\n", startup_ms(),
+                   startup_phases().c_str());
     }
     return true;
   };
@@ -141,6 +153,7 @@ int run_headless(const AppOptions& opt, const Services& services) {
       busy = worst = step_busy = 0.0;
     }
     if (!shot_taken && f == shot_frame && !take_shot()) return 1;
+    if (f == 1) finish_loading_content();  // read beside the boot scene's first frame
     if (world.quit_requested()) break;
   }
   if (!shot_taken && !take_shot()) return 1;  // the game quit before the chosen frame

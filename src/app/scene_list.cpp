@@ -27,6 +27,7 @@ std::string scene_list() {
       {e::kSeleccionLigas, "league selection"},
       {e::kIndividual, "individual battle"},
       {e::kTiempo, "time battle"},
+      {e::kBatallaGuiada, "the guided first battle (from how to play; the first run opens on it)"},
       {e::kNivelesAManoMenu, "hand-laid levels: the page (from the campaign page)"},
       {e::kNivelesAMano, "the hand-laid level picked on that page"},
       {e::kLiga1Batalla, "league 1 battle"},

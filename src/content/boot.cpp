@@ -1,5 +1,4 @@
 #include "content/boot.h"
-#include "content/castles/castle_picture.h"
 #include "data/vocabulary.h"
 
 #include "data/datos_sobre_juego.h"
@@ -51,7 +50,6 @@ Slider& build_boot_screen(World& world) {
 void register_boot_scene() {
   SceneRegistry::instance().add("boot", [](World& world) {
     create_game_data_store(world);
-    prepare_shop_pictures(world);
     Slider& bar = build_boot_screen(world);
     GameObject& wait = world.create_object("Esperacargardatos");
     wait.add<Esperacargardatos>().barradecarga = &bar;

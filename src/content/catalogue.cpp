@@ -1,6 +1,9 @@
 #include "content/catalogue.h"
 
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <set>
 
 #include "content/castles/castle_builder.h"
@@ -18,14 +21,20 @@ ContentCatalogue& catalogue() {
   return c;
 }
 
-std::set<std::string, std::less<>>& sprite_names() {
-  static std::set<std::string, std::less<>> names;
-  return names;
+// A read started by start_loading_content, put in place by the first caller that needs it.
+struct PendingRead {
+  std::mutex mutex;
+  std::atomic<bool> waiting{false};
+  std::future<ContentCatalogue> result;
+};
+
+PendingRead& pending() {
+  static PendingRead p;
+  return p;
 }
 
-void list_sprites(const std::string& dir) {
+void list_sprites(const std::string& dir, std::set<std::string, std::less<>>& names) {
   namespace fs = std::filesystem;
-  auto& names = sprite_names();
   names = {"white", "ui_round"};
   std::error_code ec;
   for (const char* sub : {"/sprites", "/sprites/ui"})
@@ -91,19 +100,17 @@ const Landscape* ContentCatalogue::landscape(std::string_view name) const {
 }
 
 bool ContentCatalogue::sprite_exists(std::string_view name) const {
-  return sprite_names().count(name) > 0;
+  return sprite_files.count(name) > 0;
 }
 
-const ContentCatalogue& content() {
-  return catalogue();
-}
+namespace {
 
-bool load_content(const std::string& assets_dir) {
-  ContentCatalogue& c = catalogue();
-  if (!c.assets_dir.empty() && c.assets_dir == assets_dir) return c.errors.empty();
-  c = ContentCatalogue{};
+// Reads and checks every file. Touches nothing shared but the template registry, which it only
+// reads (it is filled before any content is read), so it may run on a thread of its own.
+ContentCatalogue read_content(const std::string& assets_dir) {
+  ContentCatalogue c;
   c.assets_dir = assets_dir;
-  list_sprites(assets_dir);
+  list_sprites(assets_dir, c.sprite_files);
 
   const std::string tuning = assets_dir + "/tuning/";
   read_file(c, tuning + "materials.json",
@@ -112,10 +119,9 @@ bool load_content(const std::string& assets_dir) {
             [&](DataReader& r, const std::string& t) { return read_ammunition(r, t, c.tuning); });
   read_file(c, tuning + "blasts.json",
             [&](DataReader& r, const std::string& t) { return read_blasts(r, t, c.tuning); });
-  read_file(c, tuning + "enemy_cannon.json", [&](DataReader& r, const std::string& t) {
-    return read_enemy_cannon(r, t, c.tuning);
-  });
-    for (const auto& kind : c.tuning.ammunition) {
+  read_file(c, tuning + "enemy_cannon.json",
+            [&](DataReader& r, const std::string& t) { return read_enemy_cannon(r, t, c.tuning); });
+  for (const auto& kind : c.tuning.ammunition) {
     if (!template_exists(kind.template_name))
       c.errors.push_back(tuning + "ammunition.json: kind " + kind.kind + " names no template \"" +
                          kind.template_name + "\"");
@@ -155,7 +161,13 @@ bool load_content(const std::string& assets_dir) {
         c.leagues.emplace(t.league, std::move(t));
     }
   }
+  return c;
+}
 
+// Puts a finished read in place, registers its templates and logs what it refused.
+bool install(ContentCatalogue read) {
+  ContentCatalogue& c = catalogue();
+  c = std::move(read);
   auto& reg = TemplateRegistry::instance();
   // The templates look their data up when they build, so a reload keeps them.
   for (const auto& [name, layout] : c.castles)
@@ -171,6 +183,44 @@ bool load_content(const std::string& assets_dir) {
       });
   for (const std::string& e : c.errors) log_error(e);
   return c.errors.empty();
+}
+
+// Waits for a read started earlier, if any, and puts it in place.
+void finish_pending() {
+  PendingRead& p = pending();
+  if (!p.waiting.load(std::memory_order_acquire)) return;
+  std::lock_guard lock(p.mutex);
+  if (!p.waiting.load(std::memory_order_relaxed)) return;
+  install(p.result.get());
+  p.waiting.store(false, std::memory_order_release);
+}
+
+}  // namespace
+
+const ContentCatalogue& content() {
+  finish_pending();
+  return catalogue();
+}
+
+bool load_content(const std::string& assets_dir) {
+  finish_pending();
+  ContentCatalogue& c = catalogue();
+  if (!c.assets_dir.empty() && c.assets_dir == assets_dir) return c.errors.empty();
+  return install(read_content(assets_dir));
+}
+
+void start_loading_content(const std::string& assets_dir) {
+  finish_pending();
+  const ContentCatalogue& c = catalogue();
+  if (!c.assets_dir.empty() && c.assets_dir == assets_dir) return;
+  PendingRead& p = pending();
+  std::lock_guard lock(p.mutex);
+  p.result = std::async(std::launch::async, [assets_dir] { return read_content(assets_dir); });
+  p.waiting.store(true, std::memory_order_release);
+}
+
+bool finish_loading_content() {
+  return content().errors.empty();
 }
 
 bool read_castle_file(const std::string& path, CastleLayout& out, std::string* error) {

@@ -29,6 +29,7 @@ void register_house_adverts();
 void register_league_maps();
 void register_spawner_slots();
 void register_hand_laid_levels();
+void register_guided_battle();
 
 void register_all_content() {
   static bool done = false;
@@ -60,6 +61,7 @@ void register_all_content() {
   time_battle::register_scene();
   register_spawner_slots();
   register_hand_laid_levels();
+  register_guided_battle();
 }
 
 }  // namespace kb

@@ -1,6 +1,6 @@
 #include "data/esperacargardatos.h"
 
-#include "data/vocabulary.h"
+#include "data/player_settings.h"
 #include "platform/core/world.h"
 #include "platform/ui/slider.h"
 
@@ -16,7 +16,8 @@ void Esperacargardatos::on_frame() {
 }
 
 void Esperacargardatos::cargadeescenamenu() {
-  world().load_scene(escenas::kMenuPrincipal);
+  // The first run opens on the guided battle instead.
+  world().load_scene(first_scene(world()));
 }
 
 }  // namespace kb

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "data/datos_sobre_juego.h"
+#include "data/vocabulary.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -52,6 +54,8 @@ PlayerSettings read_player_settings(World& world) {
   p.text_size = choice_value(s, P::kTextSizeKey, P::kTextSizes, 0);
   p.reduced_motion = choice_value(s, P::kReducedMotionKey, 2, 0) == 1;
   p.screen_shake = choice_value(s, P::kScreenShakeKey, 2, 1) == 1;
+  p.guided_battle_seen = choice_value(s, P::kGuidedBattleKey, 2, 0) == 1;
+  p.one_button_aim = choice_value(s, P::kOneButtonAimKey, 2, 0) == 1;
   return p;
 }
 
@@ -66,6 +70,34 @@ void apply_player_settings(World& world) {
 
 bool reduced_motion(World& world) {
   return read_player_settings(world).reduced_motion;
+}
+
+bool one_button_aim(World& world) {
+  return read_player_settings(world).one_button_aim;
+}
+
+const char* first_scene(World& world) {
+  if (read_player_settings(world).guided_battle_seen) return escenas::kMenuPrincipal;
+  // A player who has fought battles before (a save from before the guide) needs no lesson.
+  if (const DatosSobreJuego* d = DatosSobreJuego::find_by_name(world)) {
+    const std::int32_t fought[] = {d->partidasganadas,     d->partidaperdida,
+                                   d->niveltiempoparganas, d->niveltiempoparperdidas,
+                                   d->facilnivelganar,     d->facilnivelperder,
+                                   d->medionivelganar,     d->medionivelperder,
+                                   d->dificilnivelganar,   d->dificilnivelperder,
+                                   d->lasernganar,         d->lasernperder,
+                                   d->misilnganar,         d->misilnperder};
+    for (std::int32_t n : fought)
+      if (n > 0) {
+        mark_guided_battle_seen(world);
+        return escenas::kMenuPrincipal;
+      }
+  }
+  return escenas::kBatallaGuiada;
+}
+
+void mark_guided_battle_seen(World& world) {
+  settings(world).set_int(PlayerSettings::kGuidedBattleKey, 1);
 }
 
 }  // namespace kb

@@ -15,6 +15,9 @@ struct PlayerSettings {
   static constexpr const char* kTextSizeKey = "text_size";
   static constexpr const char* kReducedMotionKey = "reduced_motion";
   static constexpr const char* kScreenShakeKey = "screen_shake";
+  static constexpr const char* kGuidedBattleKey =
+      "guided_battle";  // 1: the first run's guide was shown
+  static constexpr const char* kOneButtonAimKey = "one_button_aim";
 
   static constexpr float kMasterDefault = 0.8f;
   static constexpr float kEffectsDefault = 1.0f;
@@ -29,6 +32,10 @@ struct PlayerSettings {
   int text_size = 0;  // 0 .. kTextSizes - 1
   bool reduced_motion = false;
   bool screen_shake = true;
+  bool guided_battle_seen = false;
+  // Aiming by taps for players who cannot drag: a tap stops the sweeping angle, a second the
+  // sweeping force, and the shot goes.
+  bool one_button_aim = false;
 
   float text_scale() const { return kTextScales[text_size]; }
   // Big shakes of the camera: only with the shake on and the motion not reduced.
@@ -42,5 +49,11 @@ PlayerSettings read_player_settings(World& world);
 void apply_player_settings(World& world);
 // Shorthands for effects that ask one thing.
 bool reduced_motion(World& world);
+bool one_button_aim(World& world);
+// The scene a natural start opens after the boot scene: the guided first battle until it has
+// been shown once, the main menu from then on.
+const char* first_scene(World& world);
+// Remembers in the settings file that the guided battle has been shown.
+void mark_guided_battle_seen(World& world);
 
 }  // namespace kb

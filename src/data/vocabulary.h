@@ -141,6 +141,7 @@ inline constexpr const char* kConstruir = "construir";
 // The hand-laid levels (no name was given to them): the page that lists them and the level.
 inline constexpr const char* kNivelesAManoMenu = "handlaid_levels_menu";
 inline constexpr const char* kNivelesAMano = "handlaid_level";
+inline constexpr const char* kBatallaGuiada = "guided_battle";  // the first run's guided battle
 // Development scenes: the physics sandbox, the art gallery, the castle preview and the camera.
 inline constexpr const char* kSandbox = "sandbox";
 inline constexpr const char* kGallery = "gallery";
@@ -152,7 +153,8 @@ inline constexpr std::string_view kAll[] = {
     kLiga3Batalla, kLiga4Batalla,  kLiga5Batalla,   kLiga1Mapa, kLiga2Mapa,        kLiga3Mapa,
     kLiga4Mapa,    kLiga5Mapa,     kSeleccionLigas, kCampanna,  kTiendaLaser,      kTiendaMisil,
     kEscena0,      kEscena1,       kEscena2,        kEscena3,   kEscena4,          kConstruir,
-    kSandbox,      kGallery,       kPreview,        kCamera,    kNivelesAManoMenu, kNivelesAMano};
+    kSandbox,      kGallery,       kPreview,        kCamera,    kNivelesAManoMenu, kNivelesAMano,
+    kBatallaGuiada};
 
 constexpr bool is_known(std::string_view scene) {
   for (auto s : kAll)

@@ -4,6 +4,7 @@
 #include "levels/creadordebatallasniveldedesgaste.h"
 #include "platform/core/world.h"
 #include "weapons/controladorlanzadormisiles.h"
+#include "weapons/instanciadordtirachinas.h"
 #include "weapons/manejarcanomesconcanvaspropio.h"
 #include "weapons/manejarlaserconcanvaspropio.h"
 
@@ -25,10 +26,12 @@ void destructorparacresrdenuevo::on_frame() {
   for (const char* tag : {tags::kCastilloenemigo, tags::kPlayer, tags::kMontanaobstaculo,
                           tags::kMimisill, tags::kCanonenemigoinsta, tags::kTnT})
     for (GameObject* o : w.find_all_with_tag(tag)) w.destroy(*o);
-  // The player's cannons, lasers and missile launchers wait (the launcher and laser panels are
-  // the player's only, wherever their objects' tags put them).
+  // The player's cannons, slingshots, lasers and missile launchers wait (the launcher and laser
+  // panels are the player's only, wherever their objects' tags put them).
   for (GameObject* o : w.find_all_with_tag(tags::kCanon1))
     if (auto* p = o->get<manejarcanomesconcanvaspropio>()) p->timercanon1 = kHeldReload;
+  for (GameObject* o : w.find_all_with_tag(tags::kInstanciadordetirachinas1))
+    if (auto* s = o->get<instanciadordtirachinas>()) s->timer = kHeldSlingshotReload;
   for (auto* l : w.find_components<manejarlaserconcanvaspropio>()) l->timerlaser1 = kHeldReload;
   for (auto* l : w.find_components<controladorlanzadormisiles>()) l->timer8 = kHeldReload;
 }

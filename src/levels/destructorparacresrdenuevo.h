@@ -15,6 +15,7 @@ class destructorparacresrdenuevo : public Component {
   static constexpr float kEnemySideX = -27.0f;
   static constexpr float kLaserLeagueEnemySideX = -7.0f;
   static constexpr float kHeldReload = 10.0f;
+  static constexpr float kHeldSlingshotReload = 5.0f;  // its next stone or bomb
 
   bool segurbatalaser = false;  // the laser league
   float lifetime = 5.0f;        // seconds until it removes itself

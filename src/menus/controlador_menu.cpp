@@ -107,6 +107,11 @@ void ControladorMenu::BotonMIDIO() {
   click();
   load(escenas::kCampanna);
 }
+void ControladorMenu::BotonBatallaGuiada() {
+  click();
+  loading();
+  load(escenas::kBatallaGuiada);
+}
 void ControladorMenu::BotonDESGASTE() {
   click();
   loading();

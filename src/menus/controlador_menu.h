@@ -37,6 +37,7 @@ class ControladorMenu : public Component {
   void BotonFACIL();
   void BotonDIFICIL();
   void BotonMIDIO();
+  void BotonBatallaGuiada();  // the guided first battle again, from how to play
   void BotonDESGASTE();
   void Botonbatallaligas2();
   void Botonbatallasligas3();
@@ -76,6 +77,7 @@ class ControladorMenu : public Component {
              {"BotonFACIL", &ControladorMenu::BotonFACIL},
              {"BotonDIFICIL", &ControladorMenu::BotonDIFICIL},
              {"BotonMIDIO", &ControladorMenu::BotonMIDIO},
+             {"BotonBatallaGuiada", &ControladorMenu::BotonBatallaGuiada},
              {"BotonDESGASTE", &ControladorMenu::BotonDESGASTE},
              {"Botonbatallaligas2", &ControladorMenu::Botonbatallaligas2},
              {"Botonbatallasligas3", &ControladorMenu::Botonbatallasligas3},

@@ -117,6 +117,13 @@ void PaginaAjustes::sacudidasi() {
   poner_opcion(PlayerSettings::kScreenShakeKey, 1);
 }
 
+void PaginaAjustes::unbotonno() {
+  poner_opcion(PlayerSettings::kOneButtonAimKey, 0);
+}
+void PaginaAjustes::unbotonsi() {
+  poner_opcion(PlayerSettings::kOneButtonAimKey, 1);
+}
+
 void PaginaAjustes::mostrar() {
   auto percent = [&](const Ref<Slider>& r, Ref<Text>& t) {
     if (auto* s = r.get())
@@ -139,6 +146,8 @@ void PaginaAjustes::mostrar() {
   tick(marcamovimientoreducido, p.reduced_motion);
   tick(marcasacudidano, !p.screen_shake);
   tick(marcasacudidasi, p.screen_shake);
+  tick(marcaunbotonno, !p.one_button_aim);
+  tick(marcaunbotonsi, p.one_button_aim);
 }
 
 void PaginaAjustes::elegir(const char* idioma) {

@@ -42,6 +42,7 @@ class PaginaAjustes : public Component {
   Ref<GameObject> marcatextonormal, marcatextogrande;
   Ref<GameObject> marcamovimientocompleto, marcamovimientoreducido;
   Ref<GameObject> marcasacudidano, marcasacudidasi;
+  Ref<GameObject> marcaunbotonno, marcaunbotonsi;  // one-button aiming
 
   void cambiarvolumen();
   void cambiarvolumengeneral();
@@ -57,6 +58,8 @@ class PaginaAjustes : public Component {
   void movimientoreducido();
   void sacudidano();
   void sacudidasi();
+  void unbotonno();
+  void unbotonsi();
   void on_start() override;
 
   KB_METHODS(PaginaAjustes, {"cambiarvolumen", &PaginaAjustes::cambiarvolumen},
@@ -71,7 +74,8 @@ class PaginaAjustes : public Component {
              {"textogrande", &PaginaAjustes::textogrande},
              {"movimientocompleto", &PaginaAjustes::movimientocompleto},
              {"movimientoreducido", &PaginaAjustes::movimientoreducido},
-             {"sacudidano", &PaginaAjustes::sacudidano}, {"sacudidasi", &PaginaAjustes::sacudidasi})
+             {"sacudidano", &PaginaAjustes::sacudidano}, {"sacudidasi", &PaginaAjustes::sacudidasi},
+             {"unbotonno", &PaginaAjustes::unbotonno}, {"unbotonsi", &PaginaAjustes::unbotonsi})
 
  private:
   void elegir(const char* idioma);

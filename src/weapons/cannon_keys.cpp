@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "weapons/manejarcanomesconcanvaspropio.h"
+#include "weapons/one_button_aim.h"
 
 namespace kb {
 
@@ -131,7 +132,9 @@ void CannonKeys::on_frame() {
   press(Key::Right, force_up_, &M::Sumarfuerzacanon1);
   press(Key::Left, force_down_, &M::RestarFuerzacanon1);
 
-  if (in.key_pressed(Key::Space))
+  // With one-button aiming Space is that button.
+  const auto* one = game_object().get<OneButtonAim>();
+  if (in.key_pressed(Key::Space) && !(one && one->activo))
     if (M* m = open_panel(true)) {
       if (!m->seguroesbatallaturno && m->disparocanon1)
         m->firemanualcanon1();

@@ -101,7 +101,7 @@ TEST(BattleCommand, AChosenSaveFolderIsPlayedWith) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("kb-battle-command-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
-  run("--kind individual --difficulty easy --seed 2 --bot --headless --data-dir " + dir.string());
+  run("--kind individual --difficulty easy --seed 4 --bot --headless --data-dir " + dir.string());
   const auto j = save_of(dir);
   ASSERT_TRUE(j.is_object());
   EXPECT_LT(j["bombanucleardatos"].get<int>(), 7) << "a fresh save's seven, some fired";
@@ -120,7 +120,7 @@ TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
       std::filesystem::temp_directory_path() / ("kb-nine-kinds-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const Outcome o = test::run_game(
-      "--headless --scene SceneFACIL --seed 2 --frames 4786 --data-dir " + dir.string() +
+      "--headless --scene SceneFACIL --seed 3 --frames 4786 --data-dir " + dir.string() +
       " --input " KB_SOURCE_DIR "/tests/weapons/data/nine_kinds.json");
   ASSERT_EQ(o.status, 0);
   const auto j = save_of(dir);

@@ -244,6 +244,11 @@ TEST_F(BattleEnd, AWonLeagueLevelOpensTheNextAndIsRatedByThePiecesDestroyed) {
     EXPECT_EQ(store().puntos3[level], s.stars);
     EXPECT_TRUE(store().recorrer3[level + 1]);
     EXPECT_TRUE(visible(c.stars_row));
+    {  // the panel makes room for the stars at once, before it is next drawn
+      const UiRect& a = *c.stars_row.get()->get<UiRect>();
+      const UiRect& b = *c.recompensagane.get()->game_object().transform().parent()->get<UiRect>();
+      EXPECT_GE(std::fabs(a.position.y - b.position.y), (a.size.y + b.size.y) * 0.5f);
+    }
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(c.star_images[static_cast<std::size_t>(i)].get()->sprite,
                 i < s.stars ? c.star_sprite : c.star_empty_sprite);

@@ -7,6 +7,7 @@
 #include "data/esperacargardatos.h"
 #include "data_fixture.h"
 #include "platform/services/advertising.h"
+#include "platform/services/settings.h"
 #include "platform/ui/slider.h"
 
 namespace kb {
@@ -349,6 +350,8 @@ TEST_F(Store, BootWaitsTwoSecondsThenOpensTheMainMenuWithTheStore) {
   if (!SceneRegistry::instance().find("Scenemenudespuesdecarga"))
     SceneRegistry::instance().add("Scenemenudespuesdecarga",
                                   [](World& w) { w.create_object("MenuStub"); });
+  // A player who has had the first run's guided battle.
+  SettingsStore(settings_file(*services_.data_folder)).set_int("guided_battle", 1);
   DatosSobreJuego& d = boot();
   const double started = world_->time().game_time;
   GameObject* bar_object = world_->find("Barradecarga");

@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/text.h"
+#include "weapons/instanciadordtirachinas.h"
 #include "weapons/manejarcanomesconcanvaspropio.h"
 
 namespace kb::test {
@@ -174,7 +175,7 @@ TEST(LeagueClock, ALongFirstFrameDoesNotLoseBeforeTheClockIsSized) {
 
 // --- the round cleaner
 
-TEST(RoundCleaner, ClearsTheEnemysSideAndHoldsThePlayersCannons) {
+TEST(RoundCleaner, ClearsTheEnemysSideAndHoldsThePlayersCannonsAndSlingshot) {
   for (int league : {1, 4}) {
     SCOPED_TRACE(league);
     World w(WorldOptions{1});
@@ -196,7 +197,10 @@ TEST(RoundCleaner, ClearsTheEnemysSideAndHoldsThePlayersCannons) {
     Ref<GameObject> tnt = &piece(tags::kTnT, -45);  // wherever it stands
     GameObject& cannon = piece(tags::kCanon1, -35);
     auto& panel = cannon.add<manejarcanomesconcanvaspropio>();
+    auto& sling = piece(tags::kInstanciadordetirachinas1, -38).add<instanciadordtirachinas>();
+    sling.valordetimer = 0.1f;
     w.frame(kFrame);
+    sling.volverainstam();  // a stone just let go: the next is due in 0.1 s
     GameObject& cleaner = w.create_object("Limpiador");
     auto& c = cleaner.add<destructorparacresrdenuevo>();
     c.lifetime = 2.0f;
@@ -207,6 +211,8 @@ TEST(RoundCleaner, ClearsTheEnemysSideAndHoldsThePlayersCannons) {
         << "x = -10 survives only the laser league";
     for (const auto* gone : {&theirs, &castle, &outpost, &mountain, &tnt}) EXPECT_FALSE(*gone);
     EXPECT_GE(panel.timercanon1, destructorparacresrdenuevo::kHeldReload - 0.05f);
+    EXPECT_TRUE(sling.seguroproyectil) << "the slingshot loads nothing while the field is cleared";
+    EXPECT_GE(sling.timer, destructorparacresrdenuevo::kHeldSlingshotReload - 0.05f);
     Ref<GameObject> late = &piece(tags::kColumnas, 20);
     w.frame(kFrame);
     EXPECT_FALSE(late) << "what comes while it lives goes too";
@@ -215,6 +221,8 @@ TEST(RoundCleaner, ClearsTheEnemysSideAndHoldsThePlayersCannons) {
     Ref<GameObject> next = &piece(tags::kColumnas, 20);
     w.frame(kFrame);
     EXPECT_TRUE(next);
+    run(w, destructorparacresrdenuevo::kHeldSlingshotReload);
+    EXPECT_FALSE(sling.seguroproyectil) << "the held load comes once the cleaner is gone";
   }
 }
 

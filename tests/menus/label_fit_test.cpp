@@ -238,13 +238,14 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
     for (const std::string& f : failures) ADD_FAILURE() << f;
 
     // Every entry of the table is on some page. The battle interface's and the cannon panel's
-    // texts and the laser's, launcher's, slingshot's and shield's are measured by their own layout
-    // tests, against their own boxes.
+    // texts and the laser's, launcher's, slingshot's, shield's, the guided battle's and one-button
+    // aiming's are measured by their own layout tests, against their own boxes.
     const StringTable& table = strings(*world_);
     for (const std::string& key : keys) {
       if (key.rfind("battle.", 0) == 0 || key.rfind("cannon.", 0) == 0 ||
           key.rfind("laser.", 0) == 0 || key.rfind("missile.", 0) == 0 ||
-          key.rfind("sling.", 0) == 0 || key.rfind("shield.", 0) == 0)
+          key.rfind("sling.", 0) == 0 || key.rfind("shield.", 0) == 0 ||
+          key.rfind("guide.", 0) == 0 || key.rfind("aim.", 0) == 0)
         continue;
       // The forms of numbers and dates, not texts.
       if (key.rfind("number.", 0) == 0 || key.rfind("date.", 0) == 0) continue;

@@ -103,6 +103,8 @@ class MenuTest : public ::testing::Test {
     set_log_sink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     register_all_content();
     SettingsStore(settings_file(DataFolder(dir_))).set_string("language", "en");
+    // A player who has had the first run's guided battle (its own tests undo this).
+    SettingsStore(settings_file(DataFolder(dir_))).set_int("guided_battle", 1);
     clock_ = std::make_shared<ManualClock>(utc(2026, 12, 23, 10), 60);
   }
   void TearDown() override {

@@ -47,8 +47,10 @@ TEST_F(Settings, TheMixerTextSizeAndMotionAreKeptAndApplied) {
   EXPECT_FLOAT_EQ(world_->system<UiSystem>().text_scale(), P::kTextScales[1]);
   ASSERT_TRUE(tap("BotonMovimientoB"));
   ASSERT_TRUE(tap("BotonSacudidaA"));
+  ASSERT_TRUE(tap("BotonUnBotonB"));
   EXPECT_TRUE(world_->find("BotonMovimientoB")->find_child("Marca")->active());
   EXPECT_FALSE(world_->find("BotonMovimientoA")->find_child("Marca")->active());
+  EXPECT_TRUE(world_->find("BotonUnBotonB")->find_child("Marca")->active());
 
   // A new run reads it all back and applies it as its first page opens.
   start();
@@ -60,6 +62,7 @@ TEST_F(Settings, TheMixerTextSizeAndMotionAreKeptAndApplied) {
   EXPECT_TRUE(p.reduced_motion);
   EXPECT_FALSE(p.screen_shake);
   EXPECT_FALSE(p.shakes());
+  EXPECT_TRUE(p.one_button_aim);
   // Reduced motion alone stops the shakes too.
   file().set_int(P::kScreenShakeKey, 1);
   start();
@@ -73,8 +76,9 @@ TEST_F(Settings, ValuesThatMakeNoSenseFallBackWithALogLine) {
     const char* value;
   };
   const Case cases[] = {
-      {P::kMasterKey, "-1"},   {P::kEffectsKey, "nan"},          {P::kMusicKey, "7"},
-      {P::kTextSizeKey, "99"}, {P::kReducedMotionKey, "banana"}, {P::kScreenShakeKey, "2"}};
+      {P::kMasterKey, "-1"},       {P::kEffectsKey, "nan"},          {P::kMusicKey, "7"},
+      {P::kTextSizeKey, "99"},     {P::kReducedMotionKey, "banana"}, {P::kScreenShakeKey, "2"},
+      {P::kOneButtonAimKey, "-3"}, {P::kGuidedBattleKey, "yes"}};
   for (const Case& c : cases) file().set_string(c.key, c.value);
   start("Scene3");
   const PlayerSettings p = read_player_settings(*world_);
@@ -84,6 +88,8 @@ TEST_F(Settings, ValuesThatMakeNoSenseFallBackWithALogLine) {
   EXPECT_EQ(p.text_size, 0);
   EXPECT_FALSE(p.reduced_motion);
   EXPECT_TRUE(p.screen_shake);
+  EXPECT_FALSE(p.one_button_aim);
+  EXPECT_FALSE(p.guided_battle_seen);
   EXPECT_FLOAT_EQ(audio().music_volume(), P::kMusicDefault);
   EXPECT_FLOAT_EQ(world_->system<UiSystem>().text_scale(), 1.0f);
   for (const Case& c : cases) EXPECT_TRUE(logged(std::string(c.key) + "=" + c.value)) << c.key;

@@ -316,7 +316,8 @@ std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt, fl
   // may stand above a 35 degree line from its barrel, or the player would have to fire nearly
   // straight up. The enemy's fires its first shots flat (7 to 15 degrees up): nothing
   // ahead of it may stand above a 10 degree line, or those shots break its own walls. Where no
-  // top is clear, the cannons go where there is room after all.
+  // top is clear, the player's cannons go where there is room after all; the enemy's do not
+  // (fewer are placed, and the castle's caller tries another seed).
   auto clear = [&](float c, float y) {
     const float barrel = y + 0.6f;
     const float slope = std::tan((k.enemy ? 10.0f : 35.0f) * 3.14159265f / 180.0f);
@@ -332,7 +333,7 @@ std::pair<int, int> place_on_tops(Kit& k, int cannons, int soldiers, int tnt, fl
     return true;
   };
   // One cannon per top first, then more where there is room; clear tops before the others.
-  for (int round = 0; round < 8 && placed_cannons < cannons; ++round)
+  for (int round = 0; round < (k.enemy ? 4 : 8) && placed_cannons < cannons; ++round)
     for (std::size_t i = 0; i < tops.size() && placed_cannons < cannons; ++i) {
       const float len = tops[i].x1 - tops[i].x0;
       if ((round == 0 || round == 4) && used[i] > 0) continue;

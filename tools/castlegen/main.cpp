@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
     for (GeneratorParams p : battle_set_params()) {
       // A seed whose castle leaves a cannon or soldier without a place gives way to the next.
       CastleLayout layout = generate_castle(p);
-      for (int tries = 1; !complete(p, layout) && tries <= 200; ++tries) {
+      for (int tries = 1; !complete(p, layout) && tries <= 600; ++tries) {
         p.seed += 7919;
         // A small enemy castle may need to stand further back for its cannons to find tops.
         if (p.enemy && tries % 40 == 0) p.x0 += 1.0f;

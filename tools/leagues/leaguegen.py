@@ -32,13 +32,16 @@ ROUNDS = {
     5: [(0, 1), (8, 2), (30, 3), (60, 4), (78, 5)],
 }
 
+# Reload seconds of the enemy's cannons (tiemporecargaponer) and the player's
+# (tiempomirecargaponer), with the laser and missile leagues' beam and missile times; measured with
+# tools/campaign, the bot playing each level with the castle a player owns by then.
 BASE = {
-    1: {"tiemporecargaponer": 16, "tiempomirecargaponer": 12},
-    2: {"tiemporecargaponer": 13, "tiempomirecargaponer": 12},
-    3: {"tiemporecargaponer": 10, "tiempomirecargaponer": 12},
-    4: {"tiemporecargaponer": 14, "tiempomirecargaponer": 16, "porcentiemrecargamisil": 40,
-        "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 17, "porcentiemduralaser": 4},
-    5: {"tiemporecargaponer": 15, "tiempomirecargaponer": 12, "porcentiemrecargamisil": 40,
+    1: {"tiemporecargaponer": 26, "tiempomirecargaponer": 10},
+    2: {"tiemporecargaponer": 24, "tiempomirecargaponer": 10},
+    3: {"tiemporecargaponer": 20, "tiempomirecargaponer": 10},
+    4: {"tiemporecargaponer": 18, "tiempomirecargaponer": 16, "porcentiemrecargamisil": 40,
+        "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 20, "porcentiemduralaser": 4},
+    5: {"tiemporecargaponer": 18, "tiempomirecargaponer": 12, "porcentiemrecargamisil": 40,
         "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 17, "porcentiemduralaser": 4},
 }
 

@@ -126,6 +126,7 @@ void victory(GameObject& root, C& c) {
   }
   c.stars_text =
       &label(stars, "TextoEstrellas", "", {0, -66}, {520, 44}, 32, ui_style::kGold, true);
+  stars.add<UiStackRow>();
   stars.set_active(false);
   c.stars_row = &stars;
 

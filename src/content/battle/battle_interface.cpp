@@ -18,6 +18,8 @@
 
 namespace kb {
 
+void add_one_button_aim(GameObject& root);  // one_button_panel.cpp
+
 namespace battle_ui {
 
 GameObject& canvas(GameObject& root, const std::string& name, int order, bool shown) {
@@ -226,7 +228,8 @@ void build_interface(GameObject& root) {
   root.set_tag(tags::kCanvasbueno);
   apply_player_settings(w);
   w.system<AudioSystem>().play_music(kBattleTheme);
-  root.add<CannonKeys>();  // desktop players aim and fire the cannons with the keys
+  root.add<CannonKeys>();    // desktop players aim and fire the cannons with the keys
+  add_one_button_aim(root);  // and players who cannot drag, by taps (a setting)
   auto& sound = root.add<AudioSource>();
   sound.clip = "click";
   sound.priority = AudioSystem::kInterfacePriority;

@@ -41,4 +41,9 @@ void UiStack::arrange() {
   }
 }
 
+void UiStackRow::on_enable() {
+  if (GameObject* parent = transform().parent())
+    if (auto* stack = parent->get<UiStack>()) stack->arrange();
+}
+
 }  // namespace kb

@@ -24,4 +24,11 @@ class UiStack : public Component {
   void on_frame() override { arrange(); }
 };
 
+// On a row that comes and goes: its stack makes room the moment it is shown, not a frame later
+// (a league's stars are shown after the victory panel itself).
+class UiStackRow : public Component {
+ public:
+  void on_enable() override;
+};
+
 }  // namespace kb

@@ -188,14 +188,3 @@ std::string castle_picture_sprite(World& world, std::string_view layout, float w
 }
 
 }  // namespace kb
-
-namespace kb {
-
-void prepare_shop_pictures(World& world) {
-  for (const auto& [name, layout] : content().castles)
-    if (name.rfind("cannon_", 0) == 0)
-      castle_picture_sprite(world, name, kShopPictureSize.x, kShopPictureSize.y);
-  castle_picture_sprite(world, "cannon_2", kHubPictureSize.x, kHubPictureSize.y);
-}
-
-}  // namespace kb

@@ -37,10 +37,6 @@ std::string castle_picture_svg(const CastleLayout& layout, const std::string& as
 inline constexpr Vec2 kShopPictureSize{680, 408};
 inline constexpr Vec2 kHubPictureSize{360, 270};
 
-// Adds the shops' castle pictures to the world's art before it is first rasterised, so opening
-// a shop later does not rasterise everything again.
-void prepare_shop_pictures(World& world);
-
 // The interface sprite "castle_picture_NAME_WxH" for the world's art (made on first use); empty
 // when the layout is missing or the world draws nothing.
 std::string castle_picture_sprite(World& world, std::string_view layout, float width, float height);

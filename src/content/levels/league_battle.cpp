@@ -176,14 +176,16 @@ std::vector<std::string> player_castles(int league) {
 std::vector<std::string> enemy_castles(int league) {
   std::vector<std::string> pool;
   switch (league) {
+    // Each league's pool of 25: mostly small castles in the first, the largest only in the
+    // third (their cannons all have a clear line of fire: a round is a real fight).
     case 1:
       append(pool, range("enemy_easy_", 1, 10));
-      append(pool, range("enemy_medium_", 1, 10));
-      append(pool, range("enemy_easy_", 1, 5));
+      append(pool, range("enemy_medium_", 1, 5));
+      append(pool, range("enemy_easy_", 1, 10));
       return pool;
     case 3:
+      append(pool, range("enemy_medium_", 6, 10));
       append(pool, range("enemy_hard_", 1, 20));
-      append(pool, range("enemy_hard_", 16, 20));
       return pool;
     case 4:
     case 5: {
@@ -198,9 +200,9 @@ std::vector<std::string> enemy_castles(int league) {
       return own.empty() ? own_or_stand_in(own, stand_in, league == 4 ? "laser" : "missile") : own;
     }
     default:
+      append(pool, range("enemy_easy_", 6, 10));
       append(pool, range("enemy_medium_", 1, 10));
       append(pool, range("enemy_hard_", 1, 10));
-      append(pool, range("enemy_medium_", 1, 5));
       return pool;
   }
 }

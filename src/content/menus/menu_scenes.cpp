@@ -160,11 +160,15 @@ void build_how_to_play(World& world) {
     t.align_x = 0;
     t.align_y = 1;
   }
+  // The guided first battle, played again whenever the player likes.
+  button(*p.bar, "BotonBatallaGuiada", tr(world, "howto.guide"), {-255, 0}, {440, 104}, *p.menu,
+         method_name<&ControladorMenu::BotonBatallaGuiada>(), {}, kGreen, {1.0f, 0.5f});
 }
 
 // A gold tick in the corner of a choice button: the choice that holds.
 GameObject& choice_tick(GameObject& b) {
-  GameObject& t = make_ui_object(b, "Marca", {-10, 10}, {56, 56}, {1.0f, 1.0f});
+  // Low on the corner: it stands clear of the row above.
+  GameObject& t = make_ui_object(b, "Marca", {-10, -6}, {56, 56}, {1.0f, 1.0f});
   auto& img = t.add<Image>();
   img.color = ui_style::kGold;
   img.corner_radius = 28;
@@ -256,11 +260,11 @@ void build_mixer(World& world, PaginaAjustes& page) {
 void build_settings(World& world) {
   Page p =
       begin_page(world, "settings.title", method_name<&ControladorMenu::BotonSceneMenuPrincipal>());
-  GameObject& panel = make_panel(*p.canvas, "Ajustes", {0, -60}, {1320, 800});
+  GameObject& panel = make_panel(*p.canvas, "Ajustes", {0, -60}, {1320, 840});
   auto& page = p.menu_object->add<PaginaAjustes>();
   using PA = PaginaAjustes;
   // The sound: the master volume here, the whole mix in the mixer.
-  const float rows[5] = {300, 150, 0, -150, -300};
+  const float rows[6] = {350, 210, 70, -70, -210, -350};
   settings_row_label(world, panel, "Volumen", "icon_sound", "settings.volume", rows[0]);
   page.volumen = &volume_slider(panel, page, "Volumen", {kControlX + 140, rows[0]}, 280,
                                 method_name<&PA::cambiarvolumen>(), &page.textovolumen);
@@ -293,6 +297,12 @@ void build_settings(World& world) {
                                 method_name<&PA::sacudidasi>());
   page.marcasacudidano = shake.first;
   page.marcasacudidasi = shake.second;
+  settings_row_label(world, panel, "UnBoton", "menu_one_button", "settings.one_button", rows[5]);
+  auto one = settings_choices(world, panel, page, "UnBoton", rows[5], tr(world, "settings.off"),
+                              method_name<&PA::unbotonno>(), tr(world, "settings.on"),
+                              method_name<&PA::unbotonsi>());
+  page.marcaunbotonno = one.first;
+  page.marcaunbotonsi = one.second;
   build_mixer(world, page);
 }
 

@@ -38,6 +38,7 @@ bool install_headless_media(World& world, const DisplayOptions& opt, std::string
     if (!target) return false;
     render.set_target(std::move(target));
     render.set_draw_every_frame(false);  // drawn only for the screenshot
+    render.set_shown_art_only(true);
   }
   return true;
 }
@@ -50,6 +51,7 @@ bool save_screenshot(World& world, const std::string& path, std::string* error) 
     if (!target) return false;
     render.set_target(std::move(target));
     render.set_draw_every_frame(false);
+    render.set_shown_art_only(true);
   }
   render.render_frame();
   return render.target()->save_png(path, error);

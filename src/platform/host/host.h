@@ -17,6 +17,7 @@ struct DisplayOptions {
   std::string screenshot_path;
   long long screenshot_frame = -1;  // -1: the last frame
   long long max_frames = -1;        // -1: until the window closes
+  bool frame_timings = false;       // where each frame goes, reported on standard error
   std::string input_script;
   std::string assets_dir;
 };

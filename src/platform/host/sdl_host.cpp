@@ -4,11 +4,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/host/frame_timings.h"
 #include "platform/host/host.h"
+#include "platform/host/startup_times.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/input/sdl_haptic.h"
@@ -20,10 +23,6 @@
 namespace kb {
 
 namespace {
-
-// When the program began, as near as the host can tell (its static data are made before main),
-// for the start-up line on standard error.
-const std::chrono::steady_clock::time_point g_program_start = std::chrono::steady_clock::now();
 
 struct Window {
   SDL_Window* window = nullptr;
@@ -95,10 +94,21 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The software renderer asked for draws straight into the window: without this SDL starts
+  // OpenGL (a tenth of a second on a machine without a graphics card) to copy its frames.
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+      driver && SDL_strcasecmp(driver, "software") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The sprite files are read while the video system and the window start.
+  auto& render = world.system<RenderSystem>();
+  world.system<UiSystem>();  // the interface draws into the first frame's art too
+  render.set_assets_dir(opt.assets_dir);
+  render.start_loading_sprites();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     log_error("cannot start the video system: ", SDL_GetError());
     return 1;
   }
+  startup_mark("SDL");
   Window win;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -109,6 +119,13 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     SDL_Quit();
     return 1;
   }
+  startup_mark("window");
+  {
+    int w = opt.width, h = opt.height;
+    SDL_GetWindowSizeInPixels(win.window, &w, &h);
+    render.prepare_first_frame(w, h);  // its art is rasterised while the renderer starts
+  }
+  startup_mark("first frame's art");
   std::string error;
   auto target = RenderTarget::for_window(win.window, &error);
   if (!target) {
@@ -117,15 +134,11 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     SDL_Quit();
     return 1;
   }
+  startup_mark("renderer");
   const bool vsync = target->vsync();
-  auto& render = world.system<RenderSystem>();
-  world.system<UiSystem>();
   auto& input = world.system<InputSystem>();
-  render.set_assets_dir(opt.assets_dir);
-  if (!render.load_sprites(&error)) log_error(error);
   render.set_target(std::move(target));
   render.set_draw_every_frame(true);
-  render.set_quick_first_frame(true);
   auto refresh_size = [&] {
     SDL_GetWindowSize(win.window, &win.points_w, &win.points_h);
     render.target()->refresh_size();
@@ -144,7 +157,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     else
       log_warn(error, "; the game plays silently");
   }
-  audio.start_making_clips();  // ready long before the first sound, while the art rasterises
+  startup_mark("audio");
   if (!opt.input_script.empty()) {
     auto script = InputScript::load_file(opt.input_script, &error);
     if (!script) {
@@ -157,6 +170,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     input.set_script(std::move(script));
   }
 
+  FrameTimings* timings = opt.frame_timings ? &world.system<FrameTimings>() : nullptr;
   const double period = display_period(win.window);
   auto last = std::chrono::steady_clock::now();
   bool running = true, mouse_down = false, paused_by_window = false, first_shown = false;
@@ -258,7 +272,8 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     if (shot_due) render.request_redraw();  // the shot reads what this frame draws
     double step = frame == 1 ? period : dt;
     if (hooks.frame_seconds) step = hooks.frame_seconds(step);
-    world.frame(step);                            // drawing happens inside the frame
+    world.frame(step);  // drawing happens inside the frame
+    if (!first_shown) startup_mark("first frame");
     if (world.quit_requested()) running = false;  // the game's own quit button
 
     if (shot_due && !render.target()->save_png(opt.screenshot_path, &error)) {
@@ -266,15 +281,16 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
       status = 1;
     }
     // A frame that shows what the last one showed is not presented again.
+    if (render.frame_drawn()) render.target()->present();
+    if (timings) timings->presented(render.frame_drawn());
     if (render.frame_drawn()) {
-      render.target()->present();
       if (!first_shown) {
         first_shown = true;
-        log_info("first frame drawn ",
-                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                           g_program_start)
-                     .count(),
-                 " ms after start");
+        startup_mark("present");
+        // Made after the first frame, beside the rest of the art, long before the first sound.
+        audio.start_making_clips();
+        log_info("first frame drawn ", static_cast<long>(startup_ms()), " ms after start (",
+                 startup_phases(), ")");
       }
     }
     if (hooks.after_frame) hooks.after_frame(frame);
@@ -292,6 +308,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     }
   }
 
+  if (timings) std::fputs(timings->report(render.target()->name()).c_str(), stderr);
   // The window goes first, so the game is gone from the screen at once; nothing after this waits
   // for a device.
   render.set_target(nullptr);

@@ -42,6 +42,12 @@ float RenderSystem::ui_scale() const {
 }
 
 bool RenderSystem::load_sprites(std::string* error) {
+  if (sprites_loading_.valid()) {
+    std::string why = sprites_loading_.get();
+    if (why.empty()) return sprites_loaded_ = true;
+    if (error) *error = why;
+    return false;
+  }
   if (sprites_loaded_) return true;
   const std::string dir = assets_dir_.empty() ? std::string("assets") : assets_dir_;
   if (!sprites_.load_folder(dir + "/sprites", error)) return false;
@@ -49,17 +55,58 @@ bool RenderSystem::load_sprites(std::string* error) {
   return true;
 }
 
+void RenderSystem::start_loading_sprites() {
+  if (sprites_loaded_ || sprites_loading_.valid()) return;
+  const std::string dir = (assets_dir_.empty() ? std::string("assets") : assets_dir_) + "/sprites";
+  // Nothing else touches the library until the read is waited for.
+  sprites_loading_ = std::async(std::launch::async, [this, dir] {
+    std::string error;
+    return sprites_.load_folder(dir, &error) ? std::string() : error;
+  });
+}
+
+void RenderSystem::finish_loading_sprites() {
+  if (!sprites_loading_.valid()) return;
+  std::string error;
+  if (!load_sprites(&error)) log_error(error);
+}
+
+void RenderSystem::prepare_first_frame(int width, int height) {
+  set_screen_size(width, height);
+  std::string error;
+  if (!load_sprites(&error)) {
+    log_error(error);
+    return;
+  }
+  const float density = std::min(height_ / closest_view_height_, 1024.0f);
+  const float ui = ui_scale();
+  sprites_.rasterise_only(density, ui, {});
+  sprites_.record_lookups(true);
+  fill_list();
+  sprites_.record_lookups(false);
+  sprites_.start_rasterise_only(density, ui, sprites_.looked_up());
+  quick_first_frame_ = true;
+}
+
 void RenderSystem::ensure_atlas() {
   const float density = std::min(height_ / closest_view_height_, 1024.0f);
   const float ui = ui_scale();
+  if (quick_first_frame_) {
+    quick_first_frame_ = false;
+    // The first frame's art may have been started while the renderer was made.
+    if (sprites_.rasterising()) sprites_.finish_rasterise(true);
+    if (!sprites_.rasterised() || sprites_.partial()) {
+      first_frame_art(density, ui);
+      return;
+    }
+  }
+  if (whole_atlas_due_) {
+    whole_atlas_due_ = false;
+    if (sprites_.partial()) sprites_.start_rasterise(density, ui);
+  }
   if (sprites_.rasterising() && sprites_.finish_rasterise(false))
     log_info("art: ", sprites_.size(), " sprites rasterised at ", sprites_.world_density(),
              " px/unit beside the first frames (", sprites_.pages().size(), " atlas pages)");
-  if (quick_first_frame_ && !sprites_.rasterised() && !sprites_.rasterising()) {
-    quick_first_frame_ = false;
-    first_frame_art(density, ui);
-    return;
-  }
   if (sprites_.rasterised() && std::fabs(density - sprites_.world_density()) < 0.01f * density &&
       std::fabs(ui - sprites_.ui_scale()) < 0.01f * ui)
     return;
@@ -133,22 +180,51 @@ int resolve(const SpriteLibrary& lib, SpriteRenderer& s) {
 // sprites it shows; those are drawn now, the whole atlas on other threads.
 void RenderSystem::first_frame_art(float density, float ui) {
   auto t0 = std::chrono::steady_clock::now();
-  sprites_.rasterise_only(density, ui, {});
+  const bool prepared = sprites_.rasterised() &&
+                        std::fabs(density - sprites_.world_density()) < 0.01f * density &&
+                        std::fabs(ui - sprites_.ui_scale()) < 0.01f * ui;
+  if (!prepared) sprites_.rasterise_only(density, ui, {});
   sprites_.record_lookups(true);
   fill_list();
   sprites_.record_lookups(false);
   std::vector<char> shown = sprites_.looked_up();
-  sprites_.rasterise_only(density, ui, shown);
-  sprites_.start_rasterise(density, ui);
+  if (sprites_.looked_up_placeholder()) {
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      if (sprites_.drawn(static_cast<int>(i))) shown[i] = 1;
+    sprites_.rasterise_only(density, ui, shown);
+  }
+  whole_atlas_due_ = true;  // started after this frame, which then has the processor to itself
   last_atlas_ms_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   std::size_t count = 0;
-  for (char c : shown) count += c ? 1 : 0;
+  for (std::size_t i = 0; i < sprites_.size(); ++i) count += sprites_.drawn(static_cast<int>(i));
   log_info("art: the first frame's ", count, " sprites rasterised in ", last_atlas_ms_,
            " ms; the other ", sprites_.size() - count, " follow");
 }
 
+void RenderSystem::fill_with_shown_art() {
+  const float density = std::min(height_ / closest_view_height_, 1024.0f);
+  const float ui = ui_scale();
+  shown_art_.resize(sprites_.size(), 0);
+  if (!sprites_.rasterised() || std::fabs(density - sprites_.world_density()) >= 0.01f * density ||
+      std::fabs(ui - sprites_.ui_scale()) >= 0.01f * ui)
+    sprites_.rasterise_only(density, ui, shown_art_);
+  sprites_.record_lookups(true);
+  fill_list();
+  sprites_.record_lookups(false);
+  if (!sprites_.looked_up_placeholder()) return;
+  const std::vector<char>& seen = sprites_.looked_up();
+  for (std::size_t i = 0; i < seen.size() && i < shown_art_.size(); ++i)
+    if (seen[i]) shown_art_[i] = 1;
+  sprites_.rasterise_only(density, ui, shown_art_);
+  fill_list();
+}
+
 const DrawList& RenderSystem::build_frame() {
+  if (shown_art_only_) {
+    fill_with_shown_art();
+    return list_;
+  }
   ensure_atlas();
   if (!sprites_.rasterising()) {
     fill_list();
@@ -166,7 +242,19 @@ const DrawList& RenderSystem::build_frame() {
   return list_;
 }
 
+namespace {
+
+double ms_since(std::chrono::steady_clock::time_point& t) {
+  const auto now = std::chrono::steady_clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(now - t).count();
+  t = now;
+  return ms;
+}
+
+}  // namespace
+
 void RenderSystem::fill_list() {
+  auto clock = std::chrono::steady_clock::now();
   list_.clear();
   ViewMapping view{{0, 0}, height_ / 10.0f, width_ * 0.5f, height_ * 0.5f};
   if (Camera* cam = main_camera()) {
@@ -236,6 +324,7 @@ void RenderSystem::fill_list() {
       }
   }
 
+  times_.sprites = ms_since(clock);
   const int white = sprites_.find(SpriteLibrary::kWhite);
   for (LineRenderer* l : line_renderers.items()) {
     if (!l->enabled || l->width <= 0) continue;
@@ -271,6 +360,7 @@ void RenderSystem::fill_list() {
     }
   }
 
+  times_.lines = ms_since(clock);
   for (ParticleEmitter* e : emitters.items()) {
     if (!e->enabled || e->live_particles() == 0) continue;
     int idx = sprites_.find(e->sprite);
@@ -297,13 +387,19 @@ void RenderSystem::fill_list() {
     }
   }
 
+  times_.particles = ms_since(clock);
   DrawContext ctx{list_, sprites_, text(), width_, height_};
   for (auto& source : layer_sources_) source(ctx);
+  times_.interface = ms_since(clock);
   list_.sort();
+  times_.sort = ms_since(clock);
+  times_.quads = list_.size();
 }
 
 void RenderSystem::render_list() {
+  auto clock = std::chrono::steady_clock::now();
   target_->render(list_, sprites_, clear_color);
+  times_.submit = ms_since(clock);
   drawn_quads_ = list_.quads();
   drawn_atlas_ = sprites_.generation();
   drawn_texts_ = target_->text_generation();
@@ -319,6 +415,7 @@ void RenderSystem::render_frame() {
 
 void RenderSystem::draw() {
   frame_drawn_ = false;
+  times_ = {};
   if (!target_ || !draw_every_frame_) return;
   build_frame();
   const bool same = !redraw_ && drawn_w_ == width_ && drawn_h_ == height_ &&
@@ -328,6 +425,7 @@ void RenderSystem::draw() {
   if (same) return;
   render_list();
   frame_drawn_ = true;
+  times_.drawn = true;
 }
 
 void RenderSystem::end_frame() {

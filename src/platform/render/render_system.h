@@ -3,6 +3,7 @@
 // hands it to the render target (window or off-screen). Without a target (headless runs that
 // take no screenshot) nothing is rasterised and drawing costs nothing.
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ class Roster {
   std::vector<int*> slots_;
 };
 
+// Where the last drawn frame's drawing went, in milliseconds: the world's sprites, lines and
+// particles, the interface (and other screen layers), the sort, then the target's own work.
+struct DrawTimes {
+  double sprites = 0, lines = 0, particles = 0, interface = 0, sort = 0, submit = 0;
+  std::size_t quads = 0;
+  bool drawn = false;  // false: the frame showed what the last one showed and was not drawn
+};
+
 class RenderSystem : public WorldSystem {
  public:
   explicit RenderSystem(World& world);
@@ -65,17 +74,29 @@ class RenderSystem : public WorldSystem {
   float ui_scale() const;
 
   // --- art
-  SpriteLibrary& sprites() { return sprites_; }
+  SpriteLibrary& sprites() {
+    finish_loading_sprites();
+    return sprites_;
+  }
   // The assets folder (holding sprites/); empty: "assets" in the working folder.
   void set_assets_dir(std::string dir) { assets_dir_ = std::move(dir); }
   const std::string& assets_dir() const { return assets_dir_; }
   // Loads the sprites (once). Returns false with a message when the folder is missing.
   bool load_sprites(std::string* error);
+  // Reads the sprite files on a thread of their own (while the window opens); load_sprites() or
+  // the first look at the sprites waits for them.
+  void start_loading_sprites();
+  // A window's first frame, made before its renderer exists: sees which sprites the frame at
+  // that size shows and rasterises them on another thread while the renderer starts.
+  void prepare_first_frame(int width, int height);
   // Rasterises the atlases now if the screen needs another density (also done before drawing).
   void ensure_atlas();
   // A window's first frame shows as soon as the sprites it draws are rasterised; the rest of the
   // art follows on other threads, and a frame that would show a sprite not drawn yet waits for it.
   void set_quick_first_frame(bool on) { quick_first_frame_ = on; }
+  // Only the sprites frames show are rasterised, when they are first shown, and the whole atlas
+  // never: for off-screen runs that draw a screenshot or two.
+  void set_shown_art_only(bool on) { shown_art_only_ = on; }
   double last_atlas_ms() const { return last_atlas_ms_; }
 
   // --- cameras: the main camera is the first active one tagged "MainCamera", else the first.
@@ -99,6 +120,7 @@ class RenderSystem : public WorldSystem {
   // The next frame is drawn whatever it shows (the window was uncovered, a screenshot is due).
   void request_redraw() { redraw_ = true; }
   const DrawList& last_list() const { return list_; }
+  const DrawTimes& draw_times() const { return times_; }
 
   // Sources of screen-space layers (the interface). Called after the world's quads are added.
   using LayerSource = std::function<void(DrawContext&)>;
@@ -122,14 +144,21 @@ class RenderSystem : public WorldSystem {
   std::string assets_dir_;
   std::unique_ptr<RenderTarget> target_;
   DrawList list_;
+  DrawTimes times_;
   std::vector<LayerSource> layer_sources_;
   int width_ = 1280, height_ = 720;
   float closest_view_height_ = 6.0f;
   bool sprites_loaded_ = false;
+  std::future<std::string> sprites_loading_;  // the error, empty when read
+  void finish_loading_sprites();
   bool draw_every_frame_ = true;
   bool frame_drawn_ = false;
   bool redraw_ = true;
   bool quick_first_frame_ = false;
+  bool shown_art_only_ = false;
+  bool whole_atlas_due_ = false;
+  std::vector<char> shown_art_;  // by sprite: rasterised for a frame that showed it
+  void fill_with_shown_art();
   // What the target holds now, to tell an unchanged frame.
   std::vector<DrawQuad> drawn_quads_;
   std::uint64_t drawn_atlas_ = 0, drawn_texts_ = 0;

@@ -25,6 +25,8 @@ class RenderTarget : public TextRasteriser {
   int width() const;
   int height() const;
   bool software() const;
+  // The renderer's own name ("opengl", "software", ...).
+  std::string name() const;
   bool vsync() const;
   // The window changed size: picks up the new output size.
   void refresh_size();

@@ -34,6 +34,14 @@ std::string find_font_file(bool bold) {
   std::lock_guard<std::mutex> guard(lock);
   std::string& found = cached[bold ? 1 : 0];
   if (!found.empty()) return found;
+  // The game's own font package puts it here; asking fontconfig means reading every font on the
+  // system (a tenth of a second or more), so it is asked only when the file is elsewhere.
+  const char* packaged = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                              : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (SDL_RWops* f = SDL_RWFromFile(packaged, "rb")) {
+    SDL_RWclose(f);
+    return found = packaged;
+  }
   if (FcConfig* config = FcInitLoadConfigAndFonts()) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(
         bold ? "DejaVu Sans:weight=bold" : "DejaVu Sans:weight=regular"));
@@ -51,9 +59,7 @@ std::string find_font_file(bool bold) {
     }
     FcConfigDestroy(config);
   }
-  if (found.empty())
-    found = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-                 : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (found.empty()) found = packaged;
   return found;
 }
 
@@ -65,6 +71,7 @@ struct RenderTarget::Impl {
   bool vsync = false;
   int w = 0, h = 0;
   std::vector<SDL_Texture*> pages;
+  std::vector<std::pair<int, int>> page_sizes;  // pages are as tall as what they hold
   std::uint64_t pages_generation = 0;
 
   bool ttf_ok = false;
@@ -83,6 +90,13 @@ struct RenderTarget::Impl {
   std::uint64_t text_generation = 0;
 
   Batches batches;
+  // Software targets keep the world's backdrop (what is drawn behind sorting order 0) as one
+  // picture while it shows the same as last frame: a still camera costs one copy for it.
+  SDL_Texture* backdrop = nullptr;
+  std::vector<DrawQuad> kept, last_backdrop;  // what the picture holds; the last backdrop
+  std::uint64_t backdrop_pages = 0;
+  int backdrop_w = 0, backdrop_h = 0;
+  Color backdrop_clear{};
 
   ~Impl() {
     for (auto* t : pages) SDL_DestroyTexture(t);
@@ -90,6 +104,7 @@ struct RenderTarget::Impl {
       if (e.tex) SDL_DestroyTexture(e.tex);
     for (auto& set : fonts)
       for (auto& [size, f] : set) TTF_CloseFont(f);
+    if (backdrop) SDL_DestroyTexture(backdrop);
     if (ttf_ok) TTF_Quit();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -124,7 +139,8 @@ struct RenderTarget::Impl {
   SDL_Texture* texture_of(int id, int* tw, int* th) {
     if (id >= 0) {
       if (id >= static_cast<int>(pages.size())) return nullptr;
-      *tw = *th = SpriteLibrary::kPageSize;
+      *tw = page_sizes[static_cast<std::size_t>(id)].first;
+      *th = page_sizes[static_cast<std::size_t>(id)].second;
       return pages[static_cast<std::size_t>(id)];
     }
     std::size_t slot = static_cast<std::size_t>(-id - 1);
@@ -133,11 +149,71 @@ struct RenderTarget::Impl {
     return texts[slot].tex;
   }
 
+  void copy_quads(const std::vector<DrawQuad>& quads, std::size_t from, std::size_t to) {
+    int current = 0x7fffffff, tw = 1, th = 1;
+    SDL_Texture* tex = nullptr;
+    for (std::size_t i = from; i < to; ++i) {
+      const DrawQuad& q = quads[i];
+      if (q.texture != current) current = q.texture, tex = texture_of(q.texture, &tw, &th);
+      if (!tex) continue;
+      SDL_SetTextureColorMod(tex, q.r, q.g, q.b);
+      SDL_SetTextureAlphaMod(tex, q.a);
+      SDL_Rect src{static_cast<int>(std::lround(q.sx)), static_cast<int>(std::lround(q.sy)),
+                   std::max(1, static_cast<int>(std::lround(q.sw))),
+                   std::max(1, static_cast<int>(std::lround(q.sh)))};
+      SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
+      SDL_RenderCopyExF(renderer, tex, &src, &dst, q.angle, nullptr,
+                        static_cast<SDL_RendererFlip>(q.flip));
+    }
+  }
+
+  // Draws the backdrop: the world's quads below sorting order 0, first in the sorted list. The
+  // part of it that showed the same in the last frame (the sky behind drifting clouds, the whole
+  // of it under a still camera) is kept as one picture and copied; returns the first quad left to
+  // draw. A renderer without target textures draws everything as it is.
+  std::size_t draw_backdrop(const DrawList& list, std::uint64_t pages_now, Color clear) {
+    const auto& quads = list.quads();
+    std::size_t n = 0;
+    while (n < quads.size() && quads[n].layer == 0 && quads[n].order < 0) ++n;
+    std::size_t still = 0;  // how much of the backdrop the last frame showed the same
+    while (still < n && still < last_backdrop.size() && quads[still] == last_backdrop[still])
+      ++still;
+    last_backdrop.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(n));
+    if (backdrop_pages != pages_now || !(backdrop_clear == clear) || backdrop_w != w ||
+        backdrop_h != h)
+      kept.clear();
+    if (still == 0) return 0;
+    const bool kept_fits =
+        !kept.empty() && kept.size() <= n && std::equal(kept.begin(), kept.end(), quads.begin());
+    if (!kept_fits || kept.size() != still) {
+      if (!backdrop || backdrop_w != w || backdrop_h != h) {
+        if (backdrop) SDL_DestroyTexture(backdrop);
+        backdrop =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdrop_w = w, backdrop_h = h;
+        if (!backdrop) return 0;
+        SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+      }
+      if (SDL_SetRenderTarget(renderer, backdrop) != 0) return 0;
+      SDL_SetRenderDrawColor(renderer, to_byte(clear.r), to_byte(clear.g), to_byte(clear.b), 255);
+      SDL_RenderClear(renderer);
+      copy_quads(quads, 0, still);
+      SDL_SetRenderTarget(renderer, nullptr);
+      kept.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(still));
+      backdrop_pages = pages_now;
+      backdrop_clear = clear;
+    }
+    SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
+    return kept.size();
+  }
+
   void upload_pages(const SpriteLibrary& lib) {
     if (pages_generation == lib.generation()) return;
     for (auto* t : pages) SDL_DestroyTexture(t);
     pages.clear();
+    page_sizes.clear();
     for (const AtlasPage& p : lib.pages()) {
+      page_sizes.emplace_back(p.width, p.height);
       SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
                                          SDL_TEXTUREACCESS_STATIC, p.width, p.height);
       if (!t) {
@@ -203,6 +279,10 @@ int RenderTarget::height() const {
 bool RenderTarget::software() const {
   return impl_->software;
 }
+std::string RenderTarget::name() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
 bool RenderTarget::vsync() const {
   return impl_->vsync;
 }
@@ -218,20 +298,8 @@ void RenderTarget::render(const DrawList& list, const SpriteLibrary& sprites, Co
   SDL_RenderClear(m.renderer);
   if (m.software) {
     // The software renderer filters copies but not triangles: each quad goes as a copy.
-    int current = 0x7fffffff, tw = 1, th = 1;
-    SDL_Texture* tex = nullptr;
-    for (const DrawQuad& q : list.quads()) {
-      if (q.texture != current) current = q.texture, tex = m.texture_of(q.texture, &tw, &th);
-      if (!tex) continue;
-      SDL_SetTextureColorMod(tex, q.r, q.g, q.b);
-      SDL_SetTextureAlphaMod(tex, q.a);
-      SDL_Rect src{static_cast<int>(std::lround(q.sx)), static_cast<int>(std::lround(q.sy)),
-                   std::max(1, static_cast<int>(std::lround(q.sw))),
-                   std::max(1, static_cast<int>(std::lround(q.sh)))};
-      SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
-      SDL_RenderCopyExF(m.renderer, tex, &src, &dst, q.angle, nullptr,
-                        static_cast<SDL_RendererFlip>(q.flip));
-    }
+    const std::size_t first = m.draw_backdrop(list, sprites.generation(), clear);
+    m.copy_quads(list.quads(), first, list.size());
   } else {
     build_batches(
         list, [&](int id, int* w, int* h) { return m.texture_of(id, w, h) != nullptr; }, m.batches);

@@ -289,6 +289,11 @@ SpriteLibrary::Built SpriteLibrary::build(const std::vector<Source>& sources_, f
                     : Vec2{s.width / kSvgPixelsPerUnit, s.height / kSvgPixelsPerUnit};
   }
   std::atomic<std::size_t> next{0};
+  std::size_t drawn_count = n;
+  if (only) {
+    drawn_count = 0;
+    for (std::size_t i = 0; i < n && i < only->size(); ++i) drawn_count += (*only)[i] ? 1 : 0;
+  }
   // Sprites left out stand as one clear pixel until the whole atlas is made.
   auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < n;) {
@@ -299,8 +304,9 @@ SpriteLibrary::Built SpriteLibrary::build(const std::vector<Source>& sources_, f
       rasters[i] = render_svg(sources_[i].svg, rasters[i].w, rasters[i].h, sources_[i].name);
     }
   };
+  // A thread for every few sprites drawn: a first frame's handful is not worth starting eight.
   unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8u);
-  threads = std::min<unsigned>(threads, static_cast<unsigned>((n + 3) / 4));
+  threads = std::min<unsigned>(threads, static_cast<unsigned>((drawn_count + 3) / 4));
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
@@ -329,36 +335,51 @@ SpriteLibrary::Built SpriteLibrary::build(const std::vector<Source>& sources_, f
   });
   frames_.assign(rasters.size(), {});
   pages_.clear();
+  // Places first, then pages just as tall as what they hold (a first frame's few sprites make a
+  // small page), then the pixels.
+  std::vector<int> heights;
   int cx = 0, cy = 0, shelf = 0;
   for (std::size_t i : order) {
     const Raster& ra = rasters[i];
     const int cw = ra.w + 2 * pad, ch = ra.h + 2 * pad;
-    if (pages_.empty() || cx + cw > kPageSize) {
+    if (heights.empty() || cx + cw > kPageSize) {
       cx = 0;
       cy += shelf;
       shelf = 0;
     }
-    if (pages_.empty() || cy + ch > kPageSize) {
-      pages_.push_back({kPageSize, kPageSize, {}});
-      pages_.back().pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0u);
+    if (heights.empty() || cy + ch > kPageSize) {
+      heights.push_back(0);
       cx = cy = shelf = 0;
     }
-    AtlasPage& page = pages_.back();
-    for (int y = -pad; y < ra.h + pad; ++y) {
-      int sy = clamp_value(y, 0, ra.h - 1);
-      std::uint32_t* dst = &page.pixels[static_cast<std::size_t>((cy + pad + y) * kPageSize + cx)];
-      for (int x = -pad; x < ra.w + pad; ++x)
-        dst[pad + x] = ra.px[static_cast<std::size_t>(sy * ra.w + clamp_value(x, 0, ra.w - 1))];
-    }
     SpriteFrame& f = frames_[i];
-    f.page = static_cast<int>(pages_.size()) - 1;
+    f.page = static_cast<int>(heights.size()) - 1;
     f.x = cx + pad;
     f.y = cy + pad;
     f.w = ra.w;
     f.h = ra.h;
     f.slice = ra.slice;
+    heights.back() = std::max(heights.back(), cy + ch);
     cx += cw;
     shelf = std::max(shelf, ch);
+  }
+  for (int h : heights) {
+    AtlasPage page{kPageSize, h, {}};
+    page.pixels.assign(static_cast<std::size_t>(kPageSize) * static_cast<std::size_t>(h), 0u);
+    pages_.push_back(std::move(page));
+  }
+  for (std::size_t i = 0; i < rasters.size(); ++i) {
+    const Raster& ra = rasters[i];
+    const SpriteFrame& f = frames_[i];
+    AtlasPage& page = pages_[static_cast<std::size_t>(f.page)];
+    for (int y = -pad; y < ra.h + pad; ++y) {
+      int sy = clamp_value(y, 0, ra.h - 1);
+      std::uint32_t* dst =
+          &page.pixels[static_cast<std::size_t>((f.y + y) * kPageSize + f.x - pad)];
+      const std::uint32_t* row = &ra.px[static_cast<std::size_t>(sy * ra.w)];
+      for (int x = -pad; x < 0; ++x) dst[pad + x] = row[0];
+      std::memcpy(dst + pad, row, static_cast<std::size_t>(ra.w) * sizeof(std::uint32_t));
+      for (int x = ra.w; x < ra.w + pad; ++x) dst[pad + x] = row[ra.w - 1];
+    }
   }
   for (std::size_t i = 0; i < n; ++i) {
     frames_[i].name = sources_[i].name;
@@ -406,6 +427,16 @@ void SpriteLibrary::start_rasterise(float world_density, float ui_scale) {
   pending_ = std::async(std::launch::async, [sources = sources_, world_density, ui_scale] {
     return build(sources, world_density, ui_scale, nullptr);
   });
+}
+
+void SpriteLibrary::start_rasterise_only(float world_density, float ui_scale,
+                                         std::vector<char> only) {
+  if (pending_.valid()) pending_.wait();
+  pending_version_ = sources_version_;
+  pending_ = std::async(std::launch::async,
+                        [sources = sources_, world_density, ui_scale, only = std::move(only)] {
+                          return build(sources, world_density, ui_scale, &only);
+                        });
 }
 
 bool SpriteLibrary::finish_rasterise(bool wait) {

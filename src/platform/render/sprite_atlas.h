@@ -57,10 +57,17 @@ class SpriteLibrary {
   // Makes a whole atlas on other threads; finish_rasterise puts it in place once it is done (at
   // once with `wait`), unless sprites were added meanwhile. True when it was put in place.
   void start_rasterise(float world_density, float ui_scale);
+  // The same for only the sprites marked in `only` (a first frame's art, made while the window's
+  // renderer starts).
+  void start_rasterise_only(float world_density, float ui_scale, std::vector<char> only);
   bool finish_rasterise(bool wait);
   bool rasterising() const { return pending_.valid(); }
-  // Whether some sprite stands as a placeholder.
+  // Whether some sprite stands as a placeholder; whether sprite `index` is drawn.
   bool partial() const;
+  bool drawn(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < drawn_.size() &&
+           drawn_[static_cast<std::size_t>(index)];
+  }
   // While on, find() notes every sprite it is asked for: what a frame shows.
   void record_lookups(bool on);
   const std::vector<char>& looked_up() const { return looked_up_; }

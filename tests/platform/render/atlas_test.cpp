@@ -108,6 +108,8 @@ TEST(Atlas, EveryShippedSpriteLoads) {
     const SpriteFrame& f = lib.frame(lib.find(n));
     EXPECT_GT(f.w, 0) << n;
     EXPECT_LE(f.x + f.w, SpriteLibrary::kPageSize) << n;
+    // Pages are only as tall as what they hold.
+    EXPECT_LE(f.y + f.h, lib.pages()[static_cast<std::size_t>(f.page)].height) << n;
   }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// How long the way to the first frame takes, phase by phase, for the start-up line on standard
+// error ("first frame drawn N ms after start: content 12, window 30, ...").
+#include <string>
+#include <string_view>
+
+namespace kb {
+
+// Milliseconds since the program began (as near as static data made before main can tell).
+double startup_ms();
+// Closes a phase: the time since the previous mark is booked under `phase` (same name: added).
+void startup_mark(std::string_view phase);
+// "phase ms, phase ms, ..." in the order the phases were first marked.
+std::string startup_phases();
+
+}  // namespace kb
