@@ -51,13 +51,14 @@ void ShieldCover::on_start() {
   }
   if (auto* poly = game_object().get<PolygonCollider>()) {
     constexpr int kSteps = 24;
-    poly->points.clear();
+    std::vector<Vec2> outline;
     for (int i = 0; i <= kSteps; ++i) {
       const float t = 3.14159265f * static_cast<float>(i) / kSteps;
       const float c = std::cos(t), s = std::sin(t);
-      poly->points.push_back(
+      outline.push_back(
           {half_width * std::copysign(std::sqrt(std::abs(c)), c), height * std::sqrt(std::abs(s))});
     }
+    poly->points = std::move(outline);  // an unchanged outline is not rebuilt
   }
 }
 

@@ -26,8 +26,15 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
   if (clips_)
     for (std::size_t i = 0; i < clips_->size(); ++i)
       backend_->add_clip(static_cast<int>(i), (*clips_)[i].data);
-  for (std::size_t i = 0; i < made_on_demand_.size(); ++i)
-    if (made_on_demand_[i]) backend_->add_clip(static_cast<int>(i), *made_on_demand_[i]);
+  for (std::size_t i = 0; i < made_on_demand_.size(); ++i) {
+    if (!made_on_demand_[i]) continue;
+    if (backend_->audible()) {  // what a silent device had may be silence: made again on use
+      made_on_demand_[i] = nullptr;
+      clip_seconds_[i] = -1.0;
+      continue;
+    }
+    backend_->add_clip(static_cast<int>(i), *made_on_demand_[i]);
+  }
   if (paused_) backend_->pause_all();
 }
 
@@ -83,7 +90,9 @@ double AudioSystem::clip_seconds(std::string_view name) const {
 void AudioSystem::ready(int c) const {
   const auto i = static_cast<std::size_t>(c);
   if (!on_demand_ || i >= clip_seconds_.size() || clip_seconds_[i] >= 0.0) return;
-  made_on_demand_[i] = ClipRegistry::instance().clip(i);
+  // A silent device needs only each clip's length.
+  auto& registry = ClipRegistry::instance();
+  made_on_demand_[i] = backend_->audible() ? registry.clip(i) : registry.silent_clip(i);
   const ClipData empty;
   const ClipData& data = made_on_demand_[i] ? *made_on_demand_[i] : empty;
   clip_seconds_[i] = data.seconds();

@@ -50,6 +50,25 @@ std::shared_ptr<const ClipData> ClipRegistry::clip(std::size_t index) {
   return singles_[index];
 }
 
+std::shared_ptr<const ClipData> ClipRegistry::silent_clip(std::size_t index) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (index >= recipes_.size()) return nullptr;
+  if (silent_version_ != version_) {
+    silent_.clear();
+    silent_version_ = version_;
+  }
+  if (silent_.size() < recipes_.size()) silent_.resize(recipes_.size());
+  if (!silent_[index]) {
+    const ClipRecipe& r = recipes_[index];
+    bool& flag = synth::length_only();
+    const bool was = flag;
+    flag = true;
+    silent_[index] = std::make_shared<const ClipData>(r.make ? r.make() : ClipData{});
+    flag = was;
+  }
+  return silent_[index];
+}
+
 std::vector<std::string> ClipRegistry::names() const {
   std::vector<std::string> out;
   for (auto& r : recipes_) out.push_back(r.name);
@@ -106,12 +125,16 @@ double env(double t, double attack, double tau) {
 }
 
 void fade_out(Buffer& b, double seconds) {
+  if (length_only()) return;
+
   std::size_t n = std::min(b.size(), static_cast<std::size_t>(seconds * kRate));
   for (std::size_t i = 0; i < n; ++i) b[b.size() - 1 - i] *= static_cast<double>(i) / n;
 }
 
 void add_thump(Buffer& b, double start, double f0, double f1, double sweep, double tau,
                double amp) {
+  if (length_only()) return;
+
   double phase = 0;
   for (std::size_t i = static_cast<std::size_t>(start * kRate); i < b.size(); ++i) {
     double t = t_of(i) - start;
@@ -123,6 +146,8 @@ void add_thump(Buffer& b, double start, double f0, double f1, double sweep, doub
 
 void add_noise(Buffer& b, Noise& n, double start, double tau, double attack, double c0, double c1,
                double glide, double amp, int kind, double q) {
+  if (length_only()) return;
+
   Biquad f;
   for (std::size_t i = static_cast<std::size_t>(start * kRate); i < b.size(); ++i) {
     double t = t_of(i) - start;
@@ -133,6 +158,8 @@ void add_noise(Buffer& b, Noise& n, double start, double tau, double attack, dou
 
 void add_partials(Buffer& b, double start, double base, std::initializer_list<double> ratios,
                   std::initializer_list<double> amps, std::initializer_list<double> taus) {
+  if (length_only()) return;
+
   auto r = ratios.begin();
   auto a = amps.begin();
   auto d = taus.begin();
@@ -144,6 +171,8 @@ void add_partials(Buffer& b, double start, double base, std::initializer_list<do
 }
 
 void add_note(Buffer& b, double start, double freq, double length, double amp, double vibrato) {
+  if (length_only()) return;
+
   for (std::size_t i = static_cast<std::size_t>(start * kRate); i < b.size(); ++i) {
     double t = t_of(i) - start;
     if (t > length + 0.25) break;
@@ -162,7 +191,17 @@ double note(int semitones_from_a4) {
   return 440.0 * std::pow(2.0, semitones_from_a4 / 12.0);
 }
 
+bool& length_only() {
+  thread_local bool flag = false;
+  return flag;
+}
+
 ClipData finish(Buffer& b, double peak, double drive) {
+  if (length_only()) {
+    ClipData silent;
+    silent.samples.assign(b.size(), 0);
+    return silent;
+  }
   for (double& v : b) v = std::tanh(v * drive);
   double m = 1e-9;
   for (double v : b) m = std::max(m, std::fabs(v));

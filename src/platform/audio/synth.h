@@ -40,6 +40,9 @@ class ClipRegistry {
   // One recipe made into a clip (the same data clips() gives), for runs that make only what they
   // play; nullptr for an index out of range.
   std::shared_ptr<const ClipData> clip(std::size_t index);
+  // A clip of the same length, all silence, for runs that play nothing aloud (they need only how
+  // long each sound lasts): the recipe runs with the building blocks doing no work.
+  std::shared_ptr<const ClipData> silent_clip(std::size_t index);
 
  private:
   std::vector<ClipRecipe> recipes_;
@@ -48,6 +51,8 @@ class ClipRegistry {
   std::size_t made_version_ = 0, version_ = 0;
   std::vector<std::shared_ptr<const ClipData>> singles_;
   std::size_t singles_version_ = 0;
+  std::vector<std::shared_ptr<const ClipData>> silent_;
+  std::size_t silent_version_ = 0;
 };
 
 // Makes every recipe, side by side on a few threads; the result is in the recipes' order.
@@ -59,6 +64,10 @@ bool write_wav(const std::string& path, const ClipData& clip);
 namespace synth {
 
 inline constexpr double kRate = 44100.0;
+
+// While set (on this thread), the building blocks below leave buffers silent and `finish` only
+// sizes its clip: a recipe then gives its clip's length at a fraction of the cost.
+bool& length_only();
 inline constexpr double kTau = 6.283185307179586;
 
 // Deterministic noise: the same clip on every run and every machine.

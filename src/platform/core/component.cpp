@@ -1,5 +1,7 @@
 #include "platform/core/component.h"
 
+#include <atomic>
+
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -7,6 +9,11 @@
 namespace kb {
 
 Component::~Component() = default;
+
+std::uint32_t detail::next_component_type_id() {
+  static std::atomic<std::uint32_t> next{1};  // 0: a component of unknown class
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Transform& Component::transform() const {
   return owner_->transform();

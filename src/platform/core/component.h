@@ -7,8 +7,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/component_type.h"
 #include "platform/core/handle.h"
 #include "platform/core/method_table.h"
+#include "platform/core/watched.h"
 
 namespace kb {
 
@@ -32,7 +34,7 @@ class Component {
   const detail::HandleTable* handle_table() const { return handles_; }
 
   // A disabled component gets no frame or step callbacks; it still receives timed calls.
-  bool enabled = true;
+  Watched<bool, Component> enabled{this, true};
 
   // Calls this component's own method after `seconds` of game time. Code names the method by its
   // member pointer (checked by the compiler, see method_table.h):
@@ -82,6 +84,9 @@ class Component {
   // Engine components join and leave their systems here.
   virtual void on_enable() {}
   virtual void on_disable() {}
+  // One of its Watched fields (enabled included) took a new value: engine components hand the
+  // change to their system here.
+  virtual void on_field_written() {}
 
   bool created() const { return created_; }
   bool started() const { return started_; }
@@ -103,9 +108,15 @@ class Component {
   template <class T>
   static constexpr std::uint32_t callbacks_of();
 
+  // The exact class it was added as (see component_type.h).
+  std::uint32_t type_id() const { return type_id_; }
+
  private:
   friend class GameObject;
   friend class World;
+  template <class, class>
+  friend class Watched;
+  void field_written() { on_field_written(); }
   // The method's index in the table; -1 (reported) when the name is not there.
   int method_index(std::string_view method) const;
 
@@ -119,7 +130,36 @@ class Component {
   bool enabled_notified_ = false;  // on_enable was sent and on_disable not yet
   bool pending_build_ = false;     // made inside a spawn or scene build that has not finished
   std::uint32_t callbacks_ = kEveryCallback;
+  std::uint32_t type_id_ = 0;
+  std::int32_t type_slot_ = -1;   // its place in the world's list of its exact class
+  std::uint64_t attach_seq_ = 0;  // attach order, world-wide
 };
+
+// The component as a T, or nullptr: dynamic_cast's answer, mostly without its cost.
+template <class T>
+T* component_cast(Component* c) {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return c;
+  } else {
+    if (!c) return nullptr;
+    if (c->type_id() == 0) return dynamic_cast<T*>(c);  // not added through GameObject::add
+    if constexpr (std::is_base_of_v<Component, T> && requires { static_cast<T*>(c); })
+      if (c->type_id() == detail::component_type_id<std::remove_cv_t<T>>())
+        return static_cast<T*>(c);
+    std::ptrdiff_t& memo = detail::cast_memo<std::remove_cv_t<T>>(c->type_id());
+    if (memo == detail::kCastUnknown) {
+      T* t = dynamic_cast<T*>(c);
+      memo = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kCastFails;
+      return t;
+    }
+    if (memo == detail::kCastFails) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + memo);
+  }
+}
+template <class T>
+const T* component_cast(const Component* c) {
+  return component_cast<const T>(const_cast<Component*>(c));
+}
 
 // A callback counts as overridden unless T's name for it is plainly Component's own (so a
 // class that hides it behind an overload of the same name is called as before).

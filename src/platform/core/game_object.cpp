@@ -133,6 +133,11 @@ void GameObject::set_active(bool active) {
   }
 }
 
+// The layer changed: physics finds the object among the written ones.
+void GameObject::field_written() {
+  if (in_scene_ && world_) world_->note_written(*this);
+}
+
 GameObject* GameObject::find_child(std::string_view name) const {
   for (auto* c : transform_.children_)
     if (!c->destroyed_ && c->name_ == name) return c;

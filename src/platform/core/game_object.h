@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/watched.h"
 
 namespace kb {
 
@@ -78,7 +79,7 @@ class GameObject {
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag);
   bool compare_tag(std::string_view tag) const { return tag_ == tag; }
-  int layer = 0;
+  Watched<int, GameObject> layer{this, 0};  // physics hears of every change
 
   // The object's own flag, and whether it and all its ancestors are active.
   bool active_self() const { return active_self_; }
@@ -103,6 +104,7 @@ class GameObject {
     T& ref = *c;
     static constexpr std::uint32_t kCallbacks = Component::callbacks_of<T>();
     static_cast<Component&>(ref).callbacks_ = kCallbacks;
+    static_cast<Component&>(ref).type_id_ = detail::component_type_id<T>();
     attach(std::move(c));
     return ref;
   }
@@ -112,7 +114,7 @@ class GameObject {
   T* get() const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = component_cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -120,7 +122,7 @@ class GameObject {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = component_cast<T>(c.get())) out.push_back(t);
     return out;
   }
   // This object first, then its descendants depth first. Inactive ones only when asked.
@@ -155,7 +157,10 @@ class GameObject {
  private:
   friend class World;
   friend class Transform;
+  template <class, class>
+  friend class Watched;
   GameObject() = default;
+  void field_written();
   void attach(std::unique_ptr<Component> c);
 
   World* world_ = nullptr;

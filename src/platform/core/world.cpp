@@ -162,6 +162,8 @@ void World::attach_component(GameObject& o, std::unique_ptr<Component> owned) {
   c.owner_ = &o;
   c.handle_ = handles_.acquire(static_cast<Component*>(&c));
   c.handles_ = &handles_;
+  c.attach_seq_ = ++attach_seq_;
+  index_component(c);
   o.components_.push_back(std::move(owned));
   ++o.component_serial_;
   count_callbacks(c, +1);
@@ -303,7 +305,10 @@ void World::destroy_now(GameObject& o) {
     }
   }
   for (auto& c : o.components_) {
-    if (!c->destroyed_) count_callbacks(*c, -1);
+    if (!c->destroyed_) {
+      count_callbacks(*c, -1);
+      unindex_component(*c);
+    }
     c->destroyed_ = true;
     pending_.erase(target_key(c->handle_));  // its timed calls are dropped
     handles_.invalidate(c->handle_);
@@ -326,6 +331,23 @@ void World::count_callbacks(const Component& c, int delta) {
           static_cast<std::size_t>(static_cast<long long>(callback_counts_[b]) + delta);
 }
 
+void World::index_component(Component& c) {
+  if (c.type_id_ >= by_type_.size()) by_type_.resize(c.type_id_ + 1);
+  auto& list = by_type_[c.type_id_];
+  c.type_slot_ = static_cast<std::int32_t>(list.size());
+  list.push_back(&c);
+}
+
+void World::unindex_component(Component& c) {
+  if (c.type_slot_ < 0) return;
+  auto& list = by_type_[c.type_id_];
+  const auto slot = static_cast<std::size_t>(c.type_slot_);
+  list[slot] = list.back();
+  list[slot]->type_slot_ = c.type_slot_;
+  list.pop_back();
+  c.type_slot_ = -1;
+}
+
 void World::destroy(Component& c) {
   if (c.destroyed_) return;
   destroy_component_now(c);
@@ -336,7 +358,10 @@ void World::destroy_component_now(Component& c) {
     c.enabled_notified_ = false;
     c.on_disable();
   }
-  if (!c.destroyed_) count_callbacks(c, -1);
+  if (!c.destroyed_) {
+    count_callbacks(c, -1);
+    unindex_component(c);
+  }
   c.destroyed_ = true;
   pending_.erase(target_key(c.handle_));  // its timed calls are dropped
   ++c.owner_->component_serial_;

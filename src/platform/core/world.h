@@ -1,6 +1,7 @@
 #pragma once
 // The running game: the objects of the current scene and those kept across loads, the frame loop,
 // timed calls, delayed destruction, look-ups, scenes, templates, time and the random generator.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -103,19 +104,25 @@ class World {
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
   std::size_t count_with_tag(std::string_view tag) const;
+  // Components are indexed by their exact class, so these cost what they find, not the scene.
   template <class T>
   T* find_component() const {
-    for (auto& o : objects_)
-      if (o->active_in_hierarchy_ && !o->destroyed_)
-        if (auto* t = o->get<T>()) return t;
-    return nullptr;
+    Component* best = nullptr;
+    each_of_type<T>([&best](Component* c) {
+      if (!best || earlier(*c, *best)) best = c;
+    });
+    return best ? component_cast<T>(best) : nullptr;
   }
   template <class T>
   std::vector<T*> find_components() const {
+    std::vector<Component*> found;
+    each_of_type<T>([&found](Component* c) { found.push_back(c); });
+    if (found.size() > 1)
+      std::sort(found.begin(), found.end(),
+                [](const Component* a, const Component* b) { return earlier(*a, *b); });
     std::vector<T*> out;
-    for (auto& o : objects_)
-      if (o->active_in_hierarchy_ && !o->destroyed_)
-        for (auto* t : o->get_all<T>()) out.push_back(t);
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(component_cast<T>(c));
     return out;
   }
   std::size_t object_count() const;
@@ -254,6 +261,34 @@ class World {
   void do_load(const std::string& name);
   void physics_step();
   void note_written(GameObject& o);
+  void index_component(Component& c);
+  void unindex_component(Component& c);
+  // Look-up order: the objects' creation order, then each object's component order.
+  static bool earlier(const Component& a, const Component& b) {
+    const std::uint64_t x = a.owner_->creation_index_, y = b.owner_->creation_index_;
+    return x != y ? x < y : a.attach_seq_ < b.attach_seq_;
+  }
+  // Calls fn for every live component on an active object that is a T, in no particular order.
+  template <class T, class F>
+  void each_of_type(F&& fn) const {
+    auto take = [&fn](const std::vector<Component*>& list, bool check_each) {
+      for (Component* c : list)
+        if (c->owner_->active_in_hierarchy_ && (!check_each || component_cast<T>(c))) fn(c);
+    };
+    if constexpr (std::is_final_v<T>) {
+      const std::uint32_t id = detail::component_type_id<T>();
+      if (id < by_type_.size()) take(by_type_[id], false);
+    } else {
+      for (std::size_t id = 0; id < by_type_.size(); ++id) {
+        const auto& list = by_type_[id];
+        if (list.empty()) continue;
+        if (id == 0)
+          take(list, true);  // classes unknown: each on its own
+        else if (component_cast<T>(list.front()))
+          take(list, false);
+      }
+    }
+  }
 
   // First member: every reference into this world stays readable until the last object is gone.
   detail::HandleTable handles_;
@@ -263,6 +298,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<GameObject*> graveyard_;                // destroyed this frame, freed at its end
   std::vector<Component*> dead_components_;
+  // Live components by exact class (Component::type_id), each list in no particular order.
+  std::vector<std::vector<Component*>> by_type_;
+  std::uint64_t attach_seq_ = 0;
   struct ByCreation {
     bool operator()(const GameObject* a, const GameObject* b) const;
   };

@@ -5,13 +5,15 @@ namespace kb {
 
 class BoxCollider : public Collider {
  public:
-  Vec2 size{1.0f, 1.0f};
+  Field<Vec2> size{this, Vec2{1.0f, 1.0f}};
 
   void build_shape(ShapeSink& sink, Vec2 scale) const override;
-  bool shape_changed() const override { return size != built_size_ || offset != built_offset_; }
+  bool shape_changed() const override {
+    return size.get() != built_size_ || offset.get() != built_offset_;
+  }
   void shape_built() override {
-    built_size_ = size;
-    built_offset_ = offset;
+    built_size_ = size.get();
+    built_offset_ = offset.get();
   }
 
  private:

@@ -9,17 +9,18 @@ enum class CapsuleDirection { Vertical, Horizontal };
 
 class CapsuleCollider : public Collider {
  public:
-  Vec2 size{0.5f, 1.0f};
-  CapsuleDirection direction = CapsuleDirection::Vertical;
+  Field<Vec2> size{this, Vec2{0.5f, 1.0f}};
+  Field<CapsuleDirection> direction{this, CapsuleDirection::Vertical};
 
   void build_shape(ShapeSink& sink, Vec2 scale) const override;
   bool shape_changed() const override {
-    return size != built_size_ || offset != built_offset_ || direction != built_direction_;
+    return size.get() != built_size_ || offset.get() != built_offset_ ||
+           direction.get() != built_direction_;
   }
   void shape_built() override {
-    built_size_ = size;
-    built_offset_ = offset;
-    built_direction_ = direction;
+    built_size_ = size.get();
+    built_offset_ = offset.get();
+    built_direction_ = direction.get();
   }
 
  private:

@@ -11,20 +11,20 @@ namespace kb {
 
 class ChainCollider : public Collider {
  public:
-  std::vector<Vec2> points;
-  bool loop = false;
-  bool one_sided = true;
+  Field<std::vector<Vec2>> points{this, std::vector<Vec2>{}};
+  Field<bool> loop{this, false};
+  Field<bool> one_sided{this, true};
 
   void build_shape(ShapeSink& sink, Vec2 scale) const override;
   bool shape_changed() const override {
-    return points != built_points_ || offset != built_offset_ || loop != built_loop_ ||
-           one_sided != built_one_sided_;
+    return points.get() != built_points_ || offset.get() != built_offset_ ||
+           loop.get() != built_loop_ || one_sided.get() != built_one_sided_;
   }
   void shape_built() override {
-    built_points_ = points;
-    built_offset_ = offset;
-    built_loop_ = loop;
-    built_one_sided_ = one_sided;
+    built_points_ = points.get();
+    built_offset_ = offset.get();
+    built_loop_ = loop.get();
+    built_one_sided_ = one_sided.get();
   }
 
  private:

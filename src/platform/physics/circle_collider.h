@@ -5,13 +5,15 @@ namespace kb {
 
 class CircleCollider : public Collider {
  public:
-  float radius = 0.5f;  // a radius near 0 overlaps nothing
+  Field<float> radius{this, 0.5f};  // a radius near 0 overlaps nothing
 
   void build_shape(ShapeSink& sink, Vec2 scale) const override;
-  bool shape_changed() const override { return radius != built_radius_ || offset != built_offset_; }
+  bool shape_changed() const override {
+    return radius.get() != built_radius_ || offset.get() != built_offset_;
+  }
   void shape_built() override {
-    built_radius_ = radius;
-    built_offset_ = offset;
+    built_radius_ = radius.get();
+    built_offset_ = offset.get();
   }
 
  private:

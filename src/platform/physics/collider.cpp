@@ -15,6 +15,10 @@ void Collider::on_disable() {
   world().system<PhysicsWorld>().impl().remove_collider(*this);
 }
 
+void Collider::on_field_written() {
+  if (record_ >= 0) world().system<PhysicsWorld>().impl().queue_collider(record_);
+}
+
 Rigidbody* Collider::attached_rigidbody() const {
   if (record_ < 0) return nullptr;
   auto& p = world().system<PhysicsWorld>().impl();

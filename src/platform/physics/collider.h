@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/watched.h"
 
 namespace kb {
 
@@ -17,13 +18,16 @@ struct PhysicsImpl;
 
 class Collider : public Component {
  public:
-  // Scene-editor values, read before every step. `enabled` (from Component) takes the collider
-  // out of the world while false.
-  bool is_trigger = false;  // overlaps are reported, nothing collides; adds no mass
-  Vec2 offset{};
-  float density = 1.0f;  // only used by bodies whose mass comes from their colliders
-  float friction = 0.4f;
-  float bounciness = 0.0f;
+  // Scene-editor values (and those of each shape's class). A write queues the collider, which
+  // is matched before the next step. `enabled` (from Component) takes the collider out of the
+  // world while false; its object's layer chooses what it meets.
+  template <class T>
+  using Field = Watched<T, Component>;
+  Field<bool> is_trigger{this, false};  // overlaps are reported, nothing collides; adds no mass
+  Field<Vec2> offset{this, Vec2{}};
+  Field<float> density{this, 1.0f};  // only used by bodies whose mass comes from their colliders
+  Field<float> friction{this, 0.4f};
+  Field<float> bounciness{this, 0.0f};
 
   // The body it moves with; nullptr for a plain static collider.
   Rigidbody* attached_rigidbody() const;
@@ -35,6 +39,7 @@ class Collider : public Component {
 
   void on_enable() override;
   void on_disable() override;
+  void on_field_written() override;
 
   // Receives the shape in the collider object's frame, already scaled.
   class ShapeSink {
@@ -58,14 +63,6 @@ class Collider : public Component {
   friend struct detail::PhysicsImpl;
   friend class PhysicsWorld;
   int record_ = -1;
-  // The fields above as the physics room last matched them; it compares them before each step.
-  struct Seen {
-    bool enabled = false, is_trigger = false;
-    int layer = 0;
-    float density = 0.0f, friction = 0.0f, bounciness = 0.0f;
-  };
-  Seen seen_;
-  int watch_slot_ = -1;
 };
 
 }  // namespace kb

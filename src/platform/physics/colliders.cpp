@@ -24,7 +24,7 @@ void CircleCollider::build_shape(ShapeSink& sink, Vec2 s) const {
 
 void CapsuleCollider::build_shape(ShapeSink& sink, Vec2 s) const {
   const Vec2 centre = scale(offset, s);
-  Vec2 extent{std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+  Vec2 extent{std::fabs(size->x * s.x), std::fabs(size->y * s.y)};
   const bool vertical = direction == CapsuleDirection::Vertical;
   const float across = vertical ? extent.x : extent.y;
   const float along = vertical ? extent.y : extent.x;

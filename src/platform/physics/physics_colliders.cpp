@@ -119,7 +119,6 @@ void PhysicsImpl::add_collider(Collider& c) {
   r.object_ref = Ref<GameObject>(c.game_object());
   c.record_ = i;
   queue_collider(i);
-  watch(watched_colliders, c);
 }
 
 void PhysicsImpl::remove_collider(Collider& c) {
@@ -153,7 +152,6 @@ void PhysicsImpl::remove_collider(Collider& c) {
   const GameObject& owner = c.game_object();
   if (!owner.destroyed() && !owner.active()) forget_reports_for(owner);
   detach_collider(i);
-  unwatch(watched_colliders, c);
   colliders[static_cast<std::size_t>(i)] = ColliderRec{};
   free_colliders.push_back(i);
   c.record_ = -1;

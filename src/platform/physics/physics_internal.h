@@ -201,13 +201,6 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void queue_mass(BodyRec& b);
   void queue_forces(int index);
   void queue_written(GameObject& o);
-  void scan_fields();
-  static void note_seen(Rigidbody& rb);
-  static void note_seen(Collider& c);
-  template <class T>
-  static void watch(std::vector<T*>& list, T& item);
-  template <class T>
-  static void unwatch(std::vector<T*>& list, T& item);
   int resolve_body(ColliderRec& c);
   int static_body_for(GameObject& o);
   int new_body_record(GameObject& o);
@@ -264,9 +257,6 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   bool refilter_all = false;
   std::uint64_t matrix_changed_at = 0;
   std::vector<int> queued_bodies, queued_colliders, queued_masses, force_bodies;
-  // Every Rigidbody and Collider in the world, for the comparison of their fields.
-  std::vector<Rigidbody*> watched_rigidbodies;
-  std::vector<Collider*> watched_colliders;
   std::vector<GameObject*> written;  // scratch: transforms written since the last sync
   std::vector<int> nested_awake;     // scratch: nested bodies whose poses go second
   std::size_t live_bodies = 0;

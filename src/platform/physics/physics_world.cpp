@@ -56,7 +56,6 @@ void PhysicsImpl::add_rigidbody(Rigidbody& rb) {
   b.rigidbody_ref = Ref<Rigidbody>(rb);
   rb.record_ = i;
   rigidbody_of[&o] = i;
-  watch(watched_rigidbodies, rb);
   if (rb.force_ != Vec2{} || rb.impulse_ != Vec2{} || rb.torque_ != 0.0f ||
       rb.angular_impulse_ != 0.0f)
     queue_forces(i);
@@ -79,7 +78,6 @@ void PhysicsImpl::remove_rigidbody(Rigidbody& rb) {
     rb.start_angular_velocity_ = b.body->GetAngularVelocity();
   }
   rb.record_ = -1;
-  unwatch(watched_rigidbodies, rb);
   destroy_body(i);
 }
 
@@ -142,65 +140,9 @@ void PhysicsImpl::queue_written(GameObject& o) {
   if (auto it = rigidbody_of.find(&o); it != rigidbody_of.end()) queue_body(it->second);
   if (auto it = static_of.find(&o); it != static_of.end()) queue_body(it->second);
   for (const auto& comp : o.components())
-    if (const auto* c = dynamic_cast<const Collider*>(comp.get()); c && c->record_ >= 0)
+    if (const auto* c = component_cast<Collider>(comp.get()); c && c->record_ >= 0)
       queue_collider(c->record_);
   for (GameObject* child : o.transform().children()) queue_written(*child);
-}
-
-void PhysicsImpl::note_seen(Rigidbody& rb) {
-  rb.seen_ = {rb.body_type,       rb.mass,          rb.gravity_scale,  rb.linear_damping,
-              rb.angular_damping, rb.use_auto_mass, rb.fixed_rotation, rb.continuous};
-}
-
-void PhysicsImpl::note_seen(Collider& c) {
-  c.seen_ = {c.enabled, c.is_trigger, c.game_object().layer, c.density, c.friction, c.bounciness};
-}
-
-template <class T>
-void PhysicsImpl::watch(std::vector<T*>& list, T& item) {
-  if (item.watch_slot_ >= 0) return;
-  item.watch_slot_ = static_cast<int>(list.size());
-  list.push_back(&item);
-  note_seen(item);
-}
-
-template <class T>
-void PhysicsImpl::unwatch(std::vector<T*>& list, T& item) {
-  const int slot = item.watch_slot_;
-  if (slot < 0) return;
-  list[static_cast<std::size_t>(slot)] = list.back();
-  list[static_cast<std::size_t>(slot)]->watch_slot_ = slot;
-  list.pop_back();
-  item.watch_slot_ = -1;
-}
-
-template void PhysicsImpl::watch(std::vector<Rigidbody*>&, Rigidbody&);
-template void PhysicsImpl::watch(std::vector<Collider*>&, Collider&);
-template void PhysicsImpl::unwatch(std::vector<Rigidbody*>&, Rigidbody&);
-template void PhysicsImpl::unwatch(std::vector<Collider*>&, Collider&);
-
-// The scene-editor values are plain fields that anyone may write at any time: one tight pass
-// compares each with what it held when the physics room last matched it (kept beside it, so
-// the pass reads nothing else), and queues what differs.
-void PhysicsImpl::scan_fields() {
-  for (const Rigidbody* rb : watched_rigidbodies) {
-    const Rigidbody::Seen& s = rb->seen_;
-    if (rb->body_type != s.body_type || !same_bits(rb->mass, s.mass) ||
-        !same_bits(rb->gravity_scale, s.gravity_scale) ||
-        !same_bits(rb->linear_damping, s.linear_damping) ||
-        !same_bits(rb->angular_damping, s.angular_damping) ||
-        rb->use_auto_mass != s.use_auto_mass || rb->fixed_rotation != s.fixed_rotation ||
-        rb->continuous != s.continuous)
-      if (rb->record_ >= 0) queue_body(rb->record_);
-  }
-  for (const Collider* c : watched_colliders) {
-    const Collider::Seen& s = c->seen_;
-    if (c->enabled != s.enabled || c->is_trigger != s.is_trigger ||
-        !same_bits(c->density, s.density) || !same_bits(c->friction, s.friction) ||
-        !same_bits(c->bounciness, s.bounciness) || c->game_object().layer != s.layer ||
-        c->shape_changed())
-      if (c->record_ >= 0) queue_collider(c->record_);
-  }
 }
 
 int PhysicsImpl::static_body_for(GameObject& o) {
@@ -234,9 +176,9 @@ void PhysicsImpl::create_b2_body(BodyRec& b) {
     def.angularVelocity = rb->start_angular_velocity_;
     def.gravityScale = std::isfinite(rb->gravity_scale) ? rb->gravity_scale : 1.0f;
     def.linearDamping =
-        std::isfinite(rb->linear_damping) ? std::max(0.0f, rb->linear_damping) : 0.0f;
+        std::isfinite(rb->linear_damping) ? std::max(0.0f, rb->linear_damping.get()) : 0.0f;
     def.angularDamping =
-        std::isfinite(rb->angular_damping) ? std::max(0.0f, rb->angular_damping) : 0.0f;
+        std::isfinite(rb->angular_damping) ? std::max(0.0f, rb->angular_damping.get()) : 0.0f;
     def.fixedRotation = rb->fixed_rotation;
     def.bullet = rb->continuous;
     b.type = rb->body_type;
@@ -298,11 +240,11 @@ void PhysicsImpl::apply_type(BodyRec& b) {
     b.gravity_scale = rb.gravity_scale;
   }
   if (rb.linear_damping != b.linear_damping && std::isfinite(rb.linear_damping)) {
-    b.body->SetLinearDamping(std::max(0.0f, rb.linear_damping));
+    b.body->SetLinearDamping(std::max(0.0f, rb.linear_damping.get()));
     b.linear_damping = rb.linear_damping;
   }
   if (rb.angular_damping != b.angular_damping && std::isfinite(rb.angular_damping)) {
-    b.body->SetAngularDamping(std::max(0.0f, rb.angular_damping));
+    b.body->SetAngularDamping(std::max(0.0f, rb.angular_damping.get()));
     b.angular_damping = rb.angular_damping;
   }
   if (rb.fixed_rotation != b.fixed_rotation) {
@@ -417,8 +359,8 @@ void PhysicsImpl::sync_body(int i) {
 }
 
 // Matches Box2D with the components. The cost follows what changed: bodies and colliders made,
-// matched anew or moved by hand are queued as it happens, transforms written by anyone come from
-// the world's list, and only the scene-editor fields are compared for every body and collider.
+// matched anew, moved by hand or with a scene-editor field written (see Watched) are queued as
+// it happens, and transforms (and layers) written by anyone come from the world's list.
 // Queued work runs in creation order (bodies) and record order (colliders), so Box2D is given
 // the same changes in the same order whatever queued them.
 void PhysicsImpl::sync() {
@@ -446,7 +388,6 @@ void PhysicsImpl::sync() {
   written.clear();
   world.take_written_transforms(written);
   for (GameObject* o : written) queue_written(*o);
-  scan_fields();
   if (!queued_bodies.empty()) {
     std::vector<int> list;
     list.swap(queued_bodies);
@@ -455,10 +396,7 @@ void PhysicsImpl::sync() {
       return bodies[static_cast<std::size_t>(x)].seq < bodies[static_cast<std::size_t>(y)].seq;
     });
     list.erase(std::unique(list.begin(), list.end()), list.end());
-    for (int i : list) {
-      sync_body(i);
-      if (Rigidbody* rb = bodies[static_cast<std::size_t>(i)].rigidbody) note_seen(*rb);
-    }
+    for (int i : list) sync_body(i);
   }
   if (!queued_colliders.empty()) {
     std::vector<int> list;
@@ -466,11 +404,7 @@ void PhysicsImpl::sync() {
     for (int i : list) colliders[static_cast<std::size_t>(i)].queued = false;
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
-    for (int i : list) {
-      sync_collider(i);
-      if (const ColliderRec& c = colliders[static_cast<std::size_t>(i)]; c.alive)
-        note_seen(*c.collider);
-    }
+    for (int i : list) sync_collider(i);
   }
   if (!queued_masses.empty()) {
     std::vector<int> list;

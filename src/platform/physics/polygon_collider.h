@@ -9,13 +9,16 @@ namespace kb {
 
 class PolygonCollider : public Collider {
  public:
-  std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  Field<std::vector<Vec2>> points{
+      this, std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
 
   void build_shape(ShapeSink& sink, Vec2 scale) const override;
-  bool shape_changed() const override { return points != built_points_ || offset != built_offset_; }
+  bool shape_changed() const override {
+    return points.get() != built_points_ || offset.get() != built_offset_;
+  }
   void shape_built() override {
-    built_points_ = points;
-    built_offset_ = offset;
+    built_points_ = points.get();
+    built_offset_ = offset.get();
   }
 
  private:

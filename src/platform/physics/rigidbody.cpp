@@ -29,6 +29,10 @@ void Rigidbody::on_disable() {
   world().system<PhysicsWorld>().impl().remove_rigidbody(*this);
 }
 
+void Rigidbody::on_field_written() {
+  if (record_ >= 0) world().system<PhysicsWorld>().impl().queue_body(record_);
+}
+
 bool Rigidbody::dynamic_now() const {
   return body_ && body_->GetType() == b2_dynamicBody && body_type == BodyType::Dynamic;
 }

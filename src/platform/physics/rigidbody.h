@@ -4,6 +4,7 @@
 // leaves the world with its object (deactivated or destroyed) or with the component.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/watched.h"
 
 class b2Body;
 
@@ -17,15 +18,18 @@ enum class BodyType { Dynamic, Kinematic, Static };
 
 class Rigidbody : public Component {
  public:
-  // Scene-editor values, read before every step (net change per frame).
-  BodyType body_type = BodyType::Dynamic;
-  float mass = 1.0f;           // kept through type changes; ignored with use_auto_mass
-  bool use_auto_mass = false;  // mass from the colliders' density instead
-  float gravity_scale = 1.0f;
-  float linear_damping = 0.0f;
-  float angular_damping = 0.05f;
-  bool fixed_rotation = false;
-  bool continuous = false;  // continuous collision against other moving bodies too (fast shots)
+  // Scene-editor values. A write queues the body, which takes the net change of the frame
+  // before the next step.
+  template <class T>
+  using Field = Watched<T, Component>;
+  Field<BodyType> body_type{this, BodyType::Dynamic};
+  Field<float> mass{this, 1.0f};           // kept through type changes; ignored with use_auto_mass
+  Field<bool> use_auto_mass{this, false};  // mass from the colliders' density instead
+  Field<float> gravity_scale{this, 1.0f};
+  Field<float> linear_damping{this, 0.0f};
+  Field<float> angular_damping{this, 0.05f};
+  Field<bool> fixed_rotation{this, false};
+  Field<bool> continuous{this, false};  // continuous collision against other moving bodies too
 
   bool is_kinematic() const { return body_type == BodyType::Kinematic; }
   void set_kinematic(bool kinematic) {
@@ -58,6 +62,7 @@ class Rigidbody : public Component {
 
   void on_enable() override;
   void on_disable() override;
+  void on_field_written() override;
 
   b2Body* native_body() const { return body_; }  // engine internals and tests
 
@@ -67,14 +72,6 @@ class Rigidbody : public Component {
   void note_pending();
 
   int record_ = -1;
-  // The fields above as the physics room last matched them; it compares them before each step.
-  struct Seen {
-    BodyType body_type = BodyType::Dynamic;
-    float mass = 0.0f, gravity_scale = 0.0f, linear_damping = 0.0f, angular_damping = 0.0f;
-    bool use_auto_mass = false, fixed_rotation = false, continuous = false;
-  };
-  Seen seen_;
-  int watch_slot_ = -1;
   b2Body* body_ = nullptr;
   Vec2 start_velocity_{};
   float start_angular_velocity_ = 0.0f;  // radians per second

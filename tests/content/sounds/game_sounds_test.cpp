@@ -69,5 +69,25 @@ TEST(Clips, EveryPresetIsAudibleAndShaped) {
   EXPECT_EQ(synthesise_clips(recipes)[3].data.samples, clips[3].data.samples);
 }
 
+// A silent run takes each sound's length from the recipe run without its work: every recipe,
+// music included, must come out exactly as long as when it is really made, or "is playing" (and
+// with it the battle) would differ between a silent run and a window.
+TEST(Clips, SilentClipsLastAsLongAsTheRealOnes) {
+  register_all_content();
+  ClipRegistry& registry = ClipRegistry::instance();
+  auto clips = registry.clips();
+  ASSERT_EQ(clips->size(), registry.recipes().size());
+  for (std::size_t i = 0; i < clips->size(); ++i) {
+    SCOPED_TRACE((*clips)[i].name);
+    auto silent = registry.silent_clip(i);
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->samples.size(), (*clips)[i].data.samples.size());
+    EXPECT_TRUE(std::all_of(silent->samples.begin(), silent->samples.end(),
+                            [](std::int16_t v) { return v == 0; }));
+  }
+  EXPECT_FALSE(registry.silent_clip(clips->size()));
+  EXPECT_FALSE(synth::length_only());  // left as it was found
+}
+
 }  // namespace
 }  // namespace kb

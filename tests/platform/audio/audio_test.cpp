@@ -1,7 +1,9 @@
 // Voices, priorities, one-shots and pausing with the silent device, which keeps clip time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "platform/audio/audio_source.h"
@@ -211,6 +213,37 @@ class Recorder : public AudioBackend {
  private:
   bool busy_[24] = {};
 };
+
+// A device that keeps the loudest sample of each clip it is given.
+class ClipKeeper : public Recorder {
+ public:
+  std::map<int, int> peak;
+  bool audible() const override { return true; }
+  void add_clip(int c, const ClipData& d) override {
+    int m = 0;
+    for (std::int16_t v : d.samples) m = std::max(m, std::abs(static_cast<int>(v)));
+    peak[c] = m;
+  }
+};
+
+// What a silent device was given is silence of the right length; a real device taking over
+// gets each clip made for real when it is next played.
+TEST(Sources, ARealDeviceTakingOverASilentRunGetsRealClips) {
+  Fixture f;
+  f.audio.make_clips_when_used();
+  f.audio.ensure_clips();
+  auto& s = f.source();
+  s.play_one_shot(clip(5));
+  const double seconds = f.audio.clip_seconds(clip(5));
+  auto keeper = std::make_unique<ClipKeeper>();
+  ClipKeeper* k = keeper.get();
+  f.audio.set_backend(std::move(keeper));
+  EXPECT_TRUE(k->peak.empty());  // nothing silent handed over
+  s.play_one_shot(clip(5));
+  ASSERT_EQ(k->peak.size(), 1u);
+  EXPECT_GT(k->peak.begin()->second, 10000);
+  EXPECT_DOUBLE_EQ(f.audio.clip_seconds(clip(5)), seconds);
+}
 
 TEST(Sources, OneShotsFollowTheSourceVolume) {
   Fixture f;

@@ -164,6 +164,41 @@ TEST(Lifecycle, LookupsReturnActiveObjectsInCreationOrder) {
   EXPECT_EQ(w.find("renamed"), &c);
 }
 
+// Component searches go by class; they must still answer in creation order (then the object's
+// own order), find subclasses, skip inactive and destroyed ones, and tell classes apart.
+class Piece : public Component {};
+class Plank final : public Piece {};
+class Beam final : public Piece {};
+class Other final : public Component {};
+
+TEST(Lifecycle, ComponentSearchesKeepCreationOrderAndFindSubclasses) {
+  World w;
+  GameObject& a = w.create_object("a");
+  GameObject& b = w.create_object("b");
+  GameObject& c = w.create_object("c");
+  Plank& c_plank = c.add<Plank>();  // added first, to the last object
+  Beam& a_beam = a.add<Beam>();
+  Piece& a_piece = a.add<Piece>();
+  b.add<Other>();
+  Plank& b_plank = b.add<Plank>();
+  EXPECT_EQ(w.find_components<Piece>(),
+            (std::vector<Piece*>{&a_beam, &a_piece, &b_plank, &c_plank}));
+  EXPECT_EQ(w.find_components<Plank>(), (std::vector<Plank*>{&b_plank, &c_plank}));
+  EXPECT_EQ(w.find_component<Piece>(), &a_beam);
+  EXPECT_EQ(b.get<Piece>(), &b_plank);
+  EXPECT_EQ(b.get<Beam>(), nullptr);
+  EXPECT_EQ(a.get_all<Piece>(), (std::vector<Piece*>{&a_beam, &a_piece}));
+  a.set_active(false);
+  w.destroy(b_plank);
+  EXPECT_EQ(w.find_components<Piece>(), (std::vector<Piece*>{&c_plank}));
+  EXPECT_EQ(w.find_component<Plank>(), &c_plank);
+  a.set_active(true);
+  w.destroy(c);
+  EXPECT_EQ(w.find_components<Plank>(), std::vector<Plank*>{});
+  EXPECT_EQ(w.find_component<Piece>(), &a_beam);
+  EXPECT_NE(w.find_component<Other>(), nullptr);
+}
+
 TEST(Lifecycle, ReferencesReadEmptyAtOnceAfterDestroyAndChildrenDie) {
   g_log.clear();
   World w;

@@ -188,6 +188,33 @@ TEST_F(Bodies, ChangesReachBodiesAsleepAndBodiesUnderAMovedParent) {
   EXPECT_NEAR(carried.transform().position().x, 9.0f, 1e-4f);
 }
 
+// Writing a field hands the change to physics, with nothing comparing fields each step: on a
+// castle at rest, a piece moved to a layer its load does not meet and a piece made a trigger
+// both let their crates through; a flag flipped and put back within a frame disturbs nothing.
+TEST_F(Bodies, WrittenFieldsReachARestingCastleAndAWriteUndoneDisturbsNothing) {
+  physics.set_layer_collision(0, 5, false);
+  wall("ground", {0, -0.5f}, {60, 1});
+  GameObject* pieces[3];
+  GameObject* crates[3];
+  for (int i = 0; i < 3; ++i) {
+    const float x = -10.0f + 10.0f * static_cast<float>(i);
+    pieces[i] = &box("piece", {x, 1.0f}, {4, 1}, BodyType::Kinematic);
+    crates[i] = &box("crate", {x, 2.0f}, {1, 1}, BodyType::Dynamic);
+  }
+  steps(100);
+  for (GameObject* c : crates) ASSERT_TRUE(c->get<Rigidbody>()->is_sleeping());
+  pieces[0]->layer = 5;
+  pieces[1]->get<BoxCollider>()->is_trigger = true;
+  auto* undone = pieces[2]->get<BoxCollider>();
+  undone->is_trigger = true;
+  undone->is_trigger = false;
+  steps(60);
+  EXPECT_NEAR(crates[0]->transform().position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(crates[1]->transform().position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(crates[2]->transform().position().y, 2.0f, 0.05f);
+  EXPECT_TRUE(crates[2]->get<Rigidbody>()->is_sleeping());
+}
+
 TEST_F(Bodies, NonFiniteBodyIsTakenOutAndNeverReachesItsTransform) {
   GameObject& o = box("crate", {1, 2}, {1, 1}, BodyType::Dynamic);
   GameObject& other = box("other", {5, 2}, {1, 1}, BodyType::Dynamic);
