@@ -212,17 +212,9 @@ void build_level(GameObject& root, int n) {
   }
 }
 
-void prepare_strings(World& world) {
-  StringTable& table = strings(world);
-  if (table.size() == 0 && !table.load_tried()) {
-    const std::string& dir = world.system<RenderSystem>().assets_dir();
-    load_game_strings(table, dir.empty() ? "assets" : dir, settings(world));
-  }
-}
-
 void build_level_scene(World& world) {
   aplicar_volumen_guardado(world);
-  prepare_strings(world);
+  menu_kit::prepare_strings(world);
   make_battle_camera(world);
   GameObject& o = world.create_object("CargadorNiveles");
   o.set_tag(tags::kAire);

@@ -1,4 +1,5 @@
 #include "content/levels/individual_battle.h"
+#include "content/menus/menu_kit.h"
 
 #include <string>
 
@@ -31,15 +32,6 @@ GameObject& place(World& world, const char* name, Vec2 at) {
   GameObject& o = world.create_object(name);
   o.transform().set_position(at);
   return o;
-}
-
-// A world handed no string table reads one, once, from the assets folder the drawing uses.
-void prepare_strings(World& world) {
-  StringTable& table = strings(world);
-  if (table.size() == 0 && !table.load_tried()) {
-    const std::string& dir = world.system<RenderSystem>().assets_dir();
-    load_game_strings(table, dir.empty() ? "assets" : dir, settings(world));
-  }
 }
 
 }  // namespace
@@ -81,7 +73,7 @@ void set_templates(gameManegerCrearbatalla& b) {
 
 void build_scene(World& world) {
   aplicar_volumen_guardado(world);
-  prepare_strings(world);
+  menu_kit::prepare_strings(world);
   make_battle_camera(world);
 
   GameObject& builder_object = world.create_object("ConstructorBatalla");

@@ -92,14 +92,6 @@ GameObject& place(World& world, const char* name, Vec2 at) {
   return o;
 }
 
-void prepare_strings(World& world) {
-  StringTable& table = strings(world);
-  if (table.size() == 0 && !table.load_tried()) {
-    const std::string& dir = world.system<RenderSystem>().assets_dir();
-    load_game_strings(table, dir.empty() ? "assets" : dir, settings(world));
-  }
-}
-
 void pin(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 offset) {
   auto* r = o.get<UiRect>();
   r->anchor_min = r->anchor_max = anchor;
@@ -257,7 +249,7 @@ void set_up_builder(B& b, int league) {
 
 void build_scene(World& world, int league) {
   aplicar_volumen_guardado(world);
-  prepare_strings(world);
+  menu_kit::prepare_strings(world);
   make_battle_camera(world);
   GameObject& builder_object = world.create_object("ConstructorLiga");
   builder_object.set_tag(tags::kObjetodesgaste);

@@ -1,4 +1,5 @@
 #include "content/levels/time_battle.h"
+#include "content/menus/menu_kit.h"
 
 #include "content/battle/battle_interface.h"
 #include "content/catalogue.h"
@@ -33,14 +34,6 @@ std::string castle_or(const std::string& wanted, const std::string& instead) {
   if (content().castle(wanted)) return castle_template(wanted);
   log_info("time battle: no castle \"", wanted, "\" yet; \"", instead, "\" stands in");
   return castle_template(instead);
-}
-
-void prepare_strings(World& world) {
-  StringTable& table = strings(world);
-  if (table.size() == 0 && !table.load_tried()) {
-    const std::string& dir = world.system<RenderSystem>().assets_dir();
-    load_game_strings(table, dir.empty() ? "assets" : dir, settings(world));
-  }
 }
 
 void build_clock(World& world, instacciadordemontanas& builder) {
@@ -106,7 +99,7 @@ void set_templates(instacciadordemontanas& b) {
 
 void build_scene(World& world) {
   aplicar_volumen_guardado(world);
-  prepare_strings(world);
+  menu_kit::prepare_strings(world);
   make_battle_camera(world);
   GameObject& o = world.create_object("ConstructorBatallaTiempo");
   o.set_tag(tags::kCAAN);

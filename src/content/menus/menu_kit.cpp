@@ -26,16 +26,19 @@ void stretch(GameObject& o) {
 }
 }  // namespace
 
-Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
-                int league) {
-  aplicar_volumen_guardado(world);
-  world.system<AudioSystem>().play_music(kMenuTheme);  // goes on from the page before
-  // A world handed no string table reads one, once, from the assets folder the drawing uses.
+void prepare_strings(World& world) {
   StringTable& table = strings(world);
   if (table.size() == 0 && !table.load_tried()) {
     const std::string& dir = world.system<RenderSystem>().assets_dir();
     load_game_strings(table, dir.empty() ? "assets" : dir, settings(world));
   }
+}
+
+Page begin_page(World& world, const std::string& title_key, std::string_view back_method,
+                int league) {
+  aplicar_volumen_guardado(world);
+  world.system<AudioSystem>().play_music(kMenuTheme);  // goes on from the page before
+  prepare_strings(world);
   Page p;
   GameObject& bg = make_canvas(world, "Fondo", -10);
   GameObject& sky = make_ui_object(bg, "Cielo", {0, 0}, {0, 0});

@@ -30,6 +30,9 @@ struct Page {
   GameObject* menu_object = nullptr;
 };
 
+// A world handed no string table reads one, once, from the assets folder the drawing uses.
+void prepare_strings(World& world);
+
 // Background, main canvas, the ControladorMenu object ("MenuControl", with its click source and
 // loading overlay) and the top bar with the title. `back_method` (a ControladorMenu method) adds
 // the back button "BotonVolver" at the left of the bar; empty: none.
