@@ -43,7 +43,7 @@ bool install_headless_media(World& world, const DisplayOptions& opt, std::string
   return true;
 }
 
-bool save_screenshot(World& world, const std::string& path, std::string* error) {
+bool draw_offscreen_frame(World& world, std::string* error) {
   auto& render = world.system<RenderSystem>();
   if (!render.target()) {
     if (!render.load_sprites(error)) return false;
@@ -54,7 +54,20 @@ bool save_screenshot(World& world, const std::string& path, std::string* error) 
     render.set_shown_art_only(true);
   }
   render.render_frame();
+  return true;
+}
+
+bool write_screenshot(World& world, const std::string& path, std::string* error) {
+  auto& render = world.system<RenderSystem>();
+  if (!render.target()) {
+    if (error) *error = "screenshot: nothing was drawn";
+    return false;
+  }
   return render.target()->save_png(path, error);
+}
+
+bool save_screenshot(World& world, const std::string& path, std::string* error) {
+  return draw_offscreen_frame(world, error) && write_screenshot(world, path, error);
 }
 
 }  // namespace kb

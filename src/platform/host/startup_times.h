@@ -6,7 +6,8 @@
 
 namespace kb {
 
-// Milliseconds since the program began (as near as static data made before main can tell).
+// Milliseconds since the program began: the processor time spent before static data was made
+// (loading and linking the libraries), then the wall time since.
 double startup_ms();
 // Closes a phase: the time since the previous mark is booked under `phase` (same name: added).
 void startup_mark(std::string_view phase);

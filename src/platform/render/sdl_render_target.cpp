@@ -232,12 +232,32 @@ struct RenderTarget::Impl {
 RenderTarget::RenderTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 RenderTarget::~RenderTarget() = default;
 
+namespace {
+
+SDL_Renderer* make_window_renderer(SDL_Window* window, bool software) {
+  SDL_Renderer* r = nullptr;
+  if (!software)
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return r;
+}
+
+}  // namespace
+
 std::unique_ptr<RenderTarget> RenderTarget::for_window(SDL_Window* window, std::string* error) {
+  return window_target(window, false, error);
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::for_window_software(SDL_Window* window,
+                                                                std::string* error) {
+  return window_target(window, true, error);
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::window_target(SDL_Window* window, bool software,
+                                                          std::string* error) {
   auto impl = std::make_unique<Impl>();
   impl->window = window;
-  impl->renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  impl->renderer = make_window_renderer(window, software);
   if (!impl->renderer) {
     if (error) *error = cat("cannot create a renderer: ", SDL_GetError());
     return nullptr;
