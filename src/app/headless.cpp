@@ -132,6 +132,7 @@ int run_headless(const AppOptions& opt, const Services& services) {
   for (long long f = 1; f <= opt.frames; ++f) {
     auto t0 = std::chrono::steady_clock::now();
     world.frame(kFrame);
+    if (f == 1 && !drawn_once) startup_mark("frame 1");
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     busy += ms;

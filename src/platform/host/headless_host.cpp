@@ -3,6 +3,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
+#include "platform/host/startup_times.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_system.h"
@@ -34,6 +35,7 @@ bool install_headless_media(World& world, const DisplayOptions& opt, std::string
   }
   if (!opt.screenshot_path.empty()) {
     if (!render.load_sprites(error)) return false;
+    startup_mark("sprite files");
     auto target = RenderTarget::offscreen(opt.width, opt.height, error);
     if (!target) return false;
     render.set_target(std::move(target));
@@ -53,7 +55,9 @@ bool draw_offscreen_frame(World& world, std::string* error) {
     render.set_draw_every_frame(false);
     render.set_shown_art_only(true);
   }
-  render.render_frame();
+  render.build_frame();  // rasterises the art the frame shows, the first time it shows
+  startup_mark("art");
+  render.render_built_frame();
   return true;
 }
 
