@@ -162,6 +162,15 @@ struct RenderTarget::Impl {
                    std::max(1, static_cast<int>(std::lround(q.sw))),
                    std::max(1, static_cast<int>(std::lround(q.sh)))};
       SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
+      // An upright copy at its own size (text, most sprites) goes straight into the frame; the
+      // rotating copy scales into a picture of its own first, for the filtering.
+      if (q.angle == 0.0f && q.flip == 0 && std::fabs(q.w - static_cast<float>(src.w)) < 0.5f &&
+          std::fabs(q.h - static_cast<float>(src.h)) < 0.5f) {
+        const SDL_Rect at{static_cast<int>(std::lround(dst.x)),
+                          static_cast<int>(std::lround(dst.y)), src.w, src.h};
+        SDL_RenderCopy(renderer, tex, &src, &at);
+        continue;
+      }
       SDL_RenderCopyExF(renderer, tex, &src, &dst, q.angle, nullptr,
                         static_cast<SDL_RendererFlip>(q.flip));
     }
