@@ -117,8 +117,8 @@ int run_headless(const AppOptions& opt, const Services& services) {
     // The frame is drawn here; writing the picture to a file is not part of the start-up.
     if (first) {
       startup_mark("drawing");
-      std::fprintf(stderr, "first frame drawn %.0f ms after start (%s)\n", startup_ms(),
-                   startup_phases().c_str());
+      std::fprintf(stderr, "first frame drawn %.0f ms after start (%s; main thread busy %.0f ms)\n",
+                   startup_ms(), startup_phases().c_str(), thread_cpu_ms());
     }
     if (!write_screenshot(world, opt.screenshot, &error)) {
       log_error(error);

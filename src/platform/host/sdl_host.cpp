@@ -328,7 +328,8 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
         // Made after the first frame, beside the rest of the art, long before the first sound.
         audio.start_making_clips();
         log_info("first frame drawn ", static_cast<long>(startup_ms()), " ms after start (",
-                 startup_phases(), ")");
+                 startup_phases(), "; main thread busy ", static_cast<long>(thread_cpu_ms()),
+                 " ms)");
         if (renderer_after_first_frame) {
           renderer_after_first_frame = false;
           if (!make_preferred_renderer(win.window, render, &error)) {
