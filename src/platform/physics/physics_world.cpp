@@ -181,6 +181,8 @@ void PhysicsImpl::create_b2_body(BodyRec& b) {
         std::isfinite(rb->angular_damping) ? std::max(0.0f, rb->angular_damping.get()) : 0.0f;
     def.fixedRotation = rb->fixed_rotation;
     def.bullet = rb->continuous;
+    def.awake = !rb->starts_asleep || rb->start_velocity_ != Vec2{} ||
+                rb->start_angular_velocity_ != 0.0f;
     b.type = rb->body_type;
     b.gravity_scale = rb->gravity_scale;
     b.linear_damping = rb->linear_damping;

@@ -30,6 +30,10 @@ class Rigidbody : public Component {
   Field<float> angular_damping{this, 0.05f};
   Field<bool> fixed_rotation{this, false};
   Field<bool> continuous{this, false};  // continuous collision against other moving bodies too
+  // Read when the body enters the world: one that stands still until something moves it (a
+  // castle piece) starts asleep instead of being solved until it settles. A contact with a moving
+  // body, a velocity, a force or a type change wakes it.
+  bool starts_asleep = false;
 
   bool is_kinematic() const { return body_type == BodyType::Kinematic; }
   void set_kinematic(bool kinematic) {
