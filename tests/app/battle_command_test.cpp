@@ -120,7 +120,7 @@ TEST(BattleCommand, AScriptedBattleFiresEachOfTheNineKindsThroughThePanel) {
       std::filesystem::temp_directory_path() / ("kb-nine-kinds-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const Outcome o = test::run_game(
-      "--headless --scene SceneFACIL --seed 4 --frames 4786 --data-dir " + dir.string() +
+      "--headless --scene SceneFACIL --seed 3 --frames 4786 --data-dir " + dir.string() +
       " --input " KB_SOURCE_DIR "/tests/weapons/data/nine_kinds.json");
   ASSERT_EQ(o.status, 0);
   const auto j = save_of(dir);
