@@ -60,8 +60,7 @@ TEST_F(Package, TheDebianPackagePlaysABattleAndTheFolderRunsWhereTheyAreInstalle
   // The installed copy of a castle made unreadable: the game names that copy, so these are the
   // assets it reads.
   std::ofstream(assets / "castles/enemy_sample_1.json") << "{";
-  // Ten seconds of the battle are enough to show it plays (and too few for the bot to win): its
-  // line comes at the limit.
+  // Ten seconds of the battle are enough to show it plays: its line comes at the limit.
   const test::Outcome installed = battle(exe);
   EXPECT_EQ(installed.status, 1) << installed.out;
   EXPECT_NE(installed.out.find("\"result\": \"none\""), std::string::npos) << installed.out;

@@ -84,7 +84,6 @@ GameObject* build_piece(GameObject& root, const CastleLayout& layout, std::size_
                            }
                            if (auto* rb = o.get<Rigidbody>()) {
                              rb->set_kinematic(p.kinematic);
-                             rb->starts_asleep = p.kinematic;  // it stands until freed
                              rb->mass = mass;
                            }
                            finish_piece(o, *m, *look.variant, look.size);

@@ -29,11 +29,11 @@ class Rigidbody : public Component {
   Field<float> linear_damping{this, 0.0f};
   Field<float> angular_damping{this, 0.05f};
   Field<bool> fixed_rotation{this, false};
+<<<<<<< HEAD
   Field<bool> continuous{this, false};  // continuous collision against other moving bodies too
-  // Read when the body enters the world: one that stands still until something moves it (a
-  // castle piece) starts asleep instead of being solved until it settles. A contact with a moving
-  // body, a velocity, a force or a type change wakes it.
-  bool starts_asleep = false;
+=======
+  Field<bool> continuous{this, false};  // swept each step, so it cannot pass through things
+>>>>>>> main
 
   bool is_kinematic() const { return body_type == BodyType::Kinematic; }
   void set_kinematic(bool kinematic) {
@@ -73,6 +73,7 @@ class Rigidbody : public Component {
  private:
   friend struct detail::PhysicsImpl;
   bool dynamic_now() const;
+  void hold_moving(bool moving);
   void note_pending();
 
   int record_ = -1;
