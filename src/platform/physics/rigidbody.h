@@ -29,11 +29,7 @@ class Rigidbody : public Component {
   Field<float> linear_damping{this, 0.0f};
   Field<float> angular_damping{this, 0.05f};
   Field<bool> fixed_rotation{this, false};
-<<<<<<< HEAD
-  Field<bool> continuous{this, false};  // continuous collision against other moving bodies too
-=======
   Field<bool> continuous{this, false};  // swept each step, so it cannot pass through things
->>>>>>> main
 
   bool is_kinematic() const { return body_type == BodyType::Kinematic; }
   void set_kinematic(bool kinematic) {
