@@ -24,7 +24,7 @@ struct CastleLayout;
 class CastleRaising final : public PiecesToCome {
  public:
   // What a frame places: pieces, and each soldier, TNT, weapon, spawner and flag of the finish.
-  static constexpr int kPerFrame = 150;
+  static constexpr int kPerFrame = 100;
 
   // Raises the castle of this root (placed, with nothing under it yet) from the layout.
   static void raise(GameObject& root, const CastleLayout& layout);
