@@ -39,6 +39,20 @@ class LeagueMapTest : public MenuTest {
     world_->system<InputSystem>().post_key(key, false);
     frames(1);
   }
+  // A finger's tap on level `level`'s node, where the camera shows it.
+  void tap_node(int level) {
+    GameObject& node = layer(("Nivel" + std::to_string(level + 1)).c_str());
+    const Vec2 at = camera().world_to_screen(node.transform().position());
+    const long long f = static_cast<long long>(world_->time().frame) + 1;
+    std::string error;
+    auto script =
+        InputScript::parse("{\"events\": [{\"frame\": " + std::to_string(f) + ", \"tap\": [" +
+                               std::to_string(at.x) + ", " + std::to_string(at.y) + "]}]}",
+                           &error);
+    ASSERT_TRUE(script) << error;
+    world_->system<InputSystem>().set_script(std::move(script));
+    frames(3);
+  }
 };
 
 TEST_F(LeagueMapTest, BackdropsShowTheirWholeArtAndCoverTheViewFromTheFirstNodeToTheLast) {
@@ -97,6 +111,29 @@ TEST_F(LeagueMapTest, FarLayersTravelPartOfTheWayWithTheCameraAndTheNearestLeast
   EXPECT_GT(far, near);
   EXPECT_GT(near, 0.0f);
   EXPECT_LT(sky, moved);
+}
+
+}  // namespace
+}  // namespace kb::test
+
+namespace kb::test {
+namespace {
+
+TEST_F(LeagueMapTest, ATappedOpenNodePopsAtOnceALockedOneStaysStill) {
+  write_player_save({{"recorrerni", open({0, 1})}});
+  start("menuliga1");
+  frames(70);
+  GameObject& locked = layer("Nivel3");
+  tap_node(2);
+  EXPECT_EQ(locked.transform().local_scale().x, 1.0f);
+  GameObject& node = layer("Nivel2");
+  tap_node(1);
+  EXPECT_GT(node.transform().local_scale().x, 1.05f) << "seen before the battle loads";
+  frames(17);
+  EXPECT_EQ(node.transform().local_scale().x, 1.0f) << "and settled again";
+  EXPECT_EQ(scene(), "menuliga1");
+  frames(12);
+  EXPECT_EQ(scene(), "Scenemision1");
 }
 
 }  // namespace
