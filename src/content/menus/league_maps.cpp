@@ -127,7 +127,7 @@ void backdrop(World& world, const char* name, const Layer& l, float mid, float w
 void scenery(World& world, int league, float width) {
   const MapLook l = look(league);
   const float mid = width * 0.5f, w = width + 2 * kEdge + 40;
-  // The sky is one gradient from the horizon up, stretched rather than repeated.
+  // The sky, farthest of all, travels almost wholly with the camera.
   sprite(world, "Cielo", l.sky, {mid, 8}, {w, 40}, -100).add<MapParallax>().follow = 0.9f;
   backdrop(world, "Lejos", l.far, mid, w, -90, 0.5f);
   backdrop(world, "Cerca", l.near, mid, w, -85, 0.2f);
