@@ -60,7 +60,8 @@ struct MapLook {
 };
 
 // The camera sees y -9.2 .. 10.8; the top bar covers the band above 7.7, so the far layer's
-// peaks stand just under it and the near layer's crest runs behind the road.
+// peaks stand just under it, with sky enough between them for the clouds, and the near layer's
+// crest runs behind the road.
 MapLook look(int league) {
   switch (league) {
     case 2:
@@ -94,7 +95,7 @@ MapLook look(int league) {
               Color::hex(0xFFD6D2)};
     default:
       return {"sky_gradient",
-              {"backdrop_hills_far", 14, 14, -3.5f},
+              {"backdrop_hills_far", 14, 12, -5},
               {"backdrop_meadow_near", 13, 10, -7},
               "ground_grass",
               "ground_soil",
@@ -133,10 +134,17 @@ void scenery(World& world, int league, float width) {
   backdrop(world, "Cerca", l.near, mid, w, -85, 0.2f);
   sprite(world, "Superficie", l.ground, {mid, -7.6f}, {w, 1.2f}, -50, true);
   sprite(world, "Tierra", l.soil, {mid, -10.2f}, {w, 4.4f}, -51, true);
+  // The clouds drift over the far mountains and travel with the camera more than they do, so
+  // they are spread over the stretch of sky the road's whole length shows.
+  constexpr float kCloudFollow = 0.7f;
+  GameObject& clouds = world.create_object("Nubes");
+  clouds.add<MapParallax>().follow = kCloudFollow;
+  const float sky_span = width * (1.0f - kCloudFollow) + 40.0f;
   for (int i = 0; i < 6; ++i) {
     GameObject& cloud = sprite(
         world, "Nube" + std::to_string(i + 1), i % 2 ? "backdrop_cloud_a" : "backdrop_cloud_b",
-        {-kEdge + static_cast<float>(i) * width / 5.0f, 6.5f + (i % 3)}, {9, 3.6f}, -95);
+        {-20.0f + static_cast<float>(i) * sky_span / 5.0f, 5.2f + 0.8f * static_cast<float>(i % 3)},
+        {9, 3.6f}, -95, false, &clouds);
     cloud.add<Movernubesmenu>().speed = 1;
   }
 }
