@@ -42,16 +42,7 @@ class LeagueMapTest : public MenuTest {
   // A finger's tap on level `level`'s node, where the camera shows it.
   void tap_node(int level) {
     GameObject& node = layer(("Nivel" + std::to_string(level + 1)).c_str());
-    const Vec2 at = camera().world_to_screen(node.transform().position());
-    const long long f = static_cast<long long>(world_->time().frame) + 1;
-    std::string error;
-    auto script =
-        InputScript::parse("{\"events\": [{\"frame\": " + std::to_string(f) + ", \"tap\": [" +
-                               std::to_string(at.x) + ", " + std::to_string(at.y) + "]}]}",
-                           &error);
-    ASSERT_TRUE(script) << error;
-    world_->system<InputSystem>().set_script(std::move(script));
-    frames(3);
+    tap_at(camera().world_to_screen(node.transform().position()), 3);
   }
 };
 
