@@ -26,7 +26,7 @@ namespace kb {
 
 namespace {
 
-constexpr double kWatchAfterEnd = 4.0;  // real seconds the window stays after the end
+constexpr double kWatchAfterEnd = 4.0;         // real seconds the window stays after the end
 constexpr std::size_t kListedSlowFrames = 12;  // the slow frames the timings name
 
 }  // namespace
