@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <system_error>
 #include <vector>
 
@@ -27,7 +26,7 @@ namespace kb {
 
 namespace {
 
-constexpr double kWatchAfterEnd = 4.0;  // real seconds the window stays after the end
+constexpr double kWatchAfterEnd = 4.0;         // real seconds the window stays after the end
 constexpr std::size_t kListedSlowFrames = 12;  // the slow frames the timings name
 
 }  // namespace
@@ -148,11 +147,6 @@ void BattleSession::run_headless(BattleTimings* timings) {
     for (std::size_t i = 0; i < costs.size() && timings->over_8ms_at.size() < kListedSlowFrames;
          ++i)
       if (costs[i] > 8.0) timings->over_8ms_at.push_back(static_cast<long long>(i) + 1);
-    if (const char* dump = std::getenv("KB_FRAME_COSTS"))
-      if (FILE* f = std::fopen(dump, "w")) {
-        for (double c : costs) std::fprintf(f, "%.4f\n", c);
-        std::fclose(f);
-      }
     auto mid = costs.begin() + static_cast<std::ptrdiff_t>(costs.size() / 2);
     std::nth_element(costs.begin(), mid, costs.end());
     timings->frame_cpu_median_ms = *mid;
