@@ -136,6 +136,7 @@ void gameManegerCrearbatalla::place_enemy_side(const EnemySide& side) {
   Random& random = world().random();
   porcentbombasindividual = random.range_int(side.bombs_low, side.bombs_high);
   enemy_reload_seconds = side.reload;
+  enemy_cannons_per_turn = side.turn_cannons;
   if (auto* a = audiomio.get()) a->play();
   if (random.range_int(1, 99) <= side.mountain_up_to) {
     const int k = random.range_int(1, 2);

@@ -27,6 +27,9 @@ class gameManegerCrearbatalla : public Component, public CastleNumberReceiver {
   std::int32_t porcentbombasindividual = 0;  // bomb percentage of the enemy cannons
   // The enemy cannons' reload in seconds, set with the enemy side (0: each keeps its own).
   float enemy_reload_seconds = 0.0f;
+  // In a turn battle, how many enemy cannons fire in one enemy turn (0: all; the battle
+  // controller reads it).
+  std::int32_t enemy_cannons_per_turn = 0;
   // Shortest and longest interval between wind changes, in seconds (the wind reads them).
   float ellimitemenotiemaire = 25.0f;
   float ellimitemayortiemaire = 89.0f;
@@ -71,7 +74,8 @@ class gameManegerCrearbatalla : public Component, public CastleNumberReceiver {
     int mountain_up_to;  // a mountain when a draw from 1 to 99 is at most this
     Set castles;
     int shortest_low, shortest_high, longest_low, longest_high;
-    float reload = 0.0f;  // the enemy cannons' reload (0: their own)
+    float reload = 0.0f;   // the enemy cannons' reload (0: their own)
+    int turn_cannons = 0;  // enemy cannons firing in one turn (0: all)
   };
   EnemySide easy_enemy{35, 69, 60, Set::EnemyEasy, 25, 34, 75, 89};
   EnemySide medium_enemy{55, 79, 70, Set::EnemyMedium, 25, 31, 52, 89};

@@ -31,6 +31,7 @@ bool read_individual_battle(DataReader& reader, std::string_view text, Tuning& o
     e.reload_seconds = r.number("reload_seconds", 0, 0, 60);
     if (r.ok() && e.reload_seconds > 0 && e.reload_seconds < 1)
       r.fail("reload_seconds", "must be 0 (the cannons' own) or from 1 to 60");
+    e.turn_cannons = r.integer("turn_cannons", 0, 0, 8);
     r.finish();
   }
   root.finish();

@@ -34,7 +34,7 @@ GameObject& place(World& world, const char* name, Vec2 at) {
   return o;
 }
 
-// Each difficulty's castles, big-shot chance and reload, as the tuning gives them.
+// Each difficulty's castles, big-shot chance, reload and turn shots, as the tuning gives them.
 void apply_tuning(gameManegerCrearbatalla& b, const IndividualBattleTuning& t) {
   if (!t.read) return;
   using S = gameManegerCrearbatalla::Set;
@@ -45,6 +45,7 @@ void apply_tuning(gameManegerCrearbatalla& b, const IndividualBattleTuning& t) {
     sides[d]->bombs_low = e.big_shots_low;
     sides[d]->bombs_high = e.big_shots_high;
     sides[d]->reload = e.reload_seconds;
+    sides[d]->turn_cannons = e.turn_cannons;
     auto castles = b.set(sets[d]);
     for (std::size_t i = 0; i < castles.size() && i < e.castles.size(); ++i)
       *castles[i] = castle_template(e.castles[i]);
