@@ -85,12 +85,15 @@ void engine_scene(World& w, const Layout& l, Kind kind, Listeners listeners) {
 // colliders in the order they were added), so both worlds run the same simulation.
 std::unique_ptr<b2World> raw_scene(const Layout& l, Kind kind) {
   auto w = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
+  // As the engine runs Box2D: its own sweep for fast bodies instead of Box2D's continuous pass,
+  // and a kinematic body at rest held as a static one.
+  w->SetContinuousPhysics(false);
   b2BodyDef anchor;
   w->CreateBody(&anchor);
   std::vector<b2Body*> boxes;
   for (int i = 0; i < l.count(); ++i) {
     b2BodyDef d;
-    d.type = kind == Kind::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+    d.type = kind == Kind::Kinematic ? b2_staticBody : b2_dynamicBody;
     d.angularDamping = 0.05f;  // the Rigidbody default
     d.position.Set(l.slot(i).x, l.slot(i).y);
     boxes.push_back(w->CreateBody(&d));

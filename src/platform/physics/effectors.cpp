@@ -20,7 +20,10 @@ void for_each_body_inside(Component& effector, std::uint32_t mask, bool sleeping
   for (Collider* area : effector.game_object().get_all<Collider>()) {
     if (!area->is_trigger || !area->enabled) continue;
     inside.clear();
-    physics->trigger_overlaps(*area, inside);
+    if (sleeping_too)
+      physics->trigger_overlaps(*area, inside);
+    else
+      physics->awake_trigger_overlaps(*area, inside);
     for (Collider* c : inside) {
       if (c->is_trigger || !((mask >> (c->game_object().layer & 31)) & 1u)) continue;
       Rigidbody* rb = c->attached_rigidbody();

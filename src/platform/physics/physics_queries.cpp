@@ -189,4 +189,24 @@ void PhysicsWorld::trigger_overlaps(const Collider& trigger, std::vector<Collide
   }
 }
 
+void PhysicsWorld::awake_trigger_overlaps(const Collider& trigger,
+                                          std::vector<Collider*>& out) const {
+  const int t = trigger.record_;
+  if (t < 0) return;
+  detail::PhysicsImpl& p = *impl_;
+  for (b2Body* body = p.b2.GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsAwake()) continue;
+    const auto i = static_cast<std::size_t>(body->GetUserData().pointer);
+    if (i == 0 || i > p.bodies.size()) continue;
+    const detail::BodyRec& b = p.bodies[i - 1];
+    if (!b.alive || b.body != body) continue;
+    for (int c : b.colliders) {
+      const detail::ColliderRec& rec = p.colliders[static_cast<std::size_t>(c)];
+      if (c == t || !rec.alive || rec.pair_count <= 0) continue;
+      if (std::binary_search(p.pairs.begin(), p.pairs.end(), detail::PhysicsImpl::pair_key(t, c)))
+        out.push_back(rec.collider);
+    }
+  }
+}
+
 }  // namespace kb

@@ -91,6 +91,8 @@ class PhysicsWorld final : public WorldSystem {
                                         std::uint32_t layer_mask = kAllLayers);
   // The colliders a trigger overlapped at the end of the last step.
   void trigger_overlaps(const Collider& trigger, std::vector<Collider*>& out) const;
+  // The same, only those on bodies awake now: what costs the awake bodies, not the whole field.
+  void awake_trigger_overlaps(const Collider& trigger, std::vector<Collider*>& out) const;
 
   // --- state for the headless runner and tests
   // Positions, angles and velocities of every body, quantised, in creation order.
