@@ -12,6 +12,7 @@
 #include "economy/controladorinterticiales.h"
 #include "economy/controlvideorewardedenbatalla.h"
 #include "levels/creadordebatallasniveldedesgaste.h"
+#include "levels/game_maneger_crearbatalla.h"
 #include "levels/instacciadordemontanas.h"
 #include "menus/controlador_menu.h"
 #include "menus/paginas_menu.h"
@@ -135,7 +136,9 @@ void manejarCanvasprincipalprimero::on_start() {
     segurobatallatiempo = true;
     show_play_again(false);
   }
-  if (world().find_with_tag(tags::kIndividibata)) {
+  if (GameObject* o = world().find_with_tag(tags::kIndividibata)) {
+    if (auto* b = o->get<gameManegerCrearbatalla>())
+      enemy_cannons_per_turn = b->enemy_cannons_per_turn;
     segubataindividual = true;
     show_play_again(true);
   }
@@ -263,17 +266,21 @@ void manejarCanvasprincipalprimero::botonpasarturnomio() {
   timeturno = kTravelSeconds;
   moverene = true;
   moveramia = false;
-  // Only the cannons still there are told, and only they are waited for.
-  int told = 0;
+  // Only the cannons still there are told (a limited turn tells the next few in rotation), and
+  // only they are waited for.
+  int there[kEnemySlots], n = 0;
   for (int k = 0; k < kEnemySlots; ++k)
-    if (enemy_slot(k)) ++told;
+    if (enemy_slot(k)) there[n++] = k;
+  const int told = enemy_cannons_per_turn > 0 ? std::min(n, enemy_cannons_per_turn) : n;
+  const int first = n > 0 ? turn_rotation_ % n : 0;
+  if (n > 0) turn_rotation_ = (first + told) % n;
   contadorcanonenemigo = told;
   show(canvasbotonturnos, false);
   if (told == 0) {
     invoke<&manejarCanvasprincipalprimero::hacermiturno>(1.5);  // nobody to wait for
   } else {
-    for (int k = 0; k < kEnemySlots; ++k)
-      if (auto* d = enemy_slot(k)) d->mandardisparo23();
+    for (int i = 0; i < told; ++i)
+      if (auto* d = enemy_slot(there[(first + i) % n])) d->mandardisparo23();
   }
   show_of(temiturno, false);
   show_of(eneturno, true);

@@ -81,6 +81,9 @@ class manejarCanvasprincipalprimero : public Component {
       scripdestruircanon3, scripdestruircanon4, scripdestruircanon5, scripdestruircanon6,
       scripdestruircanon7;
   std::int32_t contadorcanonenemigo = 0;  // answers still to come in this enemy turn
+  // At most this many enemy cannons fire in one enemy turn, in rotation (0: all of them). The
+  // individual battle's builder gives it per difficulty.
+  std::int32_t enemy_cannons_per_turn = 0;
   std::vector<Ref<GameObject>> canonesmiosturno;
   Ref<manejarcanomesconcanvaspropio> scripdestruirmicanon0, scripdestruirmicanon1,
       scripdestruirmicanon2, scripdestruirmicanon3, scripdestruirmicanon4, scripdestruirmicanon5;
@@ -212,6 +215,7 @@ class manejarCanvasprincipalprimero : public Component {
   void save();
   void video_offer(bool won);
   void show_stars();
+  int turn_rotation_ = 0;  // the first enemy cannon of the next limited turn
 };
 
 }  // namespace kb

@@ -80,6 +80,20 @@ void read_folder(ContentCatalogue& c, const std::string& folder,
   }
 }
 
+// The individual battle's sets name enemy castles; a name that is none is refused and the
+// builder keeps its own sets.
+void check_individual_castles(ContentCatalogue& c, const std::string& path) {
+  if (!c.tuning.individual.read) return;
+  for (const IndividualEnemyTuning& d : c.tuning.individual.difficulty)
+    for (const std::string& name : d.castles) {
+      const auto it = c.castles.find(name);
+      if (it != c.castles.end() && !it->second.is_player()) continue;
+      c.errors.push_back(path + ": \"" + name + "\" is no enemy castle layout");
+      c.tuning.individual = IndividualBattleTuning{};
+      return;
+    }
+}
+
 LayoutNames layout_names(const ContentCatalogue& c) {
   LayoutNames n;
   n.template_exists = template_exists;
@@ -135,6 +149,10 @@ ContentCatalogue read_content(const std::string& assets_dir) {
       c.errors.push_back(tuning + "materials.json: material " + name + " names no template \"" +
                          m.template_name + "\"");
 
+  read_file(c, tuning + "individual_battle.json", [&](DataReader& r, const std::string& t) {
+    return read_individual_battle(r, t, c.tuning);
+  });
+
   LandscapeNames lnames;
   lnames.template_exists = template_exists;
   lnames.sprite_exists = [&c](std::string_view s) { return c.sprite_exists(s); };
@@ -150,6 +168,7 @@ ContentCatalogue read_content(const std::string& assets_dir) {
                   return read_castle_layout(r, t, c.tuning, names, l);
                 });
   }
+  check_individual_castles(c, tuning + "individual_battle.json");
   for (const std::string& stem : json_stems(assets_dir + "/leagues")) {
     LeagueTable t;
     const std::string path = assets_dir + "/leagues/" + stem + ".json";

@@ -121,20 +121,22 @@ void gameManegerCrearbatalla::Creacastillomiodificil() {
 }
 
 void gameManegerCrearbatalla::Creacastilloenemigofacil() {
-  place_enemy_side({35, 69, 60, Set::EnemyEasy, 25, 34, 75, 89});
+  place_enemy_side(easy_enemy);
 }
 
 void gameManegerCrearbatalla::Creacastilloenemigomedio() {
-  place_enemy_side({55, 79, 70, Set::EnemyMedium, 25, 31, 52, 89});
+  place_enemy_side(medium_enemy);
 }
 
 void gameManegerCrearbatalla::Creacastilloenemigodificil() {
-  place_enemy_side({70, 89, 79, Set::EnemyHard, 25, 29, 45, 84});
+  place_enemy_side(hard_enemy);
 }
 
 void gameManegerCrearbatalla::place_enemy_side(const EnemySide& side) {
   Random& random = world().random();
   porcentbombasindividual = random.range_int(side.bombs_low, side.bombs_high);
+  enemy_reload_seconds = side.reload;
+  enemy_cannons_per_turn = side.turn_cannons;
   if (auto* a = audiomio.get()) a->play();
   if (random.range_int(1, 99) <= side.mountain_up_to) {
     const int k = random.range_int(1, 2);

@@ -25,6 +25,11 @@ class gameManegerCrearbatalla : public Component, public CastleNumberReceiver {
  public:
   std::int32_t numero1 = 1;  // the player's own castle, 1..8 (from the store's numerocastillo)
   std::int32_t porcentbombasindividual = 0;  // bomb percentage of the enemy cannons
+  // The enemy cannons' reload in seconds, set with the enemy side (0: each keeps its own).
+  float enemy_reload_seconds = 0.0f;
+  // In a turn battle, how many enemy cannons fire in one enemy turn (0: all; the battle
+  // controller reads it).
+  std::int32_t enemy_cannons_per_turn = 0;
   // Shortest and longest interval between wind changes, in seconds (the wind reads them).
   float ellimitemenotiemaire = 25.0f;
   float ellimitemayortiemaire = 89.0f;
@@ -62,6 +67,20 @@ class gameManegerCrearbatalla : public Component, public CastleNumberReceiver {
   Ref<GameObject> miposicion, posicionEnemigo1facil, posicionincicialmontanacentro, posicionfondo,
       posiciondeaire;
 
+  // What each difficulty's button places (scene values; the content sets them from tuning).
+  enum class Set { PlayerEasy, PlayerMedium, PlayerHard, EnemyEasy, EnemyMedium, EnemyHard };
+  struct EnemySide {
+    int bombs_low, bombs_high;
+    int mountain_up_to;  // a mountain when a draw from 1 to 99 is at most this
+    Set castles;
+    int shortest_low, shortest_high, longest_low, longest_high;
+    float reload = 0.0f;   // the enemy cannons' reload (0: their own)
+    int turn_cannons = 0;  // enemy cannons firing in one turn (0: all)
+  };
+  EnemySide easy_enemy{35, 69, 60, Set::EnemyEasy, 25, 34, 75, 89};
+  EnemySide medium_enemy{55, 79, 70, Set::EnemyMedium, 25, 31, 52, 89};
+  EnemySide hard_enemy{70, 89, 79, Set::EnemyHard, 25, 29, 45, 84};
+
   void on_create() override;
   void on_start() override;
 
@@ -82,7 +101,6 @@ class gameManegerCrearbatalla : public Component, public CastleNumberReceiver {
 
   // The templates of a set, in order (the player's sets: 10; the enemy's: easy 10, medium 10,
   // hard 20). Tests and the content check read them.
-  enum class Set { PlayerEasy, PlayerMedium, PlayerHard, EnemyEasy, EnemyMedium, EnemyHard };
   std::vector<std::string*> set(Set which);
   // The landscapes by family (1..3) and the solid mountains of each family.
   std::vector<std::string*> landscapes(int family);
@@ -99,12 +117,6 @@ class gameManegerCrearbatalla : public Component, public CastleNumberReceiver {
              {"creaireya", &gameManegerCrearbatalla::creaireya})
 
  private:
-  struct EnemySide {
-    int bombs_low, bombs_high;
-    int mountain_up_to;  // a mountain when a draw from 1 to 99 is at most this
-    Set castles;
-    int shortest_low, shortest_high, longest_low, longest_high;
-  };
   void place_player(const std::string& castle);
   void place_enemy_side(const EnemySide& side);
   // Spawns a castle or the wind at the pose of `at`, a landscape or mountain at its position

@@ -118,6 +118,8 @@ void N::actualizadificultad() {
     if (auto* builder = o->get<gameManegerCrearbatalla>()) {
       batallaindividual = builder;
       porcentajedificultadentre0y100 = builder->porcentbombasindividual;
+      // The builder may give the difficulty's own reload; otherwise the cannon keeps its own.
+      if (builder->enemy_reload_seconds > 0) timer = valorTimer6 = builder->enemy_reload_seconds;
       segurdificultad = found = true;
     }
   if (found) return;
@@ -296,7 +298,8 @@ void N::CrearBolas() {
 void N::fire(const std::string& kind) {
   timer = valorTimer6;
   const Transform& muzzle = transform();
-  GameObject* shot = kind.empty() ? nullptr : world().spawn(kind, muzzle.position(), muzzle.rotation());
+  GameObject* shot =
+      kind.empty() ? nullptr : world().spawn(kind, muzzle.position(), muzzle.rotation());
   if (!shot) return;
   auto* body = shot->get<Rigidbody>();
   // A power that has drifted to NaN would launch nothing sensible; such a shot is not pushed.

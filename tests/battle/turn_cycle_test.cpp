@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "scenery/pinch_zoom.h"
 #include "weapons/manejarcanomesconcanvaspropio.h"
+#include "weapons/nuevoinstanciador.h"
 
 namespace kb::test {
 namespace {
@@ -119,6 +120,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnNeverHangs,
                                            HangCase{"more_than_eight_cannons", 9, 0, 0, 8},
                                            HangCase{"no_cannon_at_all", 0, 1, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TurnCycle, ALimitedEnemyTurnTellsTheNextCannonsInRotation) {
+  start_battle({.enemy_cannons = 3});
+  auto cannons = world_->find_components<Destruirelcanonenemigo>();
+  ASSERT_EQ(cannons.size(), 3u);
+  for (Destruirelcanonenemigo* d : cannons)  // an aim that answers when its shot comes
+    d->instancadorene = &world_->create_object("Boca", &d->game_object()).add<nuevoinstanciador>();
+  auto& c = controller();
+  c.enemy_cannons_per_turn = 2;
+  std::vector<int> told(3, 0);
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    until_end_turn_button();
+    end_turn();
+    EXPECT_EQ(c.contadorcanonenemigo, 2);
+    for (std::size_t i = 0; i < 3; ++i) told[i] += cannons[i]->owes_answer() ? 1 : 0;
+    seconds(9.1);  // the told cannons fire and answer; the turn comes back 1.5 s later
+    EXPECT_EQ(c.contadorcanonenemigo, 0);
+    seconds(1.6);
+    ASSERT_TRUE(c.moveramia && !c.moverene) << "the player's turn again";
+  }
+  EXPECT_EQ(told, std::vector<int>({2, 2, 2})) << "each cannon in its turn";
+}
 
 TEST_F(TurnCycle, ANewRoundBindsOnlyItsOwnCannons) {
   start_battle({.enemy_cannons = 3, .player_cannon_objects = 4});

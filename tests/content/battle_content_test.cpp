@@ -49,12 +49,22 @@ TEST(BattleContent, EveryNameTheBuilderHoldsIsATemplate) {
     for (std::string* n : s.b->mountains(f)) names.push_back(n);
   }
   EXPECT_EQ(names.size(), 1u + 30 + 40 + 5 + 6);
+  // The enemy sets may name a castle twice (the tuning makes it likelier so); nothing else may.
+  const auto enemy_sets = [&s] {
+    std::set<const std::string*> out;
+    for (Set set : {Set::EnemyEasy, Set::EnemyMedium, Set::EnemyHard})
+      for (std::string* n : s.b->set(set)) out.insert(n);
+    return out;
+  }();
   std::set<std::string> distinct;
+  std::size_t counted = 0;
   for (const std::string* n : names) {
     EXPECT_NE(TemplateRegistry::instance().find(*n), nullptr) << *n;
+    if (enemy_sets.count(n)) continue;
     distinct.insert(*n);
+    ++counted;
   }
-  EXPECT_EQ(distinct.size(), names.size()) << "no template is named twice";
+  EXPECT_EQ(distinct.size(), counted) << "no template is named twice";
   // The player's own castles by number are the eight cannon castles of the shop.
   const auto easy = s.b->set(Set::PlayerEasy);
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(layout_of(*easy[n - 1]), "cannon_" + std::to_string(n));

@@ -225,6 +225,61 @@ TEST(Readers, TuningAndLeagueErrorsNameTheFileAndTheEntry) {
     EXPECT_NE(r.error().find("must start with the unlimited ordinary bomb"), std::string::npos)
         << r.error();
   }
+  {
+    // The individual battle's sets: the file read whole or not at all.
+    auto names = [](int n) {
+      std::string list = R"(["enemy_easy_1")";
+      for (int i = 1; i < n; ++i) list += R"(, "enemy_easy_1")";
+      return list + "]";
+    };
+    auto sets = [&](const std::string& easy) {
+      return "{\"easy\": " + easy + R"(, "medium": {"castles": )" + names(10) +
+             R"(}, "hard": {"castles": )" + names(20) + "}}";
+    };
+    const std::string ten = R"(["a", "b", "c", "d", "e", "f", "g", "h", "i", "j")";
+    const Case cases[] = {
+        {"a missing difficulty",
+         R"({"easy": {"castles": )" + ten + R"(]}, "medium": {"castles": )" + ten + "]}}",
+         "hard: is missing"},
+        {"a short set", sets(R"({"castles": ["enemy_easy_1"]})"),
+         "easy.castles: must name exactly 10"},
+        {"a long set", sets(R"({"castles": )" + ten + R"(, "k"]})"),
+         "easy.castles: must be a list of at most 10"},
+        {"a name that is no layout name",
+         sets(R"({"castles": )" + ten.substr(0, ten.size() - 3) + R"("../x"]})"),
+         "easy.castles: holds a name"},
+        {"a reversed big-shot range",
+         sets(R"({"castles": )" + ten + R"(], "big_shot_percent": [80, 20]})"),
+         "easy.big_shot_percent: must be a number or a range"},
+        {"a chance above 100",
+         sets(R"({"castles": )" + ten + R"(], "big_shot_percent": [20, 120]})"),
+         "easy.big_shot_percent"},
+        {"a reload below a second", sets(R"({"castles": )" + ten + R"(], "reload_seconds": 0.5})"),
+         "easy.reload_seconds: must be 0"},
+        {"an unknown field", sets(R"({"castles": )" + ten + R"(], "mountains": 3})"),
+         "easy: unknown field \"mountains\""},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.what);
+      Tuning t = c.tuning;
+      DataReader r("individual_battle.json");
+      EXPECT_FALSE(read_individual_battle(r, k.text, t));
+      EXPECT_NE(r.error().find(k.error), std::string::npos) << r.error();
+      EXPECT_EQ(t.individual.difficulty[0].castles, c.tuning.individual.difficulty[0].castles)
+          << "what was read before stays";
+    }
+    Tuning t;
+    DataReader r("individual_battle.json");
+    ASSERT_TRUE(read_individual_battle(
+        r, sets(R"({"castles": )" + ten + R"(], "big_shot_percent": 40, "reload_seconds": 21})"),
+        t))
+        << r.error();
+    EXPECT_EQ(t.individual.difficulty[0].castles.size(), 10u);
+    EXPECT_EQ(t.individual.difficulty[0].big_shots_low, 40);
+    EXPECT_EQ(t.individual.difficulty[0].big_shots_high, 40);
+    EXPECT_EQ(t.individual.difficulty[0].reload_seconds, 21.0f);
+    EXPECT_EQ(t.individual.difficulty[2].reload_seconds, 0.0f) << "the cannons' own";
+  }
   const Case leagues[] = {
       {"scene",
        R"({"league": 2, "battle_scene": "Scenemision1", "map_scene": "menuliga22", "open_flags": "recorrer2", "stars": "puntos2"})",
@@ -263,10 +318,20 @@ TEST(Readers, ABrokenFileIsLeftOutAndTheRestLoads) {
   std::ofstream(dir / "castles" / "broken.json") << "{\"side\": \"enemy\", \"pieces\": [";
   std::ofstream(dir / "castles" / "hostile.json") << std::string(100000, '[');
   std::ofstream(dir / "castles" / "bad name!.json") << "{}";
+  {
+    // The individual battle's hard set names the player's own castle: the sets are refused.
+    std::ifstream in(dir / "tuning" / "individual_battle.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = text.rfind("\"enemy_");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find('"', at + 1) + 1 - at, "\"cannon_1\"");
+    std::ofstream(dir / "tuning" / "individual_battle.json") << text;
+  }
   set_log_quiet(true);
   EXPECT_FALSE(load_content(dir.string()));
   const ContentCatalogue& c = content();
-  EXPECT_EQ(c.errors.size(), 3u);
+  EXPECT_EQ(c.errors.size(), 4u);
+  EXPECT_FALSE(c.tuning.individual.read) << "the builder keeps its own sets";
   EXPECT_TRUE(c.castle("cannon_1"));
   EXPECT_FALSE(c.castle("broken"));
   World world;

@@ -2,11 +2,13 @@
 // difficulty, every castle of every set), and the real scene driven through the difficulty
 // chooser's buttons: both castles of the chosen sets, the mountain, the wind, the turn marker,
 // the interface a second after the player's castle, and the way back to the main menu.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
 #include "../menus/menu_fixture.h"
+#include "battle/manejar_canvasprincipalprimero.h"
 #include "content/castles/castle_info.h"
 #include "content/catalogue.h"
 #include "data/vocabulary.h"
@@ -19,6 +21,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/button.h"
 #include "scenery/pinch_zoom.h"
+#include "weapons/nuevoinstanciador.h"
 
 namespace kb::test {
 namespace {
@@ -207,20 +210,20 @@ TEST_F(IndividualBattle, TheChoosersButtonsPlaceBothSidesOfTheChosenSets) {
     const char* enemy_button;
     const char* mode_button;
     const char* player_set;  // layout names start with this
-    const char* enemy_set;
-    int bombs_lo, bombs_hi;
+    int enemy;               // 0 easy, 1 medium, 2 hard: the enemy's set and big shots (tuning)
     float shortest_lo, shortest_hi, longest_lo, longest_hi;
     bool turns;
   } cases[] = {
-      {"BotonMiCastillo", "BotonEnemigoFacil", "BotonTiempoReal", "cannon_3", "enemy_easy_", 35, 69,
-       25, 34, 75, 89, false},
-      {"BotonCastilloFacil", "BotonEnemigoMedio", "BotonTurnos", "", "enemy_medium_", 55, 79, 25,
-       31, 52, 89, true},
-      {"BotonCastilloMedio", "BotonEnemigoDificil", "BotonTiempoReal", "player_medium_",
-       "enemy_hard_", 70, 89, 25, 29, 45, 84, false},
-      {"BotonCastilloDificil", "BotonEnemigoFacil", "BotonTurnos", "player_hard_", "enemy_easy_",
-       35, 69, 25, 34, 75, 89, true},
+      {"BotonMiCastillo", "BotonEnemigoFacil", "BotonTiempoReal", "cannon_3", 0, 25, 34, 75, 89,
+       false},
+      {"BotonCastilloFacil", "BotonEnemigoMedio", "BotonTurnos", "", 1, 25, 31, 52, 89, true},
+      {"BotonCastilloMedio", "BotonEnemigoDificil", "BotonTiempoReal", "player_medium_", 2, 25, 29,
+       45, 84, false},
+      {"BotonCastilloDificil", "BotonEnemigoFacil", "BotonTurnos", "player_hard_", 0, 25, 34, 75,
+       89, true},
   };
+  const IndividualBattleTuning& tuning = content().tuning.individual;
+  ASSERT_TRUE(tuning.read);
   write_player_save({{"numerocastillo", 3}, {"gcomprado3", true}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.castle_button);
@@ -264,7 +267,10 @@ TEST_F(IndividualBattle, TheChoosersButtonsPlaceBothSidesOfTheChosenSets) {
                   mine->layout.rfind("player_easy_", 0) == 0)
           << mine->layout;
     }
-    EXPECT_EQ(theirs->layout.rfind(c.enemy_set, 0), 0u) << theirs->layout;
+    const IndividualEnemyTuning& enemy = tuning.difficulty[c.enemy];
+    EXPECT_NE(std::find(enemy.castles.begin(), enemy.castles.end(), theirs->layout),
+              enemy.castles.end())
+        << theirs->layout;
     // Every enemy weapon belongs to the enemy castle.
     for (GameObject* w : world_->find_all_with_tag(tags::kCanon2)) {
       GameObject* root = w;
@@ -274,8 +280,17 @@ TEST_F(IndividualBattle, TheChoosersButtonsPlaceBothSidesOfTheChosenSets) {
     EXPECT_EQ(world_->find_with_tag(tags::kBatallaturnos) != nullptr, c.turns);
 
     const gameManegerCrearbatalla& b = builder();
-    EXPECT_GE(b.porcentbombasindividual, c.bombs_lo);
-    EXPECT_LE(b.porcentbombasindividual, c.bombs_hi);
+    EXPECT_GE(b.porcentbombasindividual, enemy.big_shots_low);
+    EXPECT_LE(b.porcentbombasindividual, enemy.big_shots_high);
+    // Every enemy cannon reloads as the difficulty says (or keeps its own).
+    frames(1);
+    const auto aims = world_->find_components<nuevoinstanciador>();
+    EXPECT_FALSE(aims.empty());
+    for (const nuevoinstanciador* aim : aims) {
+      if (enemy.reload_seconds > 0) {
+        EXPECT_EQ(aim->valorTimer6, enemy.reload_seconds);
+      }
+    }
     EXPECT_EQ(b.espaisaje1 + b.espaisaje2 + b.espaisaje3, 1);
     auto* wind = world_->find_component<controladordaire>();
     ASSERT_NE(wind, nullptr);
@@ -289,6 +304,11 @@ TEST_F(IndividualBattle, TheChoosersButtonsPlaceBothSidesOfTheChosenSets) {
     const std::string level = wind->fuerzaviento->text;
     EXPECT_TRUE(level == "1" || level == "2" || level == "3" || level == "4") << level;
     EXPECT_GT(played("battle_horn"), 0);
+    // The battle interface, a second after the castles, limits the enemy's turns as told.
+    frames(60);
+    auto* controller = world_->find_component<manejarCanvasprincipalprimero>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->enemy_cannons_per_turn, enemy.turn_cannons);
     // The field is the player's now.
     wheel(3);
     EXPECT_LT(camera_size(), size);

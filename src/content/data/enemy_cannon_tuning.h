@@ -14,8 +14,8 @@ struct EnemyShotBallistics {
   float mass = 2.4f;
   float linear_damping = 0.0f;
   float gravity_scale = 1.0f;
-  // The reload of the cannons of each set of enemy castles, in seconds (the individual battle
-  // keeps the cannon's own reload).
+  // The reload of the cannons of each set of enemy castles, in seconds (battles that give their
+  // own reload replace it; the individual battle's is in individual_battle.json).
   float reload_easy = 15.0f;
   float reload_medium = 15.0f;
   float reload_hard = 15.0f;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/data/enemy_cannon_tuning.h"
+#include "content/data/individual_battle_tuning.h"
 #include "damage/castle_block.h"
 #include "platform/core/math.h"
 #include "projectiles/blast_rules.h"
@@ -106,6 +107,7 @@ struct Tuning {
   std::map<std::string, BombTuning> bombs;
   std::map<std::string, EffectorRule> effector;  // ExplosionBombaEfecto, by tag
   EnemyShotBallistics enemy_shots;
+  IndividualBattleTuning individual;
 
   const MaterialTuning* material(std::string_view name) const;
   const MaterialTuning* material_with_tag(std::string_view tag) const;

@@ -34,6 +34,24 @@ GameObject& place(World& world, const char* name, Vec2 at) {
   return o;
 }
 
+// Each difficulty's castles, big-shot chance, reload and turn shots, as the tuning gives them.
+void apply_tuning(gameManegerCrearbatalla& b, const IndividualBattleTuning& t) {
+  if (!t.read) return;
+  using S = gameManegerCrearbatalla::Set;
+  gameManegerCrearbatalla::EnemySide* sides[3] = {&b.easy_enemy, &b.medium_enemy, &b.hard_enemy};
+  const S sets[3] = {S::EnemyEasy, S::EnemyMedium, S::EnemyHard};
+  for (int d = 0; d < 3; ++d) {
+    const IndividualEnemyTuning& e = t.difficulty[d];
+    sides[d]->bombs_low = e.big_shots_low;
+    sides[d]->bombs_high = e.big_shots_high;
+    sides[d]->reload = e.reload_seconds;
+    sides[d]->turn_cannons = e.turn_cannons;
+    auto castles = b.set(sets[d]);
+    for (std::size_t i = 0; i < castles.size() && i < e.castles.size(); ++i)
+      *castles[i] = castle_template(e.castles[i]);
+  }
+}
+
 }  // namespace
 
 void set_templates(gameManegerCrearbatalla& b) {
@@ -58,6 +76,7 @@ void set_templates(gameManegerCrearbatalla& b) {
     for (std::size_t i = 0; i < castles.size(); ++i)
       *castles[i] = numbered(stem, static_cast<int>(i) + 1);
   }
+  apply_tuning(b, content().tuning.individual);
   b.paisaje1montanas = landscape_template("mountains");
   b.paisajepobles = landscape_template("village");
   b.paisaje2montes = landscape_template("hills");
