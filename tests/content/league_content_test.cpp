@@ -4,6 +4,8 @@
 // only where a clock exists).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/catalogue.h"
 #include "content/levels/league_battle.h"
 #include "content/register.h"
@@ -36,6 +38,24 @@ TEST(LeagueContent, EveryLeaguesBuilderNamesOnlyTemplatesThatExist) {
     EXPECT_NE(TemplateRegistry::instance().find(b.canvasprinci), nullptr);
     EXPECT_GE(b.tiempomirecargaponer, 1);
     EXPECT_GE(b.tiemporecargaponer, 1);
+    // Each level's own pool names castles that exist, with the league's weapon.
+    const LeagueTable& t = content().leagues.at(league);
+    for (const LeaguePool& pool : t.pools) {
+      auto& lb = w.create_object("ConstructorNivel").add<creadordebatallasniveldedesgaste>();
+      league_battle::set_up_builder(lb, league, pool.from);
+      EXPECT_EQ(lb.castillosenemigos.front(), castle_template(pool.castles.front())) << pool.from;
+      for (const std::string& name : pool.castles) {
+        const CastleLayout* layout = content().castle(name);
+        ASSERT_NE(layout, nullptr) << name;
+        const char* weapon = league == 4   ? "laser_enemy"
+                             : league == 5 ? "missile_launcher_enemy"
+                                           : "";
+        if (*weapon)
+          EXPECT_TRUE(std::any_of(layout->weapons.begin(), layout->weapons.end(),
+                                  [&](const auto& wp) { return wp.template_name == weapon; }))
+              << name;
+      }
+    }
   }
   // The secondary castles carry no controller and the tag the round cleaner clears.
   for (const std::string& name : league_battle::secondary_castles()) {
