@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "content/catalogue.h"
 #include "content/levels/league_battle.h"
@@ -40,11 +41,16 @@ TEST(LeagueContent, EveryLeaguesBuilderNamesOnlyTemplatesThatExist) {
     EXPECT_GE(b.tiemporecargaponer, 1);
     // Each level's own pool names castles that exist, with the league's weapon.
     const LeagueTable& t = content().leagues.at(league);
-    for (const LeaguePool& pool : t.pools) {
+    std::vector<std::pair<int, const std::vector<std::string>*>> pools;
+    for (const LeaguePool& pool : t.pools) pools.push_back({pool.from, &pool.castles});
+    for (std::size_t i = 0; i < t.levels.size(); ++i)
+      if (!t.levels[i].castles.empty())
+        pools.push_back({static_cast<int>(i), &t.levels[i].castles});
+    for (const auto& [level, castles] : pools) {
       auto& lb = w.create_object("ConstructorNivel").add<creadordebatallasniveldedesgaste>();
-      league_battle::set_up_builder(lb, league, pool.from);
-      EXPECT_EQ(lb.castillosenemigos.front(), castle_template(pool.castles.front())) << pool.from;
-      for (const std::string& name : pool.castles) {
+      league_battle::set_up_builder(lb, league, level);
+      EXPECT_EQ(lb.castillosenemigos.front(), castle_template(castles->front())) << level;
+      for (const std::string& name : *castles) {
         const CastleLayout* layout = content().castle(name);
         ASSERT_NE(layout, nullptr) << name;
         const char* weapon = league == 4   ? "laser_enemy"

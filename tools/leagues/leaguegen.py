@@ -91,6 +91,12 @@ POOLS = {
 }
 
 
+# The laser league's sprints against the clock: a larger castle gives a longer clock, and the bot
+# beat laser castle 3 in 95 % of sprints, castle 4 in 87 % (lost only before the player's second
+# castle), castle 1 in 79 % and castle 2 in 68 %. (first level, castles) in increasing order.
+SPRINT_CASTLES = {4: [(0, ["enemy_laser_3"]), (47, ["enemy_laser_3", "enemy_laser_4"])]}
+
+
 def rounds(league, level):
     r = 1
     for first, n in ROUNDS[league]:
@@ -132,6 +138,9 @@ def table(league):
             # A level against the clock is a sprint: one castle, and the clock its pieces give.
             entry["rounds"] = 1
             entry["timed"] = True
+            for first, castles in SPRINT_CASTLES.get(league, []):
+                if level >= first:
+                    entry["castles"] = castles
         entry["pos"] = node(league, level)
         t["levels"].append(entry)
     return t

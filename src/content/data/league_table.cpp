@@ -123,6 +123,7 @@ bool read_league_table(DataReader& reader, std::string_view text, LeagueTable& o
     level.rounds = l.required_integer("rounds", 1, kMaxRounds);
     level.timed = l.boolean("timed", false);
     level.pos = l.vec2("pos", {}, 2000);
+    level.castles = l.texts("castles", kMaxPoolCastles);
     // Only the laser and missile leagues fight against the clock.
     if (level.timed && t.league < 4) l.fail("timed", "only leagues 4 and 5 have a battle clock");
     t.levels.push_back(level);

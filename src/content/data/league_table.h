@@ -13,7 +13,8 @@
 //     "pools": [ { "from": 0, "castles": ["enemy_laser_1"] },   // the enemy castles of a level:
 //                { "from": 30, "castles": ["enemy_laser_1", "enemy_laser_2"] } ],  // the last
 //                                               // pool that starts at or before it
-//     "levels": [ { "rounds": 1, "pos": [0, 0] }, { "rounds": 2, "timed": true, "pos": [5, 2] } ] }
+//     "levels": [ { "rounds": 1, "pos": [0, 0] }, { "rounds": 2, "timed": true, "pos": [5, 2] },
+//                 { "rounds": 1, "castles": ["enemy_laser_3"], "pos": [10, 1] } ] }
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,7 +35,8 @@ struct LeagueStep {
 struct LeagueLevel {
   int rounds = 1;
   bool timed = false;
-  Vec2 pos{};  // the level's node on the league map
+  Vec2 pos{};                        // the level's node on the league map
+  std::vector<std::string> castles;  // the level's own enemy castles; empty: its stretch's pool
 };
 
 // The enemy castles fought from level `from` on (a name twice is drawn twice as often).

@@ -202,18 +202,23 @@ std::vector<std::string> enemy_castles(int league) {
 
 std::vector<std::string> enemy_castles(int league, int level) {
   const auto found = content().leagues.find(league);
-  const LeaguePool* pool = nullptr;
-  if (found != content().leagues.end())
-    for (const LeaguePool& p : found->second.pools)
-      if (p.from <= level) pool = &p;
+  const std::vector<std::string>* pool = nullptr;
+  if (found != content().leagues.end()) {
+    const LeagueTable& t = found->second;
+    for (const LeaguePool& p : t.pools)
+      if (p.from <= level) pool = &p.castles;
+    if (level >= 0 && static_cast<std::size_t>(level) < t.levels.size() &&
+        !t.levels[static_cast<std::size_t>(level)].castles.empty())
+      pool = &t.levels[static_cast<std::size_t>(level)].castles;
+  }
   if (!pool) return enemy_castles(league);
-  for (const auto& n : pool->castles)
+  for (const auto& n : *pool)
     if (!content().castle(n)) {
       log_error("league ", league, " level ", level, ": no castle layout \"", n,
                 "\"; the league's default enemies stand in");
       return enemy_castles(league);
     }
-  return pool->castles;
+  return *pool;
 }
 
 std::vector<std::string> secondary_castles() {
