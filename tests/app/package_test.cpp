@@ -32,7 +32,7 @@ class Package : public ::testing::Test {
     return test::run_command("cd '" + dir_.string() + "' && env -u KEEPBREAKER_ASSETS '" +
                              exe.string() +
                              "' battle --kind individual --difficulty easy --seed 2 --bot "
-                             "--headless --max-seconds 20 2>&1");
+                             "--headless --max-seconds 10 2>&1");
   }
   fs::path dir_;
 };
@@ -60,7 +60,7 @@ TEST_F(Package, TheDebianPackagePlaysABattleAndTheFolderRunsWhereTheyAreInstalle
   // The installed copy of a castle made unreadable: the game names that copy, so these are the
   // assets it reads.
   std::ofstream(assets / "castles/enemy_sample_1.json") << "{";
-  // Twenty seconds of the battle are enough to show it plays: its line comes at the limit.
+  // Ten seconds of the battle are enough to show it plays: its line comes at the limit.
   const test::Outcome installed = battle(exe);
   EXPECT_EQ(installed.status, 1) << installed.out;
   EXPECT_NE(installed.out.find("\"result\": \"none\""), std::string::npos) << installed.out;

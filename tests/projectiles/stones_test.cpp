@@ -89,9 +89,10 @@ TEST_F(Stones, TheImpactAreaActsFor13SecondsAfterTheFirstContact) {
   seconds(0.2);
   EXPECT_FLOAT_EQ(block<QuitarvidaObjetos>(inside).currenthitpointstablacorte, 25 - 8);
   EXPECT_FALSE(inside.get<Rigidbody>()->is_kinematic());
-  // A plank that comes into reach after 1.3 s is left alone.
+  // A plank that comes into reach after 1.3 s is left alone (the stone touched down about 0.15 s
+  // after it was thrown).
   GameObject& late = piece("wood", {20, 5}, {0.4f, 0.4f});
-  seconds(1.25);
+  seconds(1.3);
   late.transform().set_position({-1.0f, 0.3f});
   frames(3);
   EXPECT_FLOAT_EQ(block<QuitarvidaObjetos>(late).currenthitpointstablacorte, 25);

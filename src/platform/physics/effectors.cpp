@@ -12,7 +12,7 @@
 
 namespace kb {
 
-void for_each_body_inside(Component& effector, std::uint32_t mask,
+void for_each_body_inside(Component& effector, std::uint32_t mask, bool sleeping_too,
                           const std::function<void(Rigidbody&, const Collider& area)>& push) {
   PhysicsWorld* physics = &effector.world().system<PhysicsWorld>();
   std::vector<Rigidbody*> pushed;
@@ -25,6 +25,7 @@ void for_each_body_inside(Component& effector, std::uint32_t mask,
       if (c->is_trigger || !((mask >> (c->game_object().layer & 31)) & 1u)) continue;
       Rigidbody* rb = c->attached_rigidbody();
       if (!rb || rb->body_type != BodyType::Dynamic || !rb->simulated()) continue;
+      if (!sleeping_too && rb->is_sleeping()) continue;
       if (std::find(pushed.begin(), pushed.end(), rb) != pushed.end()) continue;
       pushed.push_back(rb);
       push(*rb, *area);
@@ -47,14 +48,14 @@ void AreaEffector::on_physics_step() {
   const float magnitude = varied_magnitude(*this, force_magnitude, force_variation);
   if (magnitude == 0.0f || !std::isfinite(magnitude)) return;
   const Vec2 force = force_direction() * magnitude;
-  for_each_body_inside(*this, collider_mask,
+  for_each_body_inside(*this, collider_mask, push_sleeping,
                        [&](Rigidbody& rb, const Collider&) { rb.add_force(force); });
 }
 
 void PointEffector::on_physics_step() {
   const float magnitude = varied_magnitude(*this, force_magnitude, force_variation);
   if (magnitude == 0.0f || !std::isfinite(magnitude)) return;
-  for_each_body_inside(*this, collider_mask, [&](Rigidbody& rb, const Collider& area) {
+  for_each_body_inside(*this, collider_mask, true, [&](Rigidbody& rb, const Collider& area) {
     const Vec2 centre = area.transform().transform_point(area.offset);
     const Vec2 away = rb.world_center_of_mass() - centre;
     const float d = away.length();

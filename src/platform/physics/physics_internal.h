@@ -222,6 +222,9 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void step(float dt);
   void begin_step();
   void solve(float dt);
+  // physics_sweep.cpp: continuous collision of the bodies that ask for it.
+  void note_sweep(BodyRec& b);
+  void sweep_continuous();
 
   // physics_reports.cpp: collision and trigger reports.
   static std::uint64_t pair_key(int a, int b);
@@ -298,6 +301,13 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::vector<ContactReport>* delivering_contact_list = nullptr;
   std::vector<const b2Contact*> ended;  // contacts ended while reports were being delivered
   std::vector<Joint*> joints;
+  struct SweptBody {
+    int body;
+    b2Vec2 position;  // where the step began
+    float angle;
+  };
+  std::vector<SweptBody> swept;        // the dynamic bodies awake as this step began
+  std::vector<b2Fixture*> candidates;  // scratch of the sweep
   std::uint64_t body_seq = 0;
   std::uint64_t steps = 0;
   bool in_step = false;

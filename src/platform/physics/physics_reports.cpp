@@ -252,12 +252,26 @@ void PhysicsImpl::mark_found(ColliderRec& c, std::uint64_t query, std::vector<in
   out.push_back(index_of(c));
 }
 
+namespace {
+
+// A kinematic body keeps its velocity through a step, so one at rest after the step did not move
+// in it, though Box2D holds it awake while something dynamic touches it (a castle piece under
+// falling debris).
+bool standing_still(const b2Body& body) {
+  return body.GetType() == b2_kinematicBody && body.GetLinearVelocity() == b2Vec2(0.0f, 0.0f) &&
+         body.GetAngularVelocity() == 0.0f;
+}
+
+}  // namespace
+
 bool PhysicsImpl::moved_since_last_step(ColliderRec& c) {
   if (c.moved_checked != steps) {
     c.moved_checked = steps;
     const BodyRec* b = c.body >= 0 ? &bodies[static_cast<std::size_t>(c.body)] : nullptr;
-    c.moved = c.built_at == steps || matrix_changed_at == steps || !b || b->moved_at == steps ||
-              b->awake_at == steps || (b->body && b->body->IsAwake());
+    const bool changed =
+        c.built_at == steps || matrix_changed_at == steps || !b || b->moved_at == steps;
+    c.moved = changed || (b->body && (b->awake_at == steps || b->body->IsAwake()) &&
+                          !standing_still(*b->body));
   }
   return c.moved;
 }

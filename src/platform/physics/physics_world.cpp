@@ -25,12 +25,22 @@ b2BodyType to_b2_type(BodyType t) {
   return b2_staticBody;
 }
 
+// A kinematic body at rest is held as a Box2D static body. It moves no more than one would, and
+// Box2D then neither joins the islands of the bodies resting on it (debris lying on a frozen
+// castle falls asleep by itself, not when the whole castle's debris is still) nor keeps it awake.
+b2BodyType b2_type_for(BodyType t, b2Vec2 velocity, float angular_velocity) {
+  if (t == BodyType::Kinematic && velocity == b2Vec2(0.0f, 0.0f) && angular_velocity == 0.0f)
+    return b2_staticBody;
+  return to_b2_type(t);
+}
+
 }  // namespace
 
 PhysicsImpl::PhysicsImpl(World& w) : world(w), b2(b2Vec2(0.0f, -9.81f)) {
   b2.SetContactFilter(this);
   b2.SetContactListener(this);
   b2.SetDestructionListener(this);
+  b2.SetContinuousPhysics(false);  // only the bodies that ask for it: see physics_sweep.cpp
   b2BodyDef def;
   ground = b2.CreateBody(&def);
   matrix = w.layer_matrix();
@@ -171,7 +181,7 @@ void PhysicsImpl::create_b2_body(BodyRec& b) {
   def.angle = deg * kDegToRad;
   def.userData.pointer = static_cast<std::uintptr_t>(index) + 1;
   if (Rigidbody* rb = b.rigidbody) {
-    def.type = to_b2_type(rb->body_type);
+    def.type = b2_type_for(rb->body_type, to_b2(rb->start_velocity_), rb->start_angular_velocity_);
     def.linearVelocity = to_b2(rb->start_velocity_);
     def.angularVelocity = rb->start_angular_velocity_;
     def.gravityScale = std::isfinite(rb->gravity_scale) ? rb->gravity_scale : 1.0f;
@@ -231,8 +241,11 @@ void PhysicsImpl::destroy_body(int i) {
 void PhysicsImpl::apply_type(BodyRec& b) {
   Rigidbody& rb = *b.rigidbody;
   if (rb.body_type != b.type) {
-    b.body->SetType(to_b2_type(rb.body_type));  // resets the mass: restored below
+    // Resets the mass: restored below.
+    b.body->SetType(
+        b2_type_for(rb.body_type, b.body->GetLinearVelocity(), b.body->GetAngularVelocity()));
     b.type = rb.body_type;
+    if (b.body->GetType() == b2_staticBody) b.pre_velocity.SetZero();
     queue_mass(b);
   }
   if (rb.gravity_scale != b.gravity_scale && std::isfinite(rb.gravity_scale)) {
@@ -510,7 +523,10 @@ void PhysicsImpl::begin_step() {
     if (BodyRec* b = awake_rigidbody(body)) {
       b->awake_at = now;
       note_moving(*b);
-      if (check_finite(*b, "before a step")) b->pre_velocity = body->GetLinearVelocity();
+      if (check_finite(*b, "before a step")) {
+        b->pre_velocity = body->GetLinearVelocity();
+        note_sweep(*b);
+      }
     }
     body = next;
   }
@@ -521,6 +537,7 @@ void PhysicsImpl::solve(float dt) {
   in_step = true;
   b2.Step(dt, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
   in_step = false;
+  sweep_continuous();
   ++steps;
 }
 

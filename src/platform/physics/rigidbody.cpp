@@ -33,6 +33,14 @@ void Rigidbody::on_field_written() {
   if (record_ >= 0) world().system<PhysicsWorld>().impl().queue_body(record_);
 }
 
+// A kinematic body at rest is a static one to Box2D (see the physics room), which keeps no
+// velocity: set moving, it becomes kinematic there at once (and dynamic at the next sync, if
+// that is what it was just made).
+void Rigidbody::hold_moving(bool moving) {
+  if (moving && body_ && body_->GetType() == b2_staticBody && body_type != BodyType::Static)
+    body_->SetType(b2_kinematicBody);
+}
+
 bool Rigidbody::dynamic_now() const {
   return body_ && body_->GetType() == b2_dynamicBody && body_type == BodyType::Dynamic;
 }
@@ -43,6 +51,7 @@ Vec2 Rigidbody::velocity() const {
 
 void Rigidbody::set_velocity(Vec2 v) {
   if (reject(*this, v.finite(), "velocity")) return;
+  hold_moving(v != Vec2{});
   if (body_)
     body_->SetLinearVelocity(to_b2(v));
   else
@@ -55,6 +64,7 @@ float Rigidbody::angular_velocity() const {
 
 void Rigidbody::set_angular_velocity(float deg) {
   if (reject(*this, std::isfinite(deg), "angular velocity")) return;
+  hold_moving(deg != 0.0f);
   if (body_)
     body_->SetAngularVelocity(deg * kDegToRad);
   else

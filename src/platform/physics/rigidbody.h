@@ -29,7 +29,7 @@ class Rigidbody : public Component {
   Field<float> linear_damping{this, 0.0f};
   Field<float> angular_damping{this, 0.05f};
   Field<bool> fixed_rotation{this, false};
-  Field<bool> continuous{this, false};  // continuous collision against other moving bodies too
+  Field<bool> continuous{this, false};  // swept each step, so it cannot pass through things
 
   bool is_kinematic() const { return body_type == BodyType::Kinematic; }
   void set_kinematic(bool kinematic) {
@@ -69,6 +69,7 @@ class Rigidbody : public Component {
  private:
   friend struct detail::PhysicsImpl;
   bool dynamic_now() const;
+  void hold_moving(bool moving);
   void note_pending();
 
   int record_ = -1;

@@ -277,5 +277,26 @@ TEST_F(Bodies, StateHashFollowsTheSimulation) {
   EXPECT_EQ(physics.body_count(), 1u);
 }
 
+// Debris lying on a frozen castle piece falls asleep by itself, however long something else on
+// the same piece keeps moving; the frozen piece still moves when set moving.
+TEST_F(Bodies, DebrisRestingOnAFrozenPieceSleepsWhileOtherDebrisThereMoves) {
+  GameObject& shelf = box("shelf", {0, 0}, {20, 0.5f}, BodyType::Kinematic);
+  GameObject& resting = box("resting", {-8, 0.75f}, {1, 1}, BodyType::Dynamic);
+  GameObject& sliding = box("sliding", {-4, 0.75f}, {1, 1}, BodyType::Dynamic);
+  auto& push = sliding.add<ForceEveryStep>();
+  push.force = {15.0f, 0.0f};
+  push.steps_left = 1000;
+  steps(100);
+  EXPECT_TRUE(resting.get<Rigidbody>()->is_sleeping());
+  EXPECT_FALSE(sliding.get<Rigidbody>()->is_sleeping());
+  EXPECT_GT(sliding.transform().position().x, -3.0f);
+  EXPECT_NEAR(resting.transform().position().y, 0.75f, 0.02f);
+
+  shelf.get<Rigidbody>()->set_velocity({0.0f, 1.0f});
+  steps(50);
+  EXPECT_NEAR(shelf.transform().position().y, 1.0f, 1e-3f);
+  EXPECT_NEAR(resting.transform().position().y, 1.75f, 0.05f);  // lifted, not passed through
+}
+
 }  // namespace
 }  // namespace kb::test

@@ -29,6 +29,29 @@ TEST_F(Effectors, AreaPushesDynamicBodiesInsideAlongItsDirection) {
   EXPECT_EQ(fixed.get<Rigidbody>()->velocity(), Vec2{});
 }
 
+// A gentle wind over debris lying on the ground: the debris settles and sleeps, and the wind
+// does not wake it again every step; what falls through the wind is blown.
+TEST_F(Effectors, AreaLeavesBodiesAtRestAsleepAndPushesWhatFalls) {
+  wall("ground", {0, -0.5f}, {100, 1});
+  GameObject& wind = object("wind", {0, 0});
+  auto& area = wind.add<BoxCollider>();
+  area.is_trigger = true;
+  area.size = {100, 100};
+  wind.add<AreaEffector>().force_magnitude = 0.5f;  // less than the ground's friction holds
+  GameObject& debris = box("debris", {0, 0.25f}, {1, 0.5f}, BodyType::Dynamic);
+  steps(60);
+  int awake = 0;
+  for (int i = 0; i < 50; ++i) {
+    steps(1);
+    awake += debris.get<Rigidbody>()->is_sleeping() ? 0 : 1;
+  }
+  EXPECT_EQ(awake, 0);
+  GameObject& falling = box("falling", {10, 20}, {0.5f, 0.5f}, BodyType::Dynamic);
+  steps(20);
+  EXPECT_NEAR(falling.get<Rigidbody>()->velocity().x, 19 * 0.5f * 0.02f, 1e-3f);
+  EXPECT_TRUE(debris.get<Rigidbody>()->is_sleeping());
+}
+
 TEST_F(Effectors, PointEffectorPushesAwayWithVariationFromTheWorldGenerator) {
   physics.set_gravity({0, 0});
   auto run = [](std::uint64_t seed) {

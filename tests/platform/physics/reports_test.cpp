@@ -67,7 +67,8 @@ TEST_F(Reports, FastShotCaughtByContinuousCollisionStillReportsItsSpeed) {
   GameObject& shot = ball("shot", {-3, 0}, 0.1f, BodyType::Dynamic);
   auto& rec = shot.add<Recorder>();
   shot.get<Rigidbody>()->gravity_scale = 0.0f;
-  shot.get<Rigidbody>()->set_velocity({90.0f, 0.0f});  // 1.8 units a step: tunnels without TOI
+  shot.get<Rigidbody>()->continuous = true;
+  shot.get<Rigidbody>()->set_velocity({90.0f, 0.0f});  // 1.8 units a step: tunnels unswept
   steps(5);
   ASSERT_EQ(rec.begins.size(), 1u);
   EXPECT_NEAR(rec.begins[0].relative_velocity.x, -90.0f, 1e-3f);
