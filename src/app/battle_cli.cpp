@@ -81,6 +81,11 @@ void print_timings(const BattleReport& r, const BattleTimings& t) {
                r.game_seconds, t.cpu_seconds,
                t.cpu_seconds > 0 ? r.game_seconds / t.cpu_seconds : 0, t.frame_cpu_median_ms,
                t.frame_cpu_max_ms, t.worst_frame, t.frames_over_8ms, t.peak_resident_mb);
+  if (t.over_8ms_at.empty()) return;
+  std::string at;
+  for (long long f : t.over_8ms_at) at += (at.empty() ? "" : ", ") + std::to_string(f);
+  if (t.frames_over_8ms > static_cast<long long>(t.over_8ms_at.size())) at += ", ...";
+  std::fprintf(stderr, "battle timings: frames over 8 ms: %s\n", at.c_str());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace kb {
 namespace {
 
 constexpr double kWatchAfterEnd = 4.0;  // real seconds the window stays after the end
+constexpr std::size_t kListedSlowFrames = 12;  // the slow frames the timings name
 
 }  // namespace
 
@@ -143,6 +145,14 @@ void BattleSession::run_headless(BattleTimings* timings) {
     timings->worst_frame = (worst - costs.begin()) + 1;
     timings->frames_over_8ms =
         std::count_if(costs.begin(), costs.end(), [](double ms) { return ms > 8.0; });
+    for (std::size_t i = 0; i < costs.size() && timings->over_8ms_at.size() < kListedSlowFrames;
+         ++i)
+      if (costs[i] > 8.0) timings->over_8ms_at.push_back(static_cast<long long>(i) + 1);
+    if (const char* dump = std::getenv("KB_FRAME_COSTS"))
+      if (FILE* f = std::fopen(dump, "w")) {
+        for (double c : costs) std::fprintf(f, "%.4f\n", c);
+        std::fclose(f);
+      }
     auto mid = costs.begin() + static_cast<std::ptrdiff_t>(costs.size() / 2);
     std::nth_element(costs.begin(), mid, costs.end());
     timings->frame_cpu_median_ms = *mid;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/battle_director.h"
@@ -33,6 +34,7 @@ struct BattleTimings {
   double frame_cpu_median_ms = 0, frame_cpu_max_ms = 0;
   long long worst_frame = 0;      // the frame that cost the most
   long long frames_over_8ms = 0;  // frames dearer than a 120 Hz display allows
+  std::vector<long long> over_8ms_at;  // the first few of them
   double peak_resident_mb = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "content/castles/castle_builder.h"
+#include "content/castles/castle_raising.h"
 #include "content/data/json_reader.h"
 #include "content/landscapes/landscape_builder.h"
 #include "platform/core/log.h"
@@ -173,8 +174,7 @@ bool install(ContentCatalogue read) {
   for (const auto& [name, layout] : c.castles)
     if (!reg.find(castle_template(name)))
       reg.add(castle_template(name), [name = name](GameObject& root) {
-        if (const CastleLayout* l = content().castle(name))
-          build_castle(root, *l, content().tuning);
+        if (const CastleLayout* l = content().castle(name)) CastleRaising::raise(root, *l);
       });
   for (const auto& [name, landscape] : c.landscapes)
     if (!reg.find(landscape_template(name)))

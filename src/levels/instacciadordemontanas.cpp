@@ -5,6 +5,7 @@
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "data/datos_sobre_juego.h"
 #include "data/vocabulary.h"
+#include "levels/pieces_to_come.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/text.h"
@@ -22,8 +23,9 @@ const std::string* numbered(const std::vector<std::string>& set, int n) {
   return &set[static_cast<std::size_t>(n - 1)];
 }
 
+// The castles placed a moment ago are still standing up: their pieces to come count too.
 int count_enemy_side(World& world, const char* tag) {
-  int n = 0;
+  int n = pieces_to_come(world, tag, instacciadordemontanas::kEnemySideFrom);
   for (GameObject* o : world.find_all_with_tag(tag))
     if (o->transform().position().x >= instacciadordemontanas::kEnemySideFrom) ++n;
   return n;

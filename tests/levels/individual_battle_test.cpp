@@ -248,6 +248,7 @@ TEST_F(IndividualBattle, TheChoosersButtonsPlaceBothSidesOfTheChosenSets) {
     EXPECT_EQ(world_->find_with_tag(tags::kCastillomio), nullptr) << "nothing before the start";
     touch("BotonLuchar");
     EXPECT_FALSE(shown("ElegirDificultad"));
+    frames(20);  // the castles stand up over a few frames
 
     const CastleInfo* mine = castle(tags::kCastillomio);
     const CastleInfo* theirs = castle(tags::kCastilloenemigo);

@@ -7,6 +7,7 @@
 
 #include "../menus/menu_fixture.h"
 #include "battle/manejar_canvasprincipalprimero.h"
+#include "content/castles/castle_info.h"
 #include "content/catalogue.h"
 #include "damage/cabar.h"
 #include "data/vocabulary.h"
@@ -202,6 +203,7 @@ TEST_F(TimeBattle, TheSceneUsesATicketShowsTheClockAndLosesWhenItRunsOut) {
   write_player_save({{"numerbatatiempo", 2}});
   start(escenas::kTiempo);
   EXPECT_EQ(store().numerobatallatiempo, 1) << "the ticket goes as the scene is built";
+  frames(30);  // the castles stand up
   EXPECT_EQ(world_->count_with_tag(tags::kCastilloenemigo), 1u);
   EXPECT_EQ(world_->count_with_tag(tags::kCastillomio), 1u);
   EXPECT_GE(builder().tiempoduracionbatalla, 24.0f);
@@ -223,6 +225,31 @@ TEST_F(TimeBattle, TheSceneUsesATicketShowsTheClockAndLosesWhenItRunsOut) {
   // The ticket was saved with the scene: a new run still has one.
   start(escenas::kMenuPrincipal);
   EXPECT_EQ(store().numerobatallatiempo, 1);
+}
+
+// The clock is sized by the enemy's pieces as soon as the builder has placed its castles, while
+// they are still standing up: it counts the pieces to come too. (Castles that mountains bring
+// later are not in its count.)
+TEST_F(TimeBattle, TheClockCountsEveryEnemyPieceOfCastlesStillStandingUp) {
+  write_player_save();
+  start(escenas::kTiempo);
+  const B& b = builder();
+  const int counted[3] = {b.todosladrillos, b.todoscolumnas, b.todosmetal};
+  frames(40);
+  const char* piece_tags[3] = {tags::kTablacorte, tags::kColumnas, tags::kColumnasmetal};
+  int total = 0;
+  for (int k = 0; k < 3; ++k) {
+    int standing = 0;
+    for (GameObject* o : world_->find_all_with_tag(piece_tags[k])) {
+      const GameObject* castle = o->transform().parent();
+      if (castle && !castle->transform().parent() && castle->get<CastleInfo>() &&
+          o->transform().position().x >= B::kEnemySideFrom)
+        ++standing;
+    }
+    EXPECT_EQ(counted[k], standing) << piece_tags[k];
+    total += standing;
+  }
+  EXPECT_GT(total, 20) << "a castle's worth";
 }
 
 TEST_F(TimeBattle, FellingTheLastEnemySoldierBeforeTheClockWinsTheBonus) {

@@ -1,5 +1,6 @@
 #include "content/castles/castle_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -53,55 +54,68 @@ float piece_area(const LayoutPiece& p) {
 
 }  // namespace
 
-void build_castle(GameObject& root, const CastleLayout& layout, const Tuning& tuning) {
-  World& world = root.world();
-  root.set_tag(layout.tag);
+Vec2 castle_point(const GameObject& root, const CastleLayout& layout, Vec2 at) {
+  return root.transform().transform_point(at - layout.origin);
+}
+
+void begin_castle(GameObject& root, const CastleLayout& layout) {
   auto& info = root.add<CastleInfo>();
   info.layout = layout.name;
   info.side = layout.side;
   info.controller = layout.controller.name;
-  const Transform& frame = root.transform();
-  auto place = [&](Vec2 at) { return frame.transform_point(at - layout.origin); };
-  const float turn = frame.rotation();
+}
 
-  std::vector<GameObject*> pieces(layout.pieces.size(), nullptr);
-  for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
-    const LayoutPiece& p = layout.pieces[i];
-    const MaterialTuning* m = tuning.material(p.material);
-    if (!m) continue;  // the reader refuses these; a hand-made layout may not
-    const PieceLook look = choose_piece_look(*m, p);
-    if (!look.variant) continue;
-    const float mass = std::max(0.05f, piece_area(p) * m->density);
-    pieces[i] = world.spawn(m->template_name, place(p.position), turn + look.rotation, &root,
-                            [&](GameObject& o) {
-                              if (auto* s = o.get<SpriteRenderer>()) {
-                                s->sprite = look.variant->sprite;
-                                s->size = look.size;
-                              }
-                              if (auto* rb = o.get<Rigidbody>()) {
-                                rb->set_kinematic(p.kinematic);
-                                rb->mass = mass;
-                              }
-                              finish_piece(o, *m, *look.variant, look.size);
-                              if (p.shape == "box") {
-                                auto& box = o.add<BoxCollider>();
-                                box.size = look.size;
-                                box.friction = m->friction;
-                              } else {
-                                auto& poly = o.add<PolygonCollider>();
-                                poly.points = piece_outline(p, look.size);
-                                poly.friction = m->friction;
-                              }
-                            });
-    if (pieces[i]) ++info.pieces;
-  }
-  auto spawn_slots = [&](const std::vector<LayoutSlot>& slots, int& count) {
+GameObject* build_piece(GameObject& root, const CastleLayout& layout, std::size_t index,
+                        const Tuning& tuning, bool drawn) {
+  if (index >= layout.pieces.size()) return nullptr;
+  const LayoutPiece& p = layout.pieces[index];
+  const MaterialTuning* m = tuning.material(p.material);
+  if (!m) return nullptr;  // the reader refuses these; a hand-made layout may not
+  const PieceLook look = choose_piece_look(*m, p);
+  if (!look.variant) return nullptr;
+  const float mass = std::max(0.05f, piece_area(p) * m->density);
+  GameObject* piece =
+      root.world().spawn(m->template_name, castle_point(root, layout, p.position),
+                         root.transform().rotation() + look.rotation, &root, [&](GameObject& o) {
+                           if (auto* s = o.get<SpriteRenderer>()) {
+                             s->sprite = look.variant->sprite;
+                             s->size = look.size;
+                             if (!drawn) s->enabled = false;
+                           }
+                           if (auto* rb = o.get<Rigidbody>()) {
+                             rb->set_kinematic(p.kinematic);
+                             rb->mass = mass;
+                           }
+                           finish_piece(o, *m, *look.variant, look.size);
+                           if (p.shape == "box") {
+                             auto& box = o.add<BoxCollider>();
+                             box.size = look.size;
+                             box.friction = m->friction;
+                           } else {
+                             auto& poly = o.add<PolygonCollider>();
+                             poly.points = piece_outline(p, look.size);
+                             poly.friction = m->friction;
+                           }
+                         });
+  if (piece)
+    if (auto* info = root.get<CastleInfo>()) ++info->pieces;
+  return piece;
+}
+
+void finish_castle(GameObject& root, const CastleLayout& layout,
+                   const std::vector<GameObject*>& pieces) {
+  World& world = root.world();
+  auto* info = root.get<CastleInfo>();
+  const float turn = root.transform().rotation();
+  auto place = [&](Vec2 at) { return castle_point(root, layout, at); };
+  auto spawn_slots = [&](const std::vector<LayoutSlot>& slots, int CastleInfo::*count) {
     for (const LayoutSlot& s : slots)
-      if (world.spawn(s.template_name, place(s.position), turn + s.rotation, &root)) ++count;
+      if (world.spawn(s.template_name, place(s.position), turn + s.rotation, &root) && info)
+        ++(info->*count);
   };
-  spawn_slots(layout.soldiers, info.soldiers);
-  spawn_slots(layout.tnt, info.tnt);
-  spawn_slots(layout.weapons, info.weapons);
+  spawn_slots(layout.soldiers, &CastleInfo::soldiers);
+  spawn_slots(layout.tnt, &CastleInfo::tnt);
+  spawn_slots(layout.weapons, &CastleInfo::weapons);
   for (const LayoutSpawner& s : layout.spawners) {
     GameObject& o = world.create_object(s.behaviour.name, &root);
     o.transform().set_position(place(s.position));
@@ -120,6 +134,15 @@ void build_castle(GameObject& root, const CastleLayout& layout, const Tuning& tu
     s.sorting_order = kDecorOrder;
   }
   attach_behaviour(root, layout.controller);
+}
+
+void build_castle(GameObject& root, const CastleLayout& layout, const Tuning& tuning) {
+  root.set_tag(layout.tag);
+  begin_castle(root, layout);
+  std::vector<GameObject*> pieces(layout.pieces.size(), nullptr);
+  for (std::size_t i = 0; i < layout.pieces.size(); ++i)
+    pieces[i] = build_piece(root, layout, i, tuning, true);
+  finish_castle(root, layout, pieces);
 }
 
 }  // namespace kb

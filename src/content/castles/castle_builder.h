@@ -4,6 +4,11 @@
 // controller slot and a CastleInfo; under it stand the pieces (each spawned from its material's
 // template, configured with its look, collider, mass and kinematic flag before it wakes up), the
 // soldiers, TNT and weapons spawned from their templates, the spawner slots and the decorations.
+//
+// A castle of hundreds of pieces costs more than a frame can spare (the spawns, and the first
+// physics step that meets every new body and sensor), so the castle templates raise it over a few
+// frames (castle_raising.h). build_castle builds it at once.
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -30,5 +35,18 @@ PieceLook choose_piece_look(const MaterialTuning& material, const LayoutPiece& p
 std::vector<Vec2> piece_outline(const LayoutPiece& piece, Vec2 size);
 
 void build_castle(GameObject& root, const CastleLayout& layout, const Tuning& tuning);
+
+// The steps of a build, for the castle raising.
+// The root's CastleInfo (the tag is the caller's to set: at once, or when the pieces stand).
+void begin_castle(GameObject& root, const CastleLayout& layout);
+// Piece `index` of the layout under the root, drawn or not yet; nullptr when it cannot be built.
+GameObject* build_piece(GameObject& root, const CastleLayout& layout, std::size_t index,
+                        const Tuning& tuning, bool drawn);
+// Where a layout point stands in the field, for a castle whose root stands where it does.
+Vec2 castle_point(const GameObject& root, const CastleLayout& layout, Vec2 at);
+// What stands among the pieces (by layout index; nullptr where none was built): soldiers, TNT,
+// weapons, spawners, decorations and last the controller.
+void finish_castle(GameObject& root, const CastleLayout& layout,
+                   const std::vector<GameObject*>& pieces);
 
 }  // namespace kb

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/castles/castle_info.h"
+#include "content/castles/castle_raising.h"
 #include "content/catalogue.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
@@ -88,6 +89,7 @@ CastleCheck check_castle(const CastleLayout& layout, float settle_seconds) {
   ground.transform().set_position({layout.origin.x, layout.origin.y - 5.0f});
   ground.add<BoxCollider>().size = {2000.0f, 10.0f};
   GameObject* root = world.spawn(castle_template(layout.name), layout.origin);
+  CastleRaising::finish_all(world);
   const CastleInfo* info = root ? root->get<CastleInfo>() : nullptr;
   if (!info) {
     problem("does not build");

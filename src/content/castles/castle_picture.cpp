@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "content/castles/castle_raising.h"
 #include "content/catalogue.h"
 #include "content/data/json_reader.h"
 #include "platform/core/log.h"
@@ -78,6 +79,7 @@ std::vector<SpriteDraw> castle_sprites(const CastleLayout& layout) {
   std::vector<SpriteDraw> out;
   World scratch;
   GameObject* root = scratch.spawn(castle_template(layout.name), layout.origin);
+  CastleRaising::finish_all(scratch);
   if (!root) return out;
   const std::string& assets = content().assets_dir;
   std::vector<SpriteRenderer*> renderers;

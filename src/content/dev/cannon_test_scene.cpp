@@ -1,6 +1,7 @@
 #include "content/dev/cannon_test_scene.h"
 
 #include "content/battle/battle_interface.h"
+#include "content/castles/castle_raising.h"
 #include "content/catalogue.h"
 #include "content/scenery/battle_camera.h"
 #include "content/scenery/wind_area.h"
@@ -38,6 +39,8 @@ void build_cannon_test(World& w, const CannonTestSetup& s) {
   if (content().landscape(s.landscape)) w.spawn(landscape_template(s.landscape));
   place_castle(w, player_castle(w, s));
   place_castle(w, s.enemy);
+  // The interface comes in the same frame here, not a second later: the castles stand at once.
+  CastleRaising::finish_all(w);
   w.create_object("Creador").set_tag(tags::kIndividibata);
   if (s.turns) w.create_object("Turnos").set_tag(tags::kBatallaturnos);
   w.spawn(wind_area::kTemplate, {10.0f, 0.0f});

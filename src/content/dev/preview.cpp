@@ -8,6 +8,7 @@
 
 #include "content/castles/castle_info.h"
 #include "content/castles/castle_picture.h"
+#include "content/castles/castle_raising.h"
 #include "content/catalogue.h"
 #include "data/vocabulary.h"
 #include "platform/core/log.h"
@@ -59,6 +60,7 @@ void build_preview(World& world) {
   const std::string land = layout->landscape.empty() ? "hills" : layout->landscape;
   if (content().landscape(land)) world.spawn(landscape_template(land));
   GameObject* castle = world.spawn(castle_template(layout->name), layout->origin);
+  CastleRaising::finish_all(world);  // shown whole from the first frame
 
   // Frame the castle with a margin, the ground in view.
   Vec2 lo, hi;

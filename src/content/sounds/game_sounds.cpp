@@ -29,13 +29,15 @@ ClipData explosion(double size, std::uint32_t seed) {
   add_thump(b, 0, 95 - 10 * size, 32, 0.12 + 0.06 * size, 0.1 + 0.12 * size, 1.1);
   Buffer rumble = make(b.size() / kRate);
   double brown = 0;
-  for (std::size_t i = 0; i < rumble.size(); ++i) {  // rolling debris: brown noise
+  for (std::size_t i = 0, n_fill = samples_to_fill(rumble); i < n_fill;
+       ++i) {  // rolling debris: brown noise
     brown = std::clamp(brown * 0.998 + n.next() * 0.06, -1.0, 1.0);
     rumble[i] = brown * env(t_of(i), 0.05 + 0.05 * size, 0.25 + 0.35 * size);
   }
   Biquad lp;
   lp.set(140 + 40 / size, 0.7, 0);
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] += 0.9 * lp.run(rumble[i]);
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i)
+    b[i] += 0.9 * lp.run(rumble[i]);
   fade_out(b, 0.2);
   return finish(b, 0.95, 1.6);
 }
@@ -95,7 +97,7 @@ ClipData wood_creak() {
   m1.set(620, 12, 1);
   m2.set(1350, 10, 1);
   double next_pulse = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     double x = 0;
     if (t >= next_pulse) {
@@ -133,7 +135,7 @@ ClipData stone_creak() {
   bp.set(260, 2.5, 1);
   bp2.set(520, 3.0, 1);
   double grain = 0, grain_left = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     if ((grain_left -= 1 / kRate) <= 0)
       grain = n.uniform(0.2, 1.0), grain_left = n.uniform(0.02, 0.06);
@@ -167,7 +169,7 @@ ClipData iron_creak() {
   bow.set(900, 4, 1);
   double p[3] = {0, 0, 0};
   const double f[3] = {178, 271, 409};
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     double bend = 1.0 - 0.07 * t + 0.01 * std::sin(kTau * 2.1 * t);
     double x = 0;
@@ -213,7 +215,7 @@ ClipData stone_grind() {
   Biquad bp;
   bp.set(170, 1.8, 1);
   double grain = 0, grain_left = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     if ((grain_left -= 1 / kRate) <= 0)
       grain = n.uniform(0.3, 1.0), grain_left = n.uniform(0.01, 0.04);
@@ -255,7 +257,7 @@ ClipData iron_groan(double base, double slide, std::uint32_t seed) {
   const double ratio[3] = {1.0, 1.52, 2.31};
   Biquad bow;
   bow.set(base * 5, 3, 1);
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     double bend = 1.0 - slide * t;
     double x = 0;
@@ -291,7 +293,7 @@ ClipData soldier_death() {
   f2.set(1100, 10, 1);
   f3.set(2500, 14, 1);
   double phase = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     double f0 = 210 - 90 * std::min(1.0, t / 0.9) + 8 * std::sin(kTau * 5.5 * t);
     phase += f0 / kRate;
@@ -338,7 +340,7 @@ ClipData nuclear_rumble() {
   Biquad lp, lp2;
   lp.set(90, 0.7, 0);
   lp2.set(420, 0.6, 0);
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     brown = std::clamp(brown * 0.999 + n.next() * 0.05, -1.0, 1.0);
     brown2 = std::clamp(brown2 * 0.995 + n.next() * 0.08, -1.0, 1.0);
@@ -368,7 +370,7 @@ ClipData field_whoomp() {
   Buffer b = make(0.9);
   add_thump(b, 0, 45, 120, 0.25, 0.22, 1.0);
   Biquad bp;
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     if ((i & 31) == 0) bp.set(300 + 1500 * std::min(1.0, t / 0.5), 1.2, 1);
     b[i] += 0.7 * bp.run(n.next()) * std::min(1.0, t / 0.08) * std::exp(-t / 0.3);
@@ -397,7 +399,7 @@ ClipData soldier_cry() {
   f2.set(1180, 10, 1);
   f3.set(2600, 14, 1);
   double phase = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     double f0 = 175 + 95 * std::exp(-t / 0.22) + 6 * std::sin(kTau * 6.5 * t);
     phase += f0 / kRate;
@@ -414,7 +416,7 @@ ClipData soldier_cry() {
 // clip loops without a seam.
 ClipData laser_beam() {
   Buffer b = make(1.0);
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     double saw = 0;
     for (int k = 1; k <= 8; ++k) saw += std::sin(kTau * 110 * k * t) / k;
@@ -433,7 +435,7 @@ ClipData missile_launch() {
   add_noise(b, n, 0, 0.03, 0.001, 3000, 1500, 0.05, 0.7, 1, 1.0);
   Biquad bp, lp;
   lp.set(220, 0.7, 0);
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     double t = t_of(i);
     if ((i & 31) == 0) bp.set(350 + 2600 * (1 - std::exp(-t / 0.6)), 1.6, 1);
     double x = n.next();
@@ -497,8 +499,8 @@ const std::vector<std::string>& game_clip_names() {
       "soldier_death",   "bomb_knock_ground", "bomb_knock_block", "tnt_blast",
       "nuclear_rumble",  "chain_pop",         "field_whoomp",     "cannon_shot_enemy",
       "weapon_break",    "weapon_repair",     "laser_crackle",    "missile_engine",
-      "missile_boom",    "turret_shot",
-      "band_creak",      "band_snap",         "shield_zap"};
+      "missile_boom",    "turret_shot",       "band_creak",       "band_snap",
+      "shield_zap"};
   return names;
 }
 

@@ -111,7 +111,7 @@ Buffer lead_note(double freq, double seconds, bool bright) {
   const double decay = std::exp(-1.0 / (seconds * 3.0 * kRate)),
                release = std::exp(-1.0 / (0.08 * kRate));
   double level = 1;
-  for (std::size_t i = 0; i < t.size(); ++i, p.next()) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(t); i < n_fill; ++i, p.next()) {
     const double x = t_of(i);
     level *= x < seconds ? decay : release;
     harmonics(p, 5, h);
@@ -128,7 +128,7 @@ Buffer pad_chord(const int (&notes)[3], double seconds) {
     const double f = note(n);
     Phasor a(f), b(f * 1.003);
     double h[3];
-    for (std::size_t i = 0; i < t.size(); ++i, a.next(), b.next()) {
+    for (std::size_t i = 0, n_fill = samples_to_fill(t); i < n_fill; ++i, a.next(), b.next()) {
       const double x = t_of(i);
       const double e =
           std::min(1.0, x / 0.35) * (x < seconds ? 1.0 : std::exp(-(x - seconds) / 0.2));
@@ -199,6 +199,11 @@ ClipData render(const Score& s) {
   const std::size_t step = beat / 2, bar = beat * 4;
   const double step_s = step / kRate, beat_s = beat / kRate;
   const std::size_t bars = s.chords.size();
+  if (length_only()) {  // a silent run wants the loop's length alone
+    ClipData silent;
+    silent.samples.assign(bars * bar, 0);
+    return silent;
+  }
   Loop dry{Buffer(bars * bar, 0.0)}, wet{Buffer(bars * bar, 0.0)};
 
   // The melody: a note lasts through the holds after it.

@@ -11,7 +11,7 @@ ClipData band_creak() {
   Buffer b = make(0.45);
   Biquad body;
   double phase = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     const double t = t_of(i);
     const double f = 140 + 260 * (t / 0.45);  // the rubber tightening
     phase += kTau * f / kRate;
@@ -38,7 +38,7 @@ ClipData shield_zap() {
   Buffer b = make(0.6);
   add_noise(b, n, 0, 0.05, 0.001, 9000, 4000, 1, 0.8, 2);  // the spark
   double phase = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     const double t = t_of(i);
     phase += kTau * (520 - 300 * std::min(1.0, t / 0.4)) / kRate;
     const double buzz = std::sin(phase) + 0.35 * std::sin(3 * phase);

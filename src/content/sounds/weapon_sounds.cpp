@@ -11,7 +11,7 @@ ClipData laser_crackle() {
   Noise n(81);
   Buffer b = make(0.09);
   add_noise(b, n, 0, 0.02, 0.0005, 7000, 3000, 0.05, 0.9, 1, 1.2);
-  for (std::size_t i = 0; i < b.size(); ++i) {
+  for (std::size_t i = 0, n_fill = samples_to_fill(b); i < n_fill; ++i) {
     const double t = t_of(i);
     b[i] += 0.5 * std::sin(kTau * 2200 * t) * std::exp(-t / 0.02);
   }
@@ -30,7 +30,7 @@ ClipData missile_engine() {
   lp.set(380, 0.7, 0);
   bp.set(1500, 1.2, 1);
   Buffer out = make(1.0);
-  for (int pass = 0; pass < 2; ++pass)
+  for (int pass = 0; pass < 2 && !length_only(); ++pass)
     for (std::size_t i = 0; i < len; ++i) {
       const double t = t_of(i);
       const double flutter = 0.8 + 0.2 * std::sin(kTau * 18 * t);

@@ -97,6 +97,10 @@ using Buffer = std::vector<double>;
 inline Buffer make(double seconds) {
   return Buffer(static_cast<std::size_t>(seconds * kRate), 0.0);
 }
+// How many samples of `b` a recipe's own loop fills: none while only the length is wanted.
+inline std::size_t samples_to_fill(const Buffer& b) {
+  return length_only() ? 0 : b.size();
+}
 inline double t_of(std::size_t i) {
   return i / kRate;
 }
