@@ -56,10 +56,11 @@ TEST(LeagueContent, EveryLeaguesBuilderNamesOnlyTemplatesThatExist) {
         const char* weapon = league == 4   ? "laser_enemy"
                              : league == 5 ? "missile_launcher_enemy"
                                            : "";
-        if (*weapon)
+        if (*weapon) {
           EXPECT_TRUE(std::any_of(layout->weapons.begin(), layout->weapons.end(),
                                   [&](const auto& wp) { return wp.template_name == weapon; }))
               << name;
+        }
       }
     }
   }
