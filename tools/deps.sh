@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config ninja-build
   libbox2d-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core
   nlohmann-json3-dev
   binutils dpkg  # tools/package: strip, objdump, dpkg-deb (its test runs in the suite)

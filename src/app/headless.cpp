@@ -110,14 +110,19 @@ int run_headless(const AppOptions& opt, const Services& services) {
     shot_taken = true;
     const bool first = !drawn_once;
     drawn_once = true;
-    if (!save_screenshot(world, opt.screenshot, &error)) {
+    if (!draw_offscreen_frame(world, &error)) {
       log_error(error);
       return false;
     }
+    // The frame is drawn here; writing the picture to a file is not part of the start-up.
     if (first) {
       startup_mark("drawing");
-      std::fprintf(stderr, "first frame drawn %.0f ms after start (%s)\n", startup_ms(),
-                   startup_phases().c_str());
+      std::fprintf(stderr, "first frame drawn %.0f ms after start (%s; main thread busy %.0f ms)\n",
+                   startup_ms(), startup_phases().c_str(), thread_cpu_ms());
+    }
+    if (!write_screenshot(world, opt.screenshot, &error)) {
+      log_error(error);
+      return false;
     }
     return true;
   };
@@ -127,6 +132,7 @@ int run_headless(const AppOptions& opt, const Services& services) {
   for (long long f = 1; f <= opt.frames; ++f) {
     auto t0 = std::chrono::steady_clock::now();
     world.frame(kFrame);
+    if (f == 1 && !drawn_once) startup_mark("frame 1");
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     busy += ms;

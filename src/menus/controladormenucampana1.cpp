@@ -1,5 +1,8 @@
 #include "menus/controladormenucampana1.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/battle_rules.h"
 #include "data/activarpanelloading.h"
 #include "data/datos_sobre_juego.h"
@@ -58,7 +61,21 @@ void C::actualizarprogreso() {
   }
 }
 
+namespace {
+constexpr float kPressSeconds = 0.3f;
+constexpr float kPressGrowth = 0.18f;  // share the node grows by at the height of its pop
+}  // namespace
+
+void C::animate_press() {
+  if (press_left_ <= 0.0f) return;
+  press_left_ = std::max(0.0f, press_left_ - world().time().delta_time());
+  const float t = 1.0f - press_left_ / kPressSeconds;
+  const float s = press_left_ > 0.0f ? 1.0f + kPressGrowth * std::sin(kPi * t) : 1.0f;
+  game_object().transform().set_local_scale({s, s});
+}
+
 void C::on_frame() {
+  animate_press();
   auto& input = world().system<InputSystem>();
   if (!input.pointer_down() || !seguro) return;
   // A press on the map's interface (its bar and buttons) is not a tap on the map.
@@ -68,6 +85,7 @@ void C::on_frame() {
   TapShape* hit = TapShape::pick(world(), camera->screen_to_world(input.pointer_position()));
   if (!hit || &hit->game_object() != &game_object()) return;
   if (auto* a = audiomio.get()) a->play();
+  press_left_ = kPressSeconds;
   if (auto* d = datossobre.get()) {
     d->seleccionarnivelahora(esteniveles, numerosiguientenivel, estaligaes);
     d->numerorepetirounds = cuantosroundshay;

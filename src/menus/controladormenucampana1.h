@@ -2,8 +2,9 @@
 // One level node of a league map: its picture, lock and up to three stars, and a tap shape the
 // player taps to play the level. Half a second after the map opens it reads whether its level is
 // open and how many stars it earned, and records its x for the map's camera; a tap on an open
-// node hands the level (league, index, rounds, clock) to the game data store and, half a second
-// later, shows the loading panel and loads the league's battle scene.
+// node pops (so the tap is seen at once), hands the level (league, index, rounds, clock) to the
+// game data store and, half a second later, shows the loading panel and loads the league's
+// battle scene.
 #include <cstdint>
 
 #include "data/safe_array.h"
@@ -47,9 +48,16 @@ class controladormenucampana1 : public Component {
   void actualizarprogreso();
   void BotonEscenamision1();
 
+  // Seconds left of the pop a tapped node gives, so the tap is seen at once.
+  float press_left() const { return press_left_; }
+
   KB_METHODS(controladormenucampana1,
              {"actualizarprogreso", &controladormenucampana1::actualizarprogreso},
              {"BotonEscenamision1", &controladormenucampana1::BotonEscenamision1})
+
+ private:
+  void animate_press();
+  float press_left_ = 0.0f;
 };
 
 }  // namespace kb

@@ -18,15 +18,6 @@ constexpr float kPanDivisorY = 10.0f;
 constexpr float kTravelRate = 3.0f;      // fraction of the way per second
 constexpr float kTravelSizeRate = 6.0f;  // orthographic size per second
 
-// Both fingers of a wheel pinch: the wheel zooms about the pointer, a hand pinch does not.
-bool wheel_pinch(InputSystem& input) {
-  if (input.touch_count() != 2) return false;
-  for (int i = 0; i < 2; ++i) {
-    const long long id = input.touch(i).finger_id;
-    if (id != InputSystem::kPinchFingerA && id != InputSystem::kPinchFingerB) return false;
-  }
-  return true;
-}
 }  // namespace
 
 Vec2 slerp_position(Vec2 from, Vec2 to, float t) {
@@ -71,8 +62,9 @@ void PinchZoom::zoom(float closing, Camera& cam) {
   cam.orthographic_size = size;
 
   auto& input = world().system<InputSystem>();
-  if (!wheel_pinch(input) || size == before) return;
-  // The wheel zooms about the pointer: the world point under it stays put (within the bounds).
+  // The wheel zooms about the pointer, a hand pinch does not.
+  if (!scenery::wheel_pinch(input) || size == before) return;
+  // The world point under the pointer stays put (within the bounds).
   const Vec2 screen = cam.screen_size();
   if (screen.y <= 0.0f) return;
   const Vec2 pointer = (input.touch(0).position + input.touch(1).position) * 0.5f;

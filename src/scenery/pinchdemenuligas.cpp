@@ -7,6 +7,7 @@
 #include "data/vocabulary.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "scenery/scenery_input.h"
 
 namespace kb {
@@ -14,6 +15,10 @@ namespace kb {
 namespace {
 constexpr float kPanDivisor = 25.0f;
 constexpr long long kLastLevel = 83;
+// Desktop help: a wheel notch moves the road about two nodes' spacing, a held arrow key about
+// a screen width in a second. Neither changes how a finger pans.
+constexpr float kWheelUnitsPerPixel = 0.1f;
+constexpr float kKeyUnitsPerSecond = 24.0f;
 }  // namespace
 
 void pinchdemenuligas::on_start() {
@@ -44,14 +49,22 @@ void pinchdemenuligas::place_camera(const DatosSobreJuego& d) {
 }
 
 void pinchdemenuligas::on_frame() {
-  auto drag = scenery::one_finger_drag(world(), scenery::FromInterface::Scroll);
-  if (!drag) return;
+  float step = 0.0f;
+  if (auto drag = scenery::one_finger_drag(world(), scenery::FromInterface::Scroll))
+    step = -drag->x / kPanDivisor;
+  auto& input = world().system<InputSystem>();
+  // The wheel turned towards the player walks on along the road (its pinch closes).
+  if (scenery::wheel_pinch(input))
+    if (auto closing = scenery::pinch_closing(world())) step += *closing * kWheelUnitsPerPixel;
+  const float keys =
+      (input.key_held(Key::Right) ? 1.0f : 0.0f) - (input.key_held(Key::Left) ? 1.0f : 0.0f);
+  step += keys * kKeyUnitsPerSecond * world().time().delta_time();
+  if (step == 0.0f || !std::isfinite(step)) return;
   const Vec2 p = transform().position();
   const float inf = std::numeric_limits<float>::infinity();
-  transform().set_position(
-      {scenery::clamp_between(p.x - drag->x / kPanDivisor, scenery::bound_x(farLeft, -inf),
-                              scenery::bound_x(farRight, inf)),
-       p.y});
+  transform().set_position({scenery::clamp_between(p.x + step, scenery::bound_x(farLeft, -inf),
+                                                   scenery::bound_x(farRight, inf)),
+                            p.y});
 }
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 #pragma once
-// The camera of a league map: one finger pans it along the map, and it starts over the last
-// level of the league's first unbroken run of reached levels.
+// The camera of a league map: one finger pans it along the map (the wheel and the left and right
+// arrow keys too), and it starts over the last level of the league's first unbroken run of
+// reached levels.
 #include "data/safe_array.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"

@@ -29,6 +29,13 @@ std::optional<float> pinch_closing(World& world) {
   return (previous - current) * reference_scale(world);
 }
 
+bool wheel_pinch(const InputSystem& input) {
+  if (input.touch_count() != 2) return false;
+  for (int i = 0; i < 2; ++i)
+    if (!InputSystem::is_pinch_finger(input.touch(i).finger_id)) return false;
+  return true;
+}
+
 std::optional<Vec2> one_finger_drag(World& world, FromInterface from_interface) {
   auto& input = world.system<InputSystem>();
   if (input.touch_count() != 1) return std::nullopt;

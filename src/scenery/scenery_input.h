@@ -23,6 +23,9 @@ float reference_scale(World& world);
 // distance between their current ones, in reference pixels (positive when they pinch together).
 std::optional<float> pinch_closing(World& world);
 
+// Whether the two touches are the mouse wheel's own fingers, not a hand's.
+bool wheel_pinch(const InputSystem& input);
+
 // The one touch moving this frame, when exactly one touch is down and it moved: its movement in
 // reference pixels. On the battlefield a touch that began on the interface belongs to it (a
 // weapon's slider); a menu scrolls whatever the finger began on.

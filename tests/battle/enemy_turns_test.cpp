@@ -3,6 +3,7 @@
 // removed before it fires, so the turn always comes back to the player.
 #include "../weapons/cannon_fixture.h"
 #include "damage/destruirelcanonenemigo.h"
+#include "damage/destruirnuestrosodado.h"
 #include "data/vocabulary.h"
 #include "weapons/nuevoinstanciador.h"
 
@@ -28,12 +29,17 @@ class EnemyTurns : public CannonTest {
       if (d->game_object().active()) out.push_back(d);
     return out;
   }
+  // The player's soldiers outlive any shot, so the battle goes on for every turn asked of it.
+  void keep_players_soldiers() {
+    for (auto* s : world_->find_components<destruirnuestrosodado>()) s->hit_points = 1e9f;
+  }
 };
 
 TEST_F(EnemyTurns, TheTurnAlwaysComesBackWhateverHappensToTheCannonsMidTurn) {
   start_field({.enemy = "enemy_sample_3", .turns = true});
   const std::size_t cannons = enemy_cannons().size();
   ASSERT_GE(cannons, 3u);
+  keep_players_soldiers();
   int turns = 0;
   for (std::uint64_t round = 1; round <= 8; ++round) {
     SCOPED_TRACE("turn " + std::to_string(round));

@@ -1,8 +1,11 @@
 // Castle blocks: what a knock costs at the edges of each material's thresholds, the damage looks
 // and creaks as the hit points fall, the release to physics, the break and its reward.
+#include <set>
+
 #include "damage/quitarvida_objetos.h"
 #include "damage/quitarvidabigahierro.h"
 #include "damage/quitarvidacolumnas.h"
+#include "damage/reward_popup.h"
 #include "field_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite_renderer.h"
@@ -165,6 +168,46 @@ TEST_F(CastleBlocks, AnEnemyBlockPaysOnceWithItsPopUpAPlayerBlockNever) {
   const Ref<GameObject> broken(plank);
   seconds(1.5);
   EXPECT_FALSE(broken) << "removed 1.4 s after it broke";
+}
+
+TEST_F(CastleBlocks, ABlastsPopUpsAddUpInsteadOfPilingUp) {
+  enemy_castle();
+  // A heap of 30 planks and one column broken in the same frame, and one plank far off.
+  std::vector<GameObject*> pieces;
+  for (int i = 0; i < 30; ++i)
+    pieces.push_back(&piece("wood", {5.0f + 0.05f * i, 3.0f + 0.05f * i}, {2, 0.4f}));
+  pieces.push_back(&piece("stone", {6, 3}, {0.5f, 2}));
+  pieces.push_back(&piece("wood", {40, 3}, {2, 0.4f}));
+  seconds(2.2);
+  for (GameObject* p : pieces) {
+    p->get<CastleBlock>()->hit_points = 0;
+    p->get<CastleBlock>()->break_block();
+  }
+  frames(2);
+  auto shown = [&] {
+    std::multiset<long long> amounts;
+    for (RewardPopup* p : w().find_components<RewardPopup>()) amounts.insert(p->amount());
+    return amounts;
+  };
+  EXPECT_EQ(shown(), (std::multiset<long long>{5, 30 * 5 + 10}));
+  EXPECT_EQ(count("Premio"), 2) << "one label each";
+  EXPECT_TRUE(w().find("CanvasPremios"));
+  seconds(3);
+  EXPECT_EQ(count("Premio"), 0) << "and they go";
+
+  // Twenty pieces far apart: no more than a handful show, and none of the gold is lost.
+  pieces.clear();
+  for (int i = 0; i < 20; ++i) pieces.push_back(&piece("wood", {5.0f + 10 * i, 3}, {2, 0.4f}));
+  seconds(2.2);
+  for (GameObject* p : pieces) {
+    p->get<CastleBlock>()->hit_points = 0;
+    p->get<CastleBlock>()->break_block();
+  }
+  frames(2);
+  long long total = 0;
+  for (long long a : shown()) total += a;
+  EXPECT_EQ(total, 20 * 5);
+  EXPECT_EQ(shown().size(), static_cast<std::size_t>(RewardPopup::kMostShown));
 }
 
 TEST_F(CastleBlocks, ABlockBrokenInItsFirstTwoSecondsNeverPays) {

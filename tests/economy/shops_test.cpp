@@ -111,6 +111,20 @@ TEST_F(Shops, LockedMissileOfferIsSilentAndShowsItsLock) {
   EXPECT_EQ(store().bombagranded, 2147483647);
 }
 
+TEST_F(Shops, ALockedOfferCoversItsShortOfGoldNoteWhole) {
+  write_player_save({{"oro", 0}});
+  start("Scene1");
+  GameObject* card = world_->find("Oferta_comprarmisilautomatic");
+  ASSERT_NE(card, nullptr);
+  GameObject* note = card->find_child("FaltaOro");
+  ASSERT_TRUE(note && card->find_child("Candado")->active());
+  if (!note->active()) return;  // hidden is fine too
+  const UiBox n = note->get<UiRect>()->screen_box;
+  const UiBox lock = card->find_child("Candado")->get<UiRect>()->screen_box;
+  EXPECT_GE(n.y, lock.y) << "no red line peeks out under the lock";
+  EXPECT_LE(n.y + n.h, lock.y + lock.h);
+}
+
 TEST_F(Shops, CannonShopOpensOnTheSelectedCastle) {
   write_player_save({{"numerocastillo", 5},
                      {"gcomprado2", true},

@@ -224,6 +224,14 @@ TEST_F(LabelFit, EveryLabelFitsItsBoxInBothLanguages) {
       if (std::string e = check(own, text); !e.empty()) failures.push_back(e);
       seen.push_back(text);
     }
+    // A league map's star total, with every star of the league earned.
+    start("menuliga1");
+    {
+      const std::string text = tr(*world_, "map.stars_total", {"252", "252"});
+      if (std::string e = check(find_label("Estrellas/Texto"), text); !e.empty())
+        failures.push_back(e);
+      seen.push_back(text);
+    }
     // A hand-laid level of rounds names them on its round panels.
     load_content(KB_SOURCE_DIR "/assets");  // the level's castles and mountains
     start("handlaid_levels_menu");

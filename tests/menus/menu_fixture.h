@@ -200,7 +200,10 @@ class MenuTest : public ::testing::Test {
   void touch(const std::string& name) {
     GameObject* o = world_->find(name);
     ASSERT_NE(o, nullptr) << name;
-    const Vec2 c = o->get<UiRect>()->box.centre();
+    tap_at(o->get<UiRect>()->box.centre());
+  }
+  // A finger's tap at that point of the screen (reference pixels), over the next few frames.
+  void tap_at(Vec2 c, int frames_after = 4) {
     const long long f = static_cast<long long>(world_->time().frame) + 1;
     std::string error;
     auto script =
@@ -209,7 +212,7 @@ class MenuTest : public ::testing::Test {
                            &error);
     ASSERT_TRUE(script) << error;
     world_->system<InputSystem>().set_script(std::move(script));
-    frames(4);
+    frames(frames_after);
   }
   int clicks() const { return played("click"); }
   int played(const std::string& clip) const {

@@ -104,6 +104,45 @@ TEST_F(LeagueMapCameraTest, OneFingerPansTheMapWithinItsBounds) {
   EXPECT_EQ(at().x, -10.0f);
 }
 
+TEST_F(LeagueMapCameraTest, TheWheelAndTheArrowKeysWalkAlongTheRoadAndAHandPinchDoesNot) {
+  start_map(1);
+  frames(62);
+  auto& in = world_->system<InputSystem>();
+  float x = at().x;
+  in.post_wheel(-1, {960, 540});  // turned towards the player: on along the road
+  frames(3);
+  EXPECT_GT(at().x, x + 1.0f);
+  x = at().x;
+  in.post_wheel(2, {960, 540});
+  frames(3);
+  EXPECT_LT(at().x, x - 2.0f);
+  x = at().x;
+  in.post_key(Key::Right, true);
+  frames(30);
+  in.post_key(Key::Right, false);
+  frames(1);
+  EXPECT_NEAR(at().x, x + 12.0f, 0.5f);  // 24 units a second
+  EXPECT_EQ(at().y, 4.0f);
+  in.post_key(Key::Left, true);
+  frames(400);
+  in.post_key(Key::Left, false);
+  frames(1);
+  EXPECT_EQ(at().x, -10.0f) << "held against the first node, it stops there";
+  frames(12);  // the wheel's fingers have lifted
+  // Two real fingers spreading apart leave the map where it is.
+  in.post_finger_down(11, {800, 540});
+  in.post_finger_down(12, {1100, 540});
+  frames(1);
+  in.post_finger_move(11, {700, 540});
+  in.post_finger_move(12, {1300, 540});
+  frames(1);
+  EXPECT_EQ(at().x, -10.0f);
+  in.post_finger_move(11, {900, 540});
+  in.post_finger_move(12, {1000, 540});
+  frames(1);
+  EXPECT_EQ(at().x, -10.0f);
+}
+
 TEST_F(MenuTest, TheMainMenuShowsOneLivingBackgroundAndSendsCloudsAcross) {
   start();
   ASSERT_EQ(scene(), "Scenemenudespuesdecarga");

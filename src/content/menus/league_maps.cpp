@@ -3,6 +3,7 @@
 // and its stars) read from the league's table, the level numbers, the loading panel the nodes
 // show, and the top bar back to the league selection. The camera starts over the last level of
 // the first unbroken run of open levels.
+#include <algorithm>
 #include <string>
 
 #include "content/catalogue.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/ui_rect.h"
+#include "scenery/map_parallax.h"
 #include "scenery/movernubesmenu.h"
 #include "scenery/pinchdemenuligas.h"
 
@@ -38,36 +40,66 @@ constexpr float kCameraY = 0.8f;
 constexpr float kNodeSize = 2.6f;
 constexpr float kEdge = 30.0f;  // scenery beyond the first and last node
 
+// A backdrop layer: its art, the art's own height (a tile of it is as tall as the SVG says, at
+// 100 pixels a unit), how tall it shows on the map and where its bottom edge stands. The art is
+// scaled to the shown height, never cropped: a cropped tile loses its tree tops and peaks.
+struct Layer {
+  const char* art;
+  float art_height;
+  float height;
+  float bottom;
+};
+
 struct MapLook {
   const char* sky;
-  const char* far;
-  float far_height;
-  const char* near;
-  float near_height;
+  Layer far;
+  Layer near;
   const char* ground;
   const char* soil;
   Color node;  // the colour of the nodes' plates
 };
 
+// The camera sees y -9.2 .. 10.8; the top bar covers the band above 7.7, so the far layer's
+// peaks stand just under it, with sky enough between them for the clouds, and the near layer's
+// crest runs behind the road.
 MapLook look(int league) {
   switch (league) {
-    // Layer heights are the art's own (its tiles repeat along x only).
     case 2:
-      return {"sky_gradient", "backdrop_peaks_far", 24, "backdrop_pines_near", 12, "ground_grass",
-              "ground_soil",  Color::hex(0xE8EEF2)};
+      return {"sky_gradient",
+              {"backdrop_peaks_far", 36, 16, -4.5f},
+              {"backdrop_pines_near", 15.6f, 12, -7},
+              "ground_grass",
+              "ground_soil",
+              Color::hex(0xE8EEF2)};
     case 3:
-      return {"sky_desert", "backdrop_dunes_far", 10,          "backdrop_dunes_near",
-              10,           "ground_sand",        "sand_soil", Color::hex(0xFFE3B0)};
+      return {"sky_desert",
+              {"backdrop_dunes_far", 15, 11, -3.5f},
+              {"backdrop_dunes_near", 12, 10, -7},
+              "ground_sand",
+              "sand_soil",
+              Color::hex(0xFFE3B0)};
     case 4:
-      return {
-          "sky_gradient", "backdrop_mountains_far", 24, "backdrop_pines_near", 12, "ground_rock",
-          "ground_soil",  Color::hex(0xCFE3FF)};
+      return {"sky_gradient",
+              {"backdrop_mountains_far", 24, 16, -4.5f},
+              {"backdrop_hills_near", 14, 11, -7},
+              "ground_grass",
+              "ground_soil",
+              Color::hex(0xCFE3FF)};
     case 5:
-      return {"sky_gradient", "backdrop_sea_far",  10, "backdrop_shore_near", 14, "ground_sand",
-              "sand_soil",    Color::hex(0xFFD6D2)};
+      // The shore's own earth runs on into the ground below it.
+      return {"sky_gradient",
+              {"backdrop_sea_far", 10, 10, -3.5f},
+              {"backdrop_shore_near", 14, 14, -7},
+              "ground_earth",
+              "ground_soil",
+              Color::hex(0xFFD6D2)};
     default:
-      return {"sky_gradient", "backdrop_hills_far", 14, "backdrop_meadow_near", 10, "ground_grass",
-              "ground_soil",  Color::hex(0xFFFFFF)};
+      return {"sky_gradient",
+              {"backdrop_hills_far", 14, 12, -5},
+              {"backdrop_meadow_near", 13, 10, -7},
+              "ground_grass",
+              "ground_soil",
+              Color::hex(0xFFFFFF)};
   }
 }
 
@@ -83,19 +115,36 @@ GameObject& sprite(World& world, const std::string& name, const std::string& art
   return o;
 }
 
+// A layer `width` wide centred on x = `mid`, drifting with the camera by `follow`.
+void backdrop(World& world, const char* name, const Layer& l, float mid, float width, int order,
+              float follow) {
+  const float scale = l.height / l.art_height;
+  GameObject& o = sprite(world, name, l.art, {mid, l.bottom + l.height * 0.5f},
+                         {width / scale, l.art_height}, order, true);
+  o.transform().set_local_scale({scale, scale});
+  o.add<MapParallax>().follow = follow;
+}
+
 void scenery(World& world, int league, float width) {
   const MapLook l = look(league);
   const float mid = width * 0.5f, w = width + 2 * kEdge + 40;
-  sprite(world, "Cielo", l.sky, {mid, 8}, {w, 40}, -100);
-  sprite(world, "Lejos", l.far, {mid, -3.5f + l.far_height * 0.5f}, {w, l.far_height}, -90, true);
-  sprite(world, "Cerca", l.near, {mid, -7.0f + l.near_height * 0.5f}, {w, l.near_height}, -85,
-         true);
+  // The sky, farthest of all, travels almost wholly with the camera.
+  sprite(world, "Cielo", l.sky, {mid, 8}, {w, 40}, -100).add<MapParallax>().follow = 0.9f;
+  backdrop(world, "Lejos", l.far, mid, w, -90, 0.5f);
+  backdrop(world, "Cerca", l.near, mid, w, -85, 0.2f);
   sprite(world, "Superficie", l.ground, {mid, -7.6f}, {w, 1.2f}, -50, true);
   sprite(world, "Tierra", l.soil, {mid, -10.2f}, {w, 4.4f}, -51, true);
+  // The clouds drift over the far mountains and travel with the camera more than they do, so
+  // they are spread over the stretch of sky the road's whole length shows.
+  constexpr float kCloudFollow = 0.7f;
+  GameObject& clouds = world.create_object("Nubes");
+  clouds.add<MapParallax>().follow = kCloudFollow;
+  const float sky_span = width * (1.0f - kCloudFollow) + 40.0f;
   for (int i = 0; i < 6; ++i) {
     GameObject& cloud = sprite(
         world, "Nube" + std::to_string(i + 1), i % 2 ? "backdrop_cloud_a" : "backdrop_cloud_b",
-        {-kEdge + static_cast<float>(i) * width / 5.0f, 6.5f + (i % 3)}, {9, 3.6f}, -95);
+        {-20.0f + static_cast<float>(i) * sky_span / 5.0f, 5.2f + 0.8f * static_cast<float>(i % 3)},
+        {9, 3.6f}, -95, false, &clouds);
     cloud.add<Movernubesmenu>().speed = 1;
   }
 }
@@ -118,7 +167,7 @@ GameObject& level_node(World& world, int league, int level, const LeagueLevel& d
   c.dibujocandado =
       &sprite(world, "Candado", "map_node_lock", data.pos, {kNodeSize, kNodeSize}, 7, false, &node);
   if (data.timed)
-    sprite(world, "Reloj", "menu_hourglass", data.pos + Vec2{1.05f, -0.95f}, {0.9f, 0.9f}, 8, false,
+    sprite(world, "Reloj", "menu_hourglass", data.pos + Vec2{1.15f, -0.9f}, {1.2f, 1.2f}, 8, false,
            &node);
   const Vec2 star_at[3] = {{-0.95f, 1.35f}, {0.0f, 1.7f}, {0.95f, 1.35f}};
   Ref<GameObject>* stars[3] = {&c.estrellaizquierda, &c.estrellacentro, &c.estrellderecha};
@@ -197,7 +246,7 @@ void build_map(World& world, int league) {
   }
 
   // Bottom: the stars earned so far, what to do, and the shops.
-  GameObject& stars = make_panel(*p.canvas, "Estrellas", {0, 0}, {420, 100});
+  GameObject& stars = make_panel(*p.canvas, "Estrellas", {0, 0}, {480, 100});
   {
     auto* r = stars.get<UiRect>();
     r->anchor_min = r->anchor_max = {0.04f, 0.05f};
@@ -208,14 +257,14 @@ void build_map(World& world, int league) {
   count.league = league;
   count.levels = static_cast<int>(levels.size());
   count.text =
-      &label(stars, "Texto", "", {50, 0}, {290, 80}, 34, {0.5f, 0.5f}, ui_style::kGold, true);
-  GameObject& hint = make_panel(*p.canvas, "Ayuda", {0, 0}, {820, 100});
+      &label(stars, "Texto", "", {50, 0}, {350, 80}, 34, {0.5f, 0.5f}, ui_style::kGold, true);
+  GameObject& hint = make_panel(*p.canvas, "Ayuda", {0, 0}, {740, 100});
   {
     auto* r = hint.get<UiRect>();
     r->anchor_min = r->anchor_max = {0.5f, 0.05f};
     r->pivot = {0.5f, 0.0f};
   }
-  label(hint, "Texto", tr(world, "map.hint"), {0, 0}, {780, 84}, 30).wrap = true;
+  label(hint, "Texto", tr(world, "map.hint"), {0, 0}, {700, 84}, 30).wrap = true;
   GameObject& shops =
       button(*p.canvas, "BotonTiendas", tr(world, "menu.shops"), {0, 0}, {330, 100}, *p.menu,
              method_name<&ControladorMenu::BotonEscena2>(), "menu_cart", kGoldButton);

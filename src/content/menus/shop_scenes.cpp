@@ -164,8 +164,8 @@ void build_castle_shop(World& world, const std::string& title, const CastleFamil
     asks.price_text = price_text;
     if (price_text) {
       Text& short_note =
-          label(page, "FaltaOro" + std::to_string(k), tr(world, "shop.short_of_gold"), {-300, -345},
-                {420, 36}, 26, {0.5f, 0.5f}, RefusedButtons::kPriceRed);
+          label(page, "FaltaOro" + std::to_string(k), tr(world, "shop.short_of_gold"), {-300, -348},
+                {420, 44}, 32, {0.5f, 0.5f}, RefusedButtons::kPriceRed);
       short_note.game_object().set_active(false);
       asks.short_note = &short_note.game_object();
     }
@@ -306,13 +306,13 @@ void build_ammo_shop(World& world) {
                        ui_style::kText, true);
     name.fit_group = "ammo_names";
     GameObject& b = make_button(c, std::string(offers[i].method), texto_oro(world, offers[i].price),
-                                {70, -28}, {300, 92}, "icon_coin", kGreen);
+                                {70, -20}, {300, 86}, "icon_coin", kGreen);
     b.get<Button>()->click_sound.clear();
     buttons[i] = &b;
     const std::int32_t price = offers[i].price;
     // Under the price, in words, while the gold is short (the red price alone is a colour).
-    Text& short_note = label(c, "FaltaOro", tr(world, "shop.short_of_gold"), {70, -94}, {380, 30},
-                             24, {0.5f, 0.5f}, RefusedButtons::kPriceRed);
+    Text& short_note = label(c, "FaltaOro", tr(world, "shop.short_of_gold"), {70, -88}, {380, 40},
+                             32, {0.5f, 0.5f}, RefusedButtons::kPriceRed);
     short_note.game_object().set_active(false);
     refused.add(
         b, [price](const DatosSobreJuego& d) { return d.oro >= price; },
@@ -321,7 +321,7 @@ void build_ammo_shop(World& world) {
       // Over the price only, and solid: the name and the picture stay readable beside it.
       const std::string why =
           i == 8 ? tr(world, "lock.missile_offer") : tr(world, "lock.first_level");
-      locks[i] = &lock_badge(c, "Candado", {70, -38}, {400, 130}, why);
+      locks[i] = &lock_badge(c, "Candado", {70, -44}, {400, 142}, why);
       locks[i]->get<Image>()->color = kDialog;
     }
   }

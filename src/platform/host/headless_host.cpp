@@ -3,6 +3,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
+#include "platform/host/startup_times.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_system.h"
@@ -34,6 +35,7 @@ bool install_headless_media(World& world, const DisplayOptions& opt, std::string
   }
   if (!opt.screenshot_path.empty()) {
     if (!render.load_sprites(error)) return false;
+    startup_mark("sprite files");
     auto target = RenderTarget::offscreen(opt.width, opt.height, error);
     if (!target) return false;
     render.set_target(std::move(target));
@@ -43,7 +45,7 @@ bool install_headless_media(World& world, const DisplayOptions& opt, std::string
   return true;
 }
 
-bool save_screenshot(World& world, const std::string& path, std::string* error) {
+bool draw_offscreen_frame(World& world, std::string* error) {
   auto& render = world.system<RenderSystem>();
   if (!render.target()) {
     if (!render.load_sprites(error)) return false;
@@ -53,8 +55,23 @@ bool save_screenshot(World& world, const std::string& path, std::string* error) 
     render.set_draw_every_frame(false);
     render.set_shown_art_only(true);
   }
-  render.render_frame();
+  render.build_frame();  // rasterises the art the frame shows, the first time it shows
+  startup_mark("art");
+  render.render_built_frame();
+  return true;
+}
+
+bool write_screenshot(World& world, const std::string& path, std::string* error) {
+  auto& render = world.system<RenderSystem>();
+  if (!render.target()) {
+    if (error) *error = "screenshot: nothing was drawn";
+    return false;
+  }
   return render.target()->save_png(path, error);
+}
+
+bool save_screenshot(World& world, const std::string& path, std::string* error) {
+  return draw_offscreen_frame(world, error) && write_screenshot(world, path, error);
 }
 
 }  // namespace kb

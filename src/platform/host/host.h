@@ -35,7 +35,11 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
 // screenshot is asked (no SDL subsystem is started otherwise).
 bool install_headless_media(World& world, const DisplayOptions& opt, std::string* error);
 
-// Draws the current frame off-screen and writes it as PNG.
+// Draws the current frame off-screen (the target is made on first use).
+bool draw_offscreen_frame(World& world, std::string* error);
+// Writes what the off-screen target last drew as PNG.
+bool write_screenshot(World& world, const std::string& path, std::string* error);
+// Both: draws the current frame off-screen and writes it as PNG.
 bool save_screenshot(World& world, const std::string& path, std::string* error);
 
 }  // namespace kb

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "platform/audio/audio_system.h"
@@ -86,6 +87,37 @@ double display_period(SDL_Window* w) {
   return 1.0 / 60.0;
 }
 
+// Whether the machine has a graphics card with a driver (a DRI render node): without one, OpenGL
+// is drawn in software by Mesa.
+bool has_graphics_card() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
+// Replaces the software renderer of the first frame by the one SDL prefers (OpenGL). The driver
+// is loaded while the window still shows the first frame; making the renderer then recreates the
+// window for OpenGL, which takes a few milliseconds. Without OpenGL the software renderer stays.
+bool make_preferred_renderer(SDL_Window* window, RenderSystem& render, std::string* error) {
+  const auto t0 = std::chrono::steady_clock::now();
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    log_info("video: no OpenGL (", SDL_GetError(), "); the software renderer stays");
+    return true;
+  }
+  render.set_target(nullptr);  // one renderer per window
+  auto target = RenderTarget::for_window(window, error);
+  SDL_GL_UnloadLibrary();  // the window holds the library itself now
+  if (!target) return false;
+  log_info(
+      "video: ", target->name(), " renderer made after the first frame in ",
+      static_cast<long>(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count()),
+      " ms");
+  render.set_target(std::move(target));
+  return true;
+}
+
 }  // namespace
 
 int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks) {
@@ -94,10 +126,15 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  // The software renderer asked for draws straight into the window: without this SDL starts
-  // OpenGL (a tenth of a second on a machine without a graphics card) to copy its frames.
-  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-      driver && SDL_strcasecmp(driver, "software") == 0)
+  // Without a graphics card OpenGL is Mesa's software rasteriser, whose libraries take a tenth
+  // of a second to load: the first frame is then drawn by SDL's software renderer into the
+  // window's own surface, and the renderer SDL prefers is made once that frame shows.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software_asked = driver && SDL_strcasecmp(driver, "software") == 0;
+  bool renderer_after_first_frame = !driver && !has_graphics_card();
+  // Software drawing goes straight into the window: without this SDL starts OpenGL to copy
+  // its frames.
+  if (software_asked || renderer_after_first_frame)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The sprite files are read while the video system and the window start.
   auto& render = world.system<RenderSystem>();
@@ -127,7 +164,8 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
   }
   startup_mark("first frame's art");
   std::string error;
-  auto target = RenderTarget::for_window(win.window, &error);
+  auto target = renderer_after_first_frame ? RenderTarget::for_window_software(win.window, &error)
+                                           : RenderTarget::for_window(win.window, &error);
   if (!target) {
     log_error(error);
     SDL_DestroyWindow(win.window);
@@ -135,7 +173,7 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     return 1;
   }
   startup_mark("renderer");
-  const bool vsync = target->vsync();
+  bool vsync = target->vsync();
   auto& input = world.system<InputSystem>();
   render.set_target(std::move(target));
   render.set_draw_every_frame(true);
@@ -290,7 +328,19 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
         // Made after the first frame, beside the rest of the art, long before the first sound.
         audio.start_making_clips();
         log_info("first frame drawn ", static_cast<long>(startup_ms()), " ms after start (",
-                 startup_phases(), ")");
+                 startup_phases(), "; main thread busy ", static_cast<long>(thread_cpu_ms()),
+                 " ms)");
+        if (renderer_after_first_frame) {
+          renderer_after_first_frame = false;
+          if (!make_preferred_renderer(win.window, render, &error)) {
+            log_error(error);
+            status = 1;
+            break;
+          }
+          vsync = render.target()->vsync();
+          refresh_size();
+          render.request_redraw();
+        }
       }
     }
     if (hooks.after_frame) hooks.after_frame(frame);
@@ -308,7 +358,8 @@ int run_windowed(World& world, const DisplayOptions& opt, const HostHooks& hooks
     }
   }
 
-  if (timings) std::fputs(timings->report(render.target()->name()).c_str(), stderr);
+  if (timings && render.target())
+    std::fputs(timings->report(render.target()->name()).c_str(), stderr);
   // The window goes first, so the game is gone from the screen at once; nothing after this waits
   // for a device.
   render.set_target(nullptr);

@@ -113,6 +113,10 @@ class RenderSystem : public WorldSystem {
   const DrawList& build_frame();
   // Builds and draws into the target (no present).
   void render_frame();
+  // Draws the list the last build_frame made into the target (no present).
+  void render_built_frame() {
+    if (target_) render_list();
+  }
   // Whether this frame's drawing put anything new into the target. A window's frame that shows
   // exactly what the last one showed is neither rasterised nor presented again: an idle menu then
   // costs the graphics card (or a software renderer) nothing.

@@ -18,6 +18,9 @@ class RenderTarget : public TextRasteriser {
  public:
   // The window's accelerated renderer with vsync, falling back to software.
   static std::unique_ptr<RenderTarget> for_window(SDL_Window* window, std::string* error);
+  // SDL's software renderer drawing straight into the window's own surface: no graphics driver
+  // is loaded for it.
+  static std::unique_ptr<RenderTarget> for_window_software(SDL_Window* window, std::string* error);
   // A software renderer on an off-screen surface of that size (no video subsystem needed).
   static std::unique_ptr<RenderTarget> offscreen(int width, int height, std::string* error);
   ~RenderTarget() override;
@@ -51,6 +54,8 @@ class RenderTarget : public TextRasteriser {
 
  private:
   explicit RenderTarget(std::unique_ptr<Impl> impl);
+  static std::unique_ptr<RenderTarget> window_target(SDL_Window* window, bool software,
+                                                     std::string* error);
   std::unique_ptr<Impl> impl_;
 };
 

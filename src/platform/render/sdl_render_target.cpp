@@ -1,8 +1,8 @@
 // The SDL2 renderer behind drawing: accelerated with vsync in a window, software on an off-screen
 // surface for headless screenshots. Text comes from SDL2_ttf, cached as textures.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
@@ -162,6 +162,15 @@ struct RenderTarget::Impl {
                    std::max(1, static_cast<int>(std::lround(q.sw))),
                    std::max(1, static_cast<int>(std::lround(q.sh)))};
       SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
+      // An upright copy at its own size (text, most sprites) goes straight into the frame; the
+      // rotating copy scales into a picture of its own first, for the filtering.
+      if (q.angle == 0.0f && q.flip == 0 && std::fabs(q.w - static_cast<float>(src.w)) < 0.5f &&
+          std::fabs(q.h - static_cast<float>(src.h)) < 0.5f) {
+        const SDL_Rect at{static_cast<int>(std::lround(dst.x)),
+                          static_cast<int>(std::lround(dst.y)), src.w, src.h};
+        SDL_RenderCopy(renderer, tex, &src, &at);
+        continue;
+      }
       SDL_RenderCopyExF(renderer, tex, &src, &dst, q.angle, nullptr,
                         static_cast<SDL_RendererFlip>(q.flip));
     }
@@ -232,12 +241,32 @@ struct RenderTarget::Impl {
 RenderTarget::RenderTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 RenderTarget::~RenderTarget() = default;
 
+namespace {
+
+SDL_Renderer* make_window_renderer(SDL_Window* window, bool software) {
+  SDL_Renderer* r = nullptr;
+  if (!software)
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return r;
+}
+
+}  // namespace
+
 std::unique_ptr<RenderTarget> RenderTarget::for_window(SDL_Window* window, std::string* error) {
+  return window_target(window, false, error);
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::for_window_software(SDL_Window* window,
+                                                                std::string* error) {
+  return window_target(window, true, error);
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::window_target(SDL_Window* window, bool software,
+                                                          std::string* error) {
   auto impl = std::make_unique<Impl>();
   impl->window = window;
-  impl->renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  impl->renderer = make_window_renderer(window, software);
   if (!impl->renderer) {
     if (error) *error = cat("cannot create a renderer: ", SDL_GetError());
     return nullptr;
@@ -320,35 +349,27 @@ void RenderTarget::present() {
 
 namespace {
 
-// An SDL stream that appends what is written to a byte vector, so that the PNG is made in memory
-// and then written with every error checked.
-SDL_RWops* memory_writer(std::vector<std::uint8_t>* out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = out;
-  rw->size = [](SDL_RWops* c) -> Sint64 {
-    return static_cast<Sint64>(
-        static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size());
+// Encodes 32-bit xRGB pixels (SDL's ARGB8888, cairo's RGB24: the same bytes) as an opaque PNG in
+// memory, so that it can then be written with every error checked.
+bool encode_png(SDL_Surface* shot, std::vector<std::uint8_t>* out, std::string* why) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, shot->w);
+  if (shot->format->format != SDL_PIXELFORMAT_ARGB8888 || shot->pitch != stride) {
+    *why = "unexpected pixel layout";
+    return false;
+  }
+  cairo_surface_t* image = cairo_image_surface_create_for_data(
+      static_cast<unsigned char*>(shot->pixels), CAIRO_FORMAT_RGB24, shot->w, shot->h, stride);
+  auto append = [](void* closure, const unsigned char* data, unsigned int n) {
+    auto* v = static_cast<std::vector<std::uint8_t>*>(closure);
+    v->insert(v->end(), data, data + n);
+    return CAIRO_STATUS_SUCCESS;
   };
-  rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
-    // Only asking where the end is makes sense for an append-only stream.
-    auto size = static_cast<Sint64>(
-        static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size());
-    return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? size : -1;
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
-    auto* v = static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
-    const auto* b = static_cast<const std::uint8_t*>(p);
-    v->insert(v->end(), b, b + size * n);
-    return n;
-  };
-  rw->close = [](SDL_RWops* c) -> int {
-    SDL_FreeRW(c);
-    return 0;
-  };
-  return rw;
+  cairo_status_t status = cairo_surface_status(image);
+  if (status == CAIRO_STATUS_SUCCESS)
+    status = cairo_surface_write_to_png_stream(image, append, out);
+  cairo_surface_destroy(image);
+  if (status != CAIRO_STATUS_SUCCESS) *why = cairo_status_to_string(status);
+  return status == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -368,17 +389,16 @@ bool RenderTarget::save_png(const std::string& path, std::string* error) {
     shot = owned;
   }
   // PNG screenshots are opaque: the alpha the renderer leaves behind means nothing here.
-  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
   std::vector<std::uint8_t> png;
-  SDL_RWops* rw = opaque ? memory_writer(&png) : nullptr;
-  bool ok = rw && IMG_SavePNG_RW(opaque, rw, 1) == 0;
-  if (!ok && error) *error = cat("cannot make the screenshot ", path, ": ", IMG_GetError());
-  if (opaque) SDL_FreeSurface(opaque);
+  std::string why;
+  const bool ok = encode_png(shot, &png, &why);
   if (owned) SDL_FreeSurface(owned);
-  if (!ok) return false;
+  if (!ok) {
+    if (error) *error = cat("cannot make the screenshot ", path, ": ", why);
+    return false;
+  }
   // A full disk or any other write error fails the screenshot (and the run); the file is either
   // the whole picture or not there at all.
-  std::string why;
   if (!write_file_atomic(path, png, why)) {
     if (error) *error = cat("cannot write the screenshot: ", why);
     return false;
