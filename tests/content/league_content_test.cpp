@@ -41,11 +41,10 @@ TEST(LeagueContent, EveryLeaguesBuilderNamesOnlyTemplatesThatExist) {
     EXPECT_GE(b.tiemporecargaponer, 1);
     // Each level's own pool names castles that exist, with the league's weapon.
     const LeagueTable& t = content().leagues.at(league);
-    std::vector<std::pair<int, const std::vector<std::string>*>> pools;
-    for (const LeaguePool& pool : t.pools) pools.push_back({pool.from, &pool.castles});
+    std::map<int, const std::vector<std::string>*> pools;  // a level's own list comes first
+    for (const LeaguePool& pool : t.pools) pools[pool.from] = &pool.castles;
     for (std::size_t i = 0; i < t.levels.size(); ++i)
-      if (!t.levels[i].castles.empty())
-        pools.push_back({static_cast<int>(i), &t.levels[i].castles});
+      if (!t.levels[i].castles.empty()) pools[static_cast<int>(i)] = &t.levels[i].castles;
     for (const auto& [level, castles] : pools) {
       auto& lb = w.create_object("ConstructorNivel").add<creadordebatallasniveldedesgaste>();
       league_battle::set_up_builder(lb, league, level);
