@@ -5,6 +5,8 @@
 #include "battle/battle_rules.h"
 #include "content/catalogue.h"
 #include "data/datos_sobre_juego.h"
+#include "data/vocabulary.h"
+#include "levels/creadordebatallasniveldedesgaste.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -69,7 +71,17 @@ bool open_league_battle(World& world, const BattleSpec& spec) {
     if (spec.missiles_manual >= 0 || fresh)
       d->misilmanual = spec.missiles_manual >= 0 ? spec.missiles_manual : 4;
   }
-  return world.open_scene(scene);
+  if (!world.open_scene(scene)) return false;
+  if (!spec.enemy_castle.empty()) {
+    // Every round of the level fights that layout.
+    GameObject* o = world.find_with_tag(tags::kObjetodesgaste);
+    auto* b = o ? o->get<creadordebatallasniveldedesgaste>() : nullptr;
+    if (b && content().castle(spec.enemy_castle))
+      for (std::string& c : b->castillosenemigos) c = castle_template(spec.enemy_castle);
+    else
+      log_error("no castle layout \"" + spec.enemy_castle + "\": the builder draws the enemy");
+  }
+  return true;
 }
 
 }  // namespace kb

@@ -4,6 +4,9 @@
 // only where a clock exists).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "content/catalogue.h"
 #include "content/levels/league_battle.h"
 #include "content/register.h"
@@ -36,6 +39,29 @@ TEST(LeagueContent, EveryLeaguesBuilderNamesOnlyTemplatesThatExist) {
     EXPECT_NE(TemplateRegistry::instance().find(b.canvasprinci), nullptr);
     EXPECT_GE(b.tiempomirecargaponer, 1);
     EXPECT_GE(b.tiemporecargaponer, 1);
+    // Each level's own pool names castles that exist, with the league's weapon.
+    const LeagueTable& t = content().leagues.at(league);
+    std::map<int, const std::vector<std::string>*> pools;  // a level's own list comes first
+    for (const LeaguePool& pool : t.pools) pools[pool.from] = &pool.castles;
+    for (std::size_t i = 0; i < t.levels.size(); ++i)
+      if (!t.levels[i].castles.empty()) pools[static_cast<int>(i)] = &t.levels[i].castles;
+    for (const auto& [level, castles] : pools) {
+      auto& lb = w.create_object("ConstructorNivel").add<creadordebatallasniveldedesgaste>();
+      league_battle::set_up_builder(lb, league, level);
+      EXPECT_EQ(lb.castillosenemigos.front(), castle_template(castles->front())) << level;
+      for (const std::string& name : *castles) {
+        const CastleLayout* layout = content().castle(name);
+        ASSERT_NE(layout, nullptr) << name;
+        const char* weapon = league == 4   ? "laser_enemy"
+                             : league == 5 ? "missile_launcher_enemy"
+                                           : "";
+        if (*weapon) {
+          EXPECT_TRUE(std::any_of(layout->weapons.begin(), layout->weapons.end(),
+                                  [&](const auto& wp) { return wp.template_name == weapon; }))
+              << name;
+        }
+      }
+    }
   }
   // The secondary castles carry no controller and the tag the round cleaner clears.
   for (const std::string& name : league_battle::secondary_castles()) {

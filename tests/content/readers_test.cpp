@@ -296,6 +296,12 @@ TEST(Readers, TuningAndLeagueErrorsNameTheFileAndTheEntry) {
       {"unknown value",
        R"({"league": 4, "battle_scene": "batallalaser", "map_scene": "menuligalaser", "open_flags": "recorrer4", "stars": "puntos4", "progress_steps": [{"level": 5, "add": {"oro": 1}}]})",
        "progress_steps[0].add: names \"oro\""},
+      {"pools out of order",
+       R"({"league": 4, "battle_scene": "batallalaser", "map_scene": "menuligalaser", "open_flags": "recorrer4", "stars": "puntos4", "pools": [{"from": 0, "castles": ["a"]}, {"from": 30, "castles": ["b"]}, {"from": 30, "castles": ["c"]}]})",
+       "pools[2].from: must come after the pool before it"},
+      {"empty pool",
+       R"({"league": 4, "battle_scene": "batallalaser", "map_scene": "menuligalaser", "open_flags": "recorrer4", "stars": "puntos4", "pools": [{"from": 0, "castles": []}]})",
+       "pools[0].castles: must name at least one castle"},
   };
   for (const Case& k : leagues) {
     SCOPED_TRACE(k.what);

@@ -5,11 +5,12 @@ Each league has 84 levels. A level's rounds grow through the league (its difficu
 and missile leagues fight some levels against the clock, and every level has its node on the
 league map: a winding road from left to right. Run from the repository's root:
 
-    tools/leagues/leaguegen.py
+    tools/leagues/leaguegen.py [FOLDER]
 """
 import json
 import math
 import os
+import sys
 
 LEVELS = 84
 STEP_X = 4.6
@@ -39,8 +40,8 @@ BASE = {
     1: {"tiemporecargaponer": 26, "tiempomirecargaponer": 10},
     2: {"tiemporecargaponer": 24, "tiempomirecargaponer": 10},
     3: {"tiemporecargaponer": 20, "tiempomirecargaponer": 10},
-    4: {"tiemporecargaponer": 18, "tiempomirecargaponer": 16, "porcentiemrecargamisil": 40,
-        "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 20, "porcentiemduralaser": 4},
+    4: {"tiemporecargaponer": 18, "tiempomirecargaponer": 13, "porcentiemrecargamisil": 40,
+        "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 24, "porcentiemduralaser": 3},
     5: {"tiemporecargaponer": 18, "tiempomirecargaponer": 12, "porcentiemrecargamisil": 40,
         "porcentiemrecargamimisil": 20, "porcentiemrecargalaser": 17, "porcentiemduralaser": 4},
 }
@@ -49,7 +50,8 @@ CHANCES = {
     1: {"centre": 40, "back": 30, "secondary": 15},
     2: {"centre": 55, "back": 40, "secondary": 30},
     3: {"centre": 70, "back": 50, "secondary": 45},
-    4: {"centre": 60, "back": 45, "secondary": 35},
+    # A centre mountain stops a laser beam, so the laser league has fewer of them.
+    4: {"centre": 30, "back": 45, "secondary": 35},
     5: {"centre": 60, "back": 50, "secondary": 40},
 }
 
@@ -75,6 +77,24 @@ RANDOM_ROWS = [
     {"tiemporecargaponer": [2, 5], "porcentiemrecargamisil": [1, 4], "porcentiemrecargamimisil": [1, 3]},
     {"tiemporecargaponer": [2, 5], "porcentiemrecargamisil": [1, 4], "porcentiemrecargamimisil": [1, 5]},
 ]
+
+
+# The enemy castles by stretch of levels, (first level, castles) in increasing order; a league
+# without a list keeps the builder's own pool. The laser league brings its turreted castles (which
+# shoot the player's bombs down) later in the league. A name given twice is drawn twice as often.
+POOLS = {
+    4: [(0, ["enemy_laser_1"]),
+        (10, ["enemy_laser_1", "enemy_laser_2"]),
+        (35, ["enemy_laser_1", "enemy_laser_2", "enemy_laser_3"]),
+        (65, ["enemy_laser_2", "enemy_laser_3", "enemy_laser_4"]),
+        (75, ["enemy_laser_3", "enemy_laser_4"])],
+}
+
+
+# The laser league's sprints against the clock: a larger castle gives a longer clock, and the bot
+# beat laser castle 3 in 95 % of sprints, castle 4 in 87 % (lost only before the player's second
+# castle), castle 1 in 79 % and castle 2 in 68 %. (first level, castles) in increasing order.
+SPRINT_CASTLES = {4: [(0, ["enemy_laser_3"]), (47, ["enemy_laser_3", "enemy_laser_4"])]}
 
 
 def rounds(league, level):
@@ -105,6 +125,8 @@ def table(league):
     t = {"league": league, "battle_scene": battle, "map_scene": map_scene,
          "open_flags": flags, "stars": stars, "base": BASE[league], "chances": CHANCES[league],
          "map": {"width": round(2 * FIRST_X + (LEVELS - 1) * STEP_X, 2)}}
+    if league in POOLS:
+        t["pools"] = [{"from": first, "castles": castles} for first, castles in POOLS[league]]
     if league == 4:
         t["progress_steps"] = PROGRESS_STEPS
     if league == 5:
@@ -116,24 +138,29 @@ def table(league):
             # A level against the clock is a sprint: one castle, and the clock its pieces give.
             entry["rounds"] = 1
             entry["timed"] = True
+            for first, castles in SPRINT_CASTLES.get(league, []):
+                if level >= first:
+                    entry["castles"] = castles
         entry["pos"] = node(league, level)
         t["levels"].append(entry)
     return t
 
 
-def write(league):
+def write(league, folder):
     t = table(league)
     levels = t.pop("levels")
     text = json.dumps(t, indent=2)[:-2]
     text += ',\n  "levels": [\n'
     text += ",\n".join("    " + json.dumps(l) for l in levels)
     text += "\n  ]\n}\n"
-    path = os.path.join("assets", "leagues", "league%d.json" % league)
+    path = os.path.join(folder, "league%d.json" % league)
     with open(path, "w") as f:
         f.write(text)
     print(path, len(levels), "levels")
 
 
 if __name__ == "__main__":
+    # An other folder (the first argument) is for trying a change out with KEEPBREAKER_ASSETS.
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "leagues")
     for league in range(1, 6):
-        write(league)
+        write(league, out)

@@ -82,6 +82,15 @@ bool read_league_table(DataReader& reader, std::string_view text, LeagueTable& o
     t.map_width = mr.number("width", 0, 0, 2000);
     mr.finish();
   }
+  r.each_object("pools", false, kLeagueLevels, [&](ObjectReader& p) {
+    LeaguePool pool;
+    pool.from = p.required_integer("from", 0, kLeagueLevels - 1);
+    pool.castles = p.texts("castles", kMaxPoolCastles);
+    if (pool.castles.empty()) p.fail("castles", "must name at least one castle");
+    if (!t.pools.empty() && pool.from <= t.pools.back().from)
+      p.fail("from", "must come after the pool before it");
+    t.pools.push_back(std::move(pool));
+  });
   r.each_object("progress_steps", false, kLeagueLevels, [&](ObjectReader& s) {
     LeagueStep step;
     step.level = s.required_integer("level", 0, kLeagueLevels - 1);
@@ -114,6 +123,7 @@ bool read_league_table(DataReader& reader, std::string_view text, LeagueTable& o
     level.rounds = l.required_integer("rounds", 1, kMaxRounds);
     level.timed = l.boolean("timed", false);
     level.pos = l.vec2("pos", {}, 2000);
+    level.castles = l.texts("castles", kMaxPoolCastles);
     // Only the laser and missile leagues fight against the clock.
     if (level.timed && t.league < 4) l.fail("timed", "only leagues 4 and 5 have a battle clock");
     t.levels.push_back(level);

@@ -10,7 +10,11 @@
 //     "base": { "tiemporecargaponer": 14 },      // the builder's reloads before the steps
 //     "chances": { "centre": 50, "back": 50, "secondary": 30 },  // per round, percent
 //     "map": { "width": 380 },                  // the map's length along x
-//     "levels": [ { "rounds": 1, "pos": [0, 0] }, { "rounds": 2, "timed": true, "pos": [5, 2] } ] }
+//     "pools": [ { "from": 0, "castles": ["enemy_laser_1"] },   // the enemy castles of a level:
+//                { "from": 30, "castles": ["enemy_laser_1", "enemy_laser_2"] } ],  // the last
+//                                               // pool that starts at or before it
+//     "levels": [ { "rounds": 1, "pos": [0, 0] }, { "rounds": 2, "timed": true, "pos": [5, 2] },
+//                 { "rounds": 1, "castles": ["enemy_laser_3"], "pos": [10, 1] } ] }
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,7 +35,14 @@ struct LeagueStep {
 struct LeagueLevel {
   int rounds = 1;
   bool timed = false;
-  Vec2 pos{};  // the level's node on the league map
+  Vec2 pos{};                        // the level's node on the league map
+  std::vector<std::string> castles;  // the level's own enemy castles; empty: its stretch's pool
+};
+
+// The enemy castles fought from level `from` on (a name twice is drawn twice as often).
+struct LeaguePool {
+  int from = 0;
+  std::vector<std::string> castles;
 };
 
 struct LeagueTable {
@@ -42,11 +53,13 @@ struct LeagueTable {
   std::map<std::string, float> base;
   int chance_centre = 50, chance_back = 50, chance_secondary = 30;
   float map_width = 0;
+  std::vector<LeaguePool> pools;  // by increasing `from`; none: the league's own default pool
   std::vector<LeagueLevel> levels;
 };
 
 constexpr int kLeagueLevels = 84;
 constexpr int kMaxRounds = 8;
+constexpr std::size_t kMaxPoolCastles = 25;  // the league builder's enemy castle slots
 
 bool read_league_table(DataReader& reader, std::string_view text, LeagueTable& out);
 

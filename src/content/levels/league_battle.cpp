@@ -6,6 +6,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/scenery/battle_camera.h"
 #include "content/scenery/wind_area.h"
+#include "data/datos_sobre_juego.h"
 #include "data/vocabulary.h"
 #include "levels/creadordebatallasniveldedesgaste.h"
 #include "levels/destructorparacresrdenuevo.h"
@@ -199,11 +200,32 @@ std::vector<std::string> enemy_castles(int league) {
   }
 }
 
+std::vector<std::string> enemy_castles(int league, int level) {
+  const auto found = content().leagues.find(league);
+  const std::vector<std::string>* pool = nullptr;
+  if (found != content().leagues.end()) {
+    const LeagueTable& t = found->second;
+    for (const LeaguePool& p : t.pools)
+      if (p.from <= level) pool = &p.castles;
+    if (level >= 0 && static_cast<std::size_t>(level) < t.levels.size() &&
+        !t.levels[static_cast<std::size_t>(level)].castles.empty())
+      pool = &t.levels[static_cast<std::size_t>(level)].castles;
+  }
+  if (!pool) return enemy_castles(league);
+  for (const auto& n : *pool)
+    if (!content().castle(n)) {
+      log_error("league ", league, " level ", level, ": no castle layout \"", n,
+                "\"; the league's default enemies stand in");
+      return enemy_castles(league);
+    }
+  return *pool;
+}
+
 std::vector<std::string> secondary_castles() {
   return range("league_outpost_", 1, 25);
 }
 
-void set_up_builder(B& b, int league) {
+void set_up_builder(B& b, int league, int level) {
   b.numeroestaligaes = league;
   b.limpiadorparacrear = kCleaner;
   b.canvasprinci = "canvasprinci";
@@ -215,7 +237,7 @@ void set_up_builder(B& b, int league) {
   b.montanascentro = fill(mountains, 10);
   b.montanasatras = fill(mountains, 10);
   for (const auto& n : player_castles(league)) b.castillos.push_back(castle_template(n));
-  for (const auto& n : fill(enemy_castles(league), 25))
+  for (const auto& n : fill(enemy_castles(league, level), kMaxPoolCastles))
     b.castillosenemigos.push_back(castle_template(n));
   for (const auto& n : secondary_castles()) b.castillossimples.push_back(castle_template(n));
 
@@ -254,7 +276,10 @@ void build_scene(World& world, int league) {
   GameObject& builder_object = world.create_object("ConstructorLiga");
   builder_object.set_tag(tags::kObjetodesgaste);
   auto& b = builder_object.add<B>();
-  set_up_builder(b, league);
+  // The level picked on this league's map chooses the enemy castles.
+  const DatosSobreJuego* store = DatosSobreJuego::find_by_tag(world);
+  set_up_builder(b, league,
+                 store && store->picked_level_league == league ? store->numernivelyw : 0);
   b.miposicion = &place(world, "PosicionMia", {0, 0});
   b.posicionEnemigo1facil = &place(world, "PosicionEnemigo", {0, 0});
   b.posicionEnemigo2facil = &place(world, "PosicionEnemigoSecundario", {0, 0});

@@ -17,10 +17,12 @@ inline constexpr const char* kCleaner = "league_round_cleaner";
 // Where the back mountain stands (the secondary castles stand between it and the main castle).
 inline constexpr float kBackMountainX = 100.0f;
 
-// What the league's builder holds: templates, base reloads, chances and progress.
-void set_up_builder(creadordebatallasniveldedesgaste& builder, int league);
-// The castle layouts of a league's pools (the content check and the tools read them).
+// What the league's builder holds for a level: templates, base reloads, chances and progress.
+void set_up_builder(creadordebatallasniveldedesgaste& builder, int league, int level = 0);
+// The castle layouts of a league's default pool (the content check and the tools read them),
+// and of a level's pool: the league table's pool for that level, or the default.
 std::vector<std::string> enemy_castles(int league);
+std::vector<std::string> enemy_castles(int league, int level);
 std::vector<std::string> secondary_castles();
 std::vector<std::string> player_castles(int league);
 
