@@ -82,7 +82,14 @@ RANDOM_ROWS = [
 # The enemy castles by stretch of levels, (first level, castles) in increasing order; a league
 # without a list keeps the builder's own pool. The laser league brings its turreted castles (which
 # shoot the player's bombs down) later in the league. A name given twice is drawn twice as often.
+EASY_6_10 = ["enemy_easy_%d" % n for n in range(6, 11)]
+MEDIUM_1_10 = ["enemy_medium_%d" % n for n in range(1, 11)]
+HARD_1_10 = ["enemy_hard_%d" % n for n in range(1, 11)]
 POOLS = {
+    # League 2's hard castles come once the player can own cannon castle 2 (level 7) and has
+    # won a few two-round levels with it.
+    2: [(0, EASY_6_10 + MEDIUM_1_10),
+        (10, EASY_6_10 + MEDIUM_1_10 + HARD_1_10)],
     4: [(0, ["enemy_laser_1"]),
         (10, ["enemy_laser_1", "enemy_laser_2"]),
         (35, ["enemy_laser_1", "enemy_laser_2", "enemy_laser_3"]),
