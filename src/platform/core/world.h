@@ -46,12 +46,24 @@ class TemplateRegistry {
  public:
   static TemplateRegistry& instance();
   const Template& add(std::string name, std::function<void(GameObject&)> build);
-  // nullptr when no template has that name.
+  // nullptr when no template has that name (and no source makes one).
   const Template* find(std::string_view name) const;
+  // Templates made when first asked for: a name beginning with `prefix` that is not registered
+  // is handed to `make`, which may add it (castles whose layout is read when a battle needs it).
+  // The source is asked once per name; a name it declined stays unknown. A later source for the
+  // same prefix replaces the earlier one and forgets what was declined.
+  void add_source(std::string prefix, std::function<void(std::string_view name)> make);
+  // The templates registered so far (not those a source could still make).
   std::vector<std::string> names() const;
 
  private:
+  struct Source {
+    std::string prefix;
+    std::function<void(std::string_view)> make;
+    std::set<std::string, std::less<>> asked;
+  };
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+  mutable std::vector<Source> sources_;
 };
 
 class SceneRegistry {
@@ -210,6 +222,7 @@ class World {
  private:
   friend class GameObject;
   friend class Transform;
+  friend class Component;
   static std::size_t next_system_id();
   // One id per system type, shared by system<S>() and find_system<S>().
   template <class S>
@@ -316,9 +329,23 @@ class World {
   Index by_name_;
   std::vector<std::vector<Ref<Component>>> build_scopes_;
   std::vector<Ref<Component>> start_queue_;
-  // Started components in start order whose class has a frame (or a step) of its own.
-  std::vector<Component*> frame_list_;
-  std::vector<Component*> step_list_;
+  // Started components in start order whose class has a frame (or a step) of its own, each with
+  // whether it runs now (enabled, on an active object, not destroyed), kept up to date as that
+  // changes: the loops read the flags, not every component and its object.
+  struct Callees {
+    std::vector<Component*> list;
+    std::vector<std::uint8_t> runs;
+  };
+  Callees frame_list_;
+  Callees step_list_;
+  static bool runs(const Component& c) {
+    return c.enabled && !c.destroyed_ && c.owner_->active_in_hierarchy_;
+  }
+  // A component's enabled flag, activity or life changed: its entries follow.
+  void note_runs(const Component& c) {
+    if (c.frame_slot_ >= 0) frame_list_.runs[static_cast<std::size_t>(c.frame_slot_)] = runs(c);
+    if (c.step_slot_ >= 0) step_list_.runs[static_cast<std::size_t>(c.step_slot_)] = runs(c);
+  }
   std::vector<TimedCall> calls_;           // min-heap on (deadline, seq)
   std::vector<TimedCall> deferred_calls_;  // made while the due calls ran: next frame
   std::unordered_map<std::uint64_t, std::vector<PendingMethod>> pending_;  // by target_key

@@ -1,7 +1,9 @@
 // Order of creation, start, frames and steps; activation; destruction and references.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -384,6 +386,68 @@ TEST(Lifecycle, FrameAndStepCallbacksReachTheClassesThatHaveThem) {
   w.frame(0.02);
   EXPECT_EQ(plain.frames, 3);
   EXPECT_EQ(inherited.frames, 4);
+}
+
+// What one component does to another during the frame counts for the rest of that frame, in
+// both directions, and the others keep their order around what was destroyed.
+class Order : public Component {
+ public:
+  std::string id;
+  std::function<void()> first_frame;
+  void on_frame() override {
+    g_log.push_back(id);
+    if (first_frame) std::exchange(first_frame, {})();
+  }
+  void on_physics_step() override { g_log.push_back(id + ".step"); }
+};
+
+TEST(Lifecycle, ChangesMadeDuringAFrameCountForTheRestOfIt) {
+  using Act = std::function<void(World&, GameObject & ob, Order & b, Order & c)>;
+  struct Case {
+    const char* what;
+    bool start_enabled, start_active;
+    Act act;
+    bool run;  // b and c run after the change
+  };
+  const Case cases[] = {
+      {"disabled", true, true,
+       [](World&, GameObject&, Order& b, Order& c) { b.enabled = false, c.enabled = false; },
+       false},
+      {"enabled", false, true,
+       [](World&, GameObject&, Order& b, Order& c) { b.enabled = true, c.enabled = true; }, true},
+      {"deactivated", true, true,
+       [](World&, GameObject& ob, Order&, Order&) { ob.set_active(false); }, false},
+      {"activated", true, false,
+       [](World&, GameObject& ob, Order&, Order&) { ob.set_active(true); }, true},
+      {"destroyed", true, true, [](World& w, GameObject& ob, Order&, Order&) { w.destroy(ob); },
+       false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    World w;
+    GameObject& oa = w.create_object("a");
+    GameObject& ob = w.create_object("b");
+    GameObject& oc = w.create_object("c", &ob);  // follows b's object
+    GameObject& od = w.create_object("d");
+    Order& a = oa.add<Order>();
+    Order& b = ob.add<Order>();
+    Order& c = oc.add<Order>();
+    Order& d = od.add<Order>();
+    a.id = "a", b.id = "b", c.id = "c", d.id = "d";
+    w.frame(0.0);  // all four started (no step yet)
+    b.enabled = k.start_enabled, c.enabled = k.start_enabled;
+    ob.set_active(k.start_active);
+    g_log.clear();
+    a.first_frame = [&] { k.act(w, ob, b, c); };
+    w.frame(0.0);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(g_log, (k.run ? V{"a", "b", "c", "d"} : V{"a", "d"}));
+    g_log.clear();
+    w.frame(0.02);
+    EXPECT_EQ(g_log, (k.run ? V{"a.step", "b.step", "c.step", "d.step", "a", "b", "c", "d"}
+                            : V{"a.step", "d.step", "a", "d"}));
+  }
+  g_log.clear();
 }
 
 TEST(Systems, FindSystemSeesTheSystemMadeOnFirstUse) {
