@@ -295,10 +295,15 @@ class World {
       for (std::size_t id = 0; id < by_type_.size(); ++id) {
         const auto& list = by_type_[id];
         if (list.empty()) continue;
-        if (id == 0)
+        if (id == 0) {
           take(list, true);  // classes unknown: each on its own
-        else if (component_cast<T>(list.front()))
-          take(list, false);
+          continue;
+        }
+        // A class known not to be a T is passed over without touching its components.
+        if (detail::cast_memo<std::remove_cv_t<T>>(static_cast<std::uint32_t>(id)) ==
+            detail::kCastFails)
+          continue;
+        if (component_cast<T>(list.front())) take(list, false);
       }
     }
   }
