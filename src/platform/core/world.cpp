@@ -225,6 +225,7 @@ void World::destroy_now(GameObject& o) {
       unindex_component(*c);
     }
     c->destroyed_ = true;
+    leave_callees(*c);
     pending_.erase(target_key(c->handle_));  // its timed calls are dropped
     handles_.invalidate(c->handle_);
   }
@@ -261,7 +262,7 @@ void World::destroy_component_now(Component& c) {
     unindex_component(c);
   }
   c.destroyed_ = true;
-  note_runs(c);
+  leave_callees(c);
   pending_.erase(target_key(c.handle_));  // its timed calls are dropped
   ++c.owner_->component_serial_;
   ++component_changes_;
@@ -270,10 +271,7 @@ void World::destroy_component_now(Component& c) {
 }
 
 void World::free_graveyard() {
-  if (!dead_components_.empty() || !graveyard_.empty()) {
-    // Destroyed components leave the frame lists before any memory goes.
-    drop_destroyed_from_lists();
-  }
+  if (!dead_components_.empty() || !graveyard_.empty()) compact_callees();
   // Components destroyed on their own go first, while their objects still exist.
   while (!dead_components_.empty()) {
     std::vector<Component*> dead = std::move(dead_components_);
@@ -301,7 +299,6 @@ void World::free_graveyard() {
       for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->on_destroy();
     dead.insert(dead.end(), batch.begin(), batch.end());
   }
-  drop_destroyed_from_lists();
   for (GameObject* o : dead) {
     for (auto& c : o->components_) handles_.release(c->handle_);
     handles_.release(o->handle_);
@@ -309,25 +306,37 @@ void World::free_graveyard() {
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
-void World::drop_destroyed_from_lists() {
-  auto compact = [](Callees& callees, std::int32_t Component::*slot) {
+// A destroyed component's entries are emptied at once (memory may go any time after), and the
+// lists are closed up once a quarter of a list is holes: not a pass over them every frame.
+void World::leave_callees(Component& c) {
+  for (auto [callees, slot] : {std::pair{&frame_list_, &Component::frame_slot_},
+                               std::pair{&step_list_, &Component::step_slot_}}) {
+    if (c.*slot < 0) continue;
+    const auto i = static_cast<std::size_t>(c.*slot);
+    callees->list[i] = nullptr;
+    callees->runs[i] = 0;
+    ++callees->holes;
+    c.*slot = -1;
+  }
+}
+
+void World::compact_callees() {
+  for (auto [callees, slot] : {std::pair{&frame_list_, &Component::frame_slot_},
+                               std::pair{&step_list_, &Component::step_slot_}}) {
+    if (callees->holes * 4 <= callees->list.size()) continue;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < callees.list.size(); ++i) {
-      Component* c = callees.list[i];
-      if (c->destroyed_) {
-        c->*slot = -1;
-        continue;
-      }
+    for (std::size_t i = 0; i < callees->list.size(); ++i) {
+      Component* c = callees->list[i];
+      if (!c) continue;
       c->*slot = static_cast<std::int32_t>(kept);
-      callees.list[kept] = c;
-      callees.runs[kept] = callees.runs[i];
+      callees->list[kept] = c;
+      callees->runs[kept] = callees->runs[i];
       ++kept;
     }
-    callees.list.resize(kept);
-    callees.runs.resize(kept);
-  };
-  compact(frame_list_, &Component::frame_slot_);
-  compact(step_list_, &Component::step_slot_);
+    callees->list.resize(kept);
+    callees->runs.resize(kept);
+    callees->holes = 0;
+  }
 }
 
 void World::keep_across_loads(GameObject& o) {

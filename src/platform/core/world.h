@@ -270,7 +270,8 @@ class World {
   void run_due_calls();
   void end_of_frame();
   void free_graveyard();
-  void drop_destroyed_from_lists();
+  void leave_callees(Component& c);
+  void compact_callees();
   void do_load(const std::string& name);
   void physics_step();
   void note_written(GameObject& o);
@@ -338,8 +339,9 @@ class World {
   // whether it runs now (enabled, on an active object, not destroyed), kept up to date as that
   // changes: the loops read the flags, not every component and its object.
   struct Callees {
-    std::vector<Component*> list;
+    std::vector<Component*> list;  // nullptr: a destroyed one's place, until closed up
     std::vector<std::uint8_t> runs;
+    std::size_t holes = 0;
   };
   Callees frame_list_;
   Callees step_list_;
