@@ -303,7 +303,25 @@ void World::free_graveyard() {
     for (auto& c : o->components_) handles_.release(c->handle_);
     handles_.release(o->handle_);
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  // The list is in creation order and so, once sorted, are the dead: they leave it in one pass
+  // from the first of them that compares pointers and reads no object.
+  std::sort(dead.begin(), dead.end(), [](const GameObject* a, const GameObject* b) {
+    return a->creation_index_ < b->creation_index_;
+  });
+  auto out = std::lower_bound(
+      objects_.begin(), objects_.end(), dead.front()->creation_index_,
+      [](const std::unique_ptr<GameObject>& o, std::uint64_t i) { return o->creation_index_ < i; });
+  std::size_t next = 0;
+  for (auto it = out; it != objects_.end(); ++it) {
+    if (next < dead.size() && it->get() == dead[next]) {
+      ++next;
+      it->reset();
+      continue;
+    }
+    if (out != it) *out = std::move(*it);
+    ++out;
+  }
+  objects_.erase(out, objects_.end());
 }
 
 // A destroyed component's entries are emptied at once (memory may go any time after), and the

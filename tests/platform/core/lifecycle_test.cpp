@@ -450,6 +450,37 @@ TEST(Lifecycle, ChangesMadeDuringAFrameCountForTheRestOfIt) {
   g_log.clear();
 }
 
+// Each link destroys the next from its on_destroy: a chain longer than one end of frame takes
+// is finished at the next, every link once, none freed while still waiting for its turn.
+class Link : public Component {
+ public:
+  Ref<GameObject> next;
+  int* destroyed = nullptr;
+  void on_destroy() override {
+    ++*destroyed;
+    if (GameObject* n = next.get()) world().destroy(*n);
+  }
+};
+
+TEST(Lifecycle, AChainOfDestructionsLongerThanOneFrameEndsWithEveryLinkOnce) {
+  World w;
+  int destroyed = 0;
+  constexpr int kLinks = 40;
+  std::vector<GameObject*> links;
+  for (int i = 0; i < kLinks; ++i) links.push_back(&w.create_object("link"));
+  for (int i = 0; i < kLinks; ++i) {
+    Link& l = links[i]->add<Link>();
+    l.destroyed = &destroyed;
+    if (i + 1 < kLinks) l.next = Ref<GameObject>(links[i + 1]);
+  }
+  GameObject& bystander = w.create_object("bystander");
+  w.destroy(*links[0]);
+  for (int f = 0; f < 4; ++f) w.frame(kFrame);
+  EXPECT_EQ(destroyed, kLinks);
+  EXPECT_EQ(w.object_count(), 1u);
+  EXPECT_EQ(w.find("bystander"), &bystander);
+}
+
 TEST(Systems, FindSystemSeesTheSystemMadeOnFirstUse) {
   World w;
   EXPECT_EQ(w.find_system<Counting>(), nullptr);
