@@ -293,19 +293,24 @@ class World {
       const std::uint32_t id = detail::component_type_id<T>();
       if (id < by_type_.size()) take(by_type_[id], false);
     } else {
-      for (std::size_t id = 0; id < by_type_.size(); ++id) {
-        const auto& list = by_type_[id];
-        if (list.empty()) continue;
-        if (id == 0) {
-          take(list, true);  // classes unknown: each on its own
-          continue;
+      if (!by_type_.empty()) take(by_type_[0], true);  // classes unknown: each on its own
+      // The classes that are a T, worked out once each (from a live component of the class),
+      // so a look-up visits their lists only, not every class's.
+      auto& m = detail::type_matches<std::remove_cv_t<T>>();
+      for (; m.seen < by_type_.size(); ++m.seen)
+        m.open.push_back(static_cast<std::uint32_t>(m.seen));
+      for (std::size_t i = 0; i < m.open.size();) {
+        const std::uint32_t id = m.open[i];
+        if (id < by_type_.size() && !by_type_[id].empty()) {
+          if (component_cast<T>(by_type_[id].front())) m.yes.push_back(id);
+          m.open[i] = m.open.back();
+          m.open.pop_back();
+        } else {
+          ++i;
         }
-        // A class known not to be a T is passed over without touching its components.
-        if (detail::cast_memo<std::remove_cv_t<T>>(static_cast<std::uint32_t>(id)) ==
-            detail::kCastFails)
-          continue;
-        if (component_cast<T>(list.front())) take(list, false);
       }
+      for (const std::uint32_t id : m.yes)
+        if (id < by_type_.size()) take(by_type_[id], false);
     }
   }
 

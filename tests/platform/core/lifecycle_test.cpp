@@ -201,6 +201,27 @@ TEST(Lifecycle, ComponentSearchesKeepCreationOrderAndFindSubclasses) {
   EXPECT_NE(w.find_component<Other>(), nullptr);
 }
 
+// A search learns which classes are the one asked for as it meets them: a subclass met only
+// after the first search, or whose components had all gone when it ran, is found later too,
+// and in another world on the same thread.
+class Crate : public Component {};
+class Barrel final : public Crate {};
+class Keg final : public Crate {};
+
+TEST(Lifecycle, ComponentSearchesFindSubclassesMetLateOrAfterALull) {
+  World w;
+  GameObject& a = w.create_object("a");
+  w.destroy(a.add<Barrel>());  // the only barrel is gone before the first search
+  EXPECT_EQ(w.find_components<Crate>(), std::vector<Crate*>{});
+  GameObject& b = w.create_object("b");
+  Barrel& barrel = b.add<Barrel>();
+  Keg& keg = a.add<Keg>();  // a class first met after the search
+  EXPECT_EQ(w.find_components<Crate>(), (std::vector<Crate*>{&keg, &barrel}));
+  World other;
+  Keg& other_keg = other.create_object("o").add<Keg>();
+  EXPECT_EQ(other.find_components<Crate>(), std::vector<Crate*>{&other_keg});
+}
+
 TEST(Lifecycle, ReferencesReadEmptyAtOnceAfterDestroyAndChildrenDie) {
   g_log.clear();
   World w;
