@@ -81,6 +81,15 @@ void CastleBlock::on_frame() {
     if (!s.look.empty()) show_look(pick(s.look));
   }
   watch_rest();
+  // Frozen, and every check above settled for these hit points: nothing changes until they do,
+  // or it is let go or knocked (see notice), so the frame loop can skip it until then.
+  if (const Rigidbody* rb = rbo.get(); !rb || rb->is_kinematic()) enabled = false;
+}
+
+void CastleBlock::on_field_written() {
+  if (hit_points == seen_hit_points_) return;  // another field (enabled)
+  seen_hit_points_ = hit_points;
+  notice();
 }
 
 void CastleBlock::watch_rest() {
@@ -116,6 +125,7 @@ void CastleBlock::come_to_rest() {
 }
 
 void CastleBlock::wake_from_rest() {
+  notice();
   if (!resting_) return;
   resting_ = false;
   still_since_ = -1;
@@ -124,6 +134,7 @@ void CastleBlock::wake_from_rest() {
 }
 
 void CastleBlock::on_collision_begin(const Collision& c) {
+  notice();
   if (hit_points <= 0) break_block();
   const float rel2 = c.relative_velocity.length_squared();
   // The other side may have been removed earlier in this batch: then it is no shot.

@@ -86,8 +86,10 @@ class CastleBlock : public Component {
   static constexpr float kRestSpin = 3.0f;    // degrees per second
 
   BlockRules rules;
-  float hit_points = 0;  // the material's hit-point field (each face names it)
-  float gy = 0;          // impact speed scale; the thresholds below are computed from it
+  // The material's hit-point field (each face names it). Other parts lower it directly; the
+  // block hears of every change and looks at itself in its next frame.
+  Watched<float, Component> hit_points{this, 0.0f};
+  float gy = 0;  // impact speed scale; the thresholds below are computed from it
   float ju = 0, jux2 = 0, jux3 = 0;
 
   Ref<AudioSource> esteaudio;
@@ -121,6 +123,9 @@ class CastleBlock : public Component {
   // Something moved near a block frozen at rest, or struck it: it is let go to physics again
   // (nothing happens to a block that is not at rest).
   void wake_from_rest();
+  // Something happened to it (a blow, a knock, a release): it looks at itself in its next frame.
+  // A frozen block that has nothing left to do stops looking until then.
+  void notice() { enabled = true; }
 
   // --- timed calls
   void llevarparentesis();
@@ -129,6 +134,7 @@ class CastleBlock : public Component {
   void on_start() override;
   void on_frame() override;
   void on_collision_begin(const Collision& c) override;
+  void on_field_written() override;
 
   KB_METHODS(CastleBlock, {"llevarparentesis", &CastleBlock::llevarparentesis})
 
@@ -146,6 +152,7 @@ class CastleBlock : public Component {
   int breaks_ = 0;
   bool resting_ = false;
   float rest_hit_points_ = 0;  // a blow that lowers them wakes a block at rest
+  float seen_hit_points_ = 0;  // what they were when it last heard of them
   double still_since_ = -1;    // game time since which it has lain still, or -1
   bool removal_scheduled_ = false;
 };

@@ -31,6 +31,7 @@ void descolgarrajola::on_trigger_exit(Collider& other) {
     if (auto* block = piece->get<CastleBlock>()) block->wake_from_rest();
   } else if (auto* rb = piece->get<Rigidbody>()) {
     rb->set_kinematic(false);
+    if (auto* block = piece->get<CastleBlock>()) block->notice();
   }
   disarm();
 }

@@ -47,6 +47,19 @@ TEST_F(Rest, APileFreezesOnceStillAndFallsAgainWhenWhatHoldsItUpGoes) {
   EXPECT_TRUE(resting(*high)) << "and rests there";
 }
 
+TEST_F(Rest, AFrozenBlockLetGoByItsSensorFallsAndRestsWhereItLands) {
+  GameObject& low = piece("stone", {5, 0.25f}, {1, 0.5f});
+  GameObject& high = piece("wood", {5, 1.5f}, {0.4f, 2});
+  seconds(0.5);
+  ASSERT_TRUE(frozen(high));
+  low.get<CastleBlock>()->hit_points = 0;
+  seconds(0.5);
+  EXPECT_FALSE(frozen(high)) << "let go when what it stood on broke";
+  seconds(3);
+  EXPECT_LT(high.transform().position().y, 1.1f) << "fell";
+  EXPECT_TRUE(resting(high)) << "and froze where it lay";
+}
+
 TEST_F(Rest, ABlockLeaningOnAnotherFallsWhenThatOneIsThrownAside) {
   // A plank leaning on a block: the block is its only support beside the ground.
   GameObject& block = piece("stone", {5, 0.5f}, {1, 1}, false);
