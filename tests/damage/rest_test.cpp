@@ -4,6 +4,7 @@
 
 #include "content/projectiles/projectile_templates.h"
 #include "damage/descolgarrajola.h"
+#include "damage/destruirnuestrosodado.h"
 #include "field_fixture.h"
 #include "projectiles/bombaimpactointerior.h"
 
@@ -133,6 +134,35 @@ TEST_F(Rest, ABlastThrowsDebrisAtRestAsItThrowsLooseDebris) {
   frames(2);
   EXPECT_FALSE(frozen(p));
   EXPECT_GT(p.get<Rigidbody>()->velocity().x, 1.0f);
+}
+
+TEST_F(Rest, AFallenSoldierFreezesWhereItLiesAndFallsAgainWhenItsFloorGoes) {
+  GameObject& floor = piece("stone", {5, 2}, {3, 0.4f});
+  GameObject* o = w().spawn("soldier_player", {5, 2.6f});
+  auto& s = *o->get<destruirnuestrosodado>();
+  seconds(0.3);
+  s.avisadorsuelo();  // it loses its footing and falls apart on the floor
+  seconds(4);
+  ASSERT_TRUE(s.at_rest());
+  EXPECT_TRUE(o->get<Rigidbody>()->is_kinematic());
+  for (auto& part : s.partes) EXPECT_TRUE(part.get()->is_kinematic());
+  const float lying = o->transform().position().y;
+  EXPECT_GT(lying, 2.2f) << "on the floor";
+
+  floor.get<CastleBlock>()->hit_points = 0;
+  frames(3);
+  EXPECT_FALSE(s.at_rest()) << "its floor broke";
+  for (auto& part : s.partes) EXPECT_FALSE(part.get()->is_kinematic());
+  seconds(3);
+  EXPECT_LT(o->transform().position().y, 1.0f) << "fell to the ground";
+  EXPECT_TRUE(s.at_rest()) << "and rests there";
+
+  // A knock wakes it; only a hard one hurts.
+  const float hp = s.hit_points;
+  striker(o->transform().position() + Vec2{-0.6f, 0}, {2, 0});
+  seconds(0.3);
+  EXPECT_FALSE(s.at_rest());
+  EXPECT_EQ(s.hit_points, hp);
 }
 
 }  // namespace
