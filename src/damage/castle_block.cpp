@@ -121,6 +121,7 @@ void CastleBlock::come_to_rest() {
   resting_ = true;
   rest_hit_points_ = hit_points;
   still_since_ = -1;
+  frozen_at_ = world().time().fixed_time;
   if (auto* s = soporte.get()) s->arm_around(piece_size);
 }
 
@@ -135,6 +136,8 @@ void CastleBlock::wake_from_rest() {
 
 void CastleBlock::on_collision_begin(const Collision& c) {
   notice();
+  if (const GameObject* o = c.game_object.get(); o && o->layer == layers::kRagdoll)
+    dolls_.push_back(c.collider.id());
   if (hit_points <= 0) break_block();
   const float rel2 = c.relative_velocity.length_squared();
   // The other side may have been removed earlier in this batch: then it is no shot.
@@ -151,6 +154,13 @@ void CastleBlock::on_collision_begin(const Collision& c) {
   }
   // A shot, or a knock hard enough to count, ends a rest.
   if (resting_ && (shot || rel2 > jux3)) wake_from_rest();
+}
+
+void CastleBlock::on_collision_end(const Collision& c) {
+  if (std::erase(dolls_, c.collider.id()) == 0 || !resting_) return;
+  if (world().time().fixed_time <= frozen_at_ + 1e-9) return;
+  const Rigidbody* other = c.rigidbody.get();
+  if (!other || !other->is_kinematic()) wake_from_rest();
 }
 
 bool CastleBlock::apply_operation(std::string_view name) {

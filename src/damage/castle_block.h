@@ -134,6 +134,7 @@ class CastleBlock : public Component {
   void on_start() override;
   void on_frame() override;
   void on_collision_begin(const Collision& c) override;
+  void on_collision_end(const Collision& c) override;
   void on_field_written() override;
 
   KB_METHODS(CastleBlock, {"llevarparentesis", &CastleBlock::llevarparentesis})
@@ -154,6 +155,11 @@ class CastleBlock : public Component {
   float rest_hit_points_ = 0;  // a blow that lowers them wakes a block at rest
   float seen_hit_points_ = 0;  // what they were when it last heard of them
   double still_since_ = -1;    // game time since which it has lain still, or -1
+  // The rag-doll limbs touching it. Its release sensor does not watch soldiers: a block at rest
+  // on one is let go when the limb moves off or goes (but not for the contacts its own freezing
+  // remade, in the step after it froze).
+  std::vector<HandleId> dolls_;
+  double frozen_at_ = -1;  // physics time when it froze
   bool removal_scheduled_ = false;
 };
 

@@ -31,8 +31,9 @@ void Soldier::on_collision_begin(const Collision& c) {
 }
 
 void Soldier::knock(const Collision& c) {
-  wake_from_rest();
   const float s = c.relative_velocity.length_squared();
+  // Contacts made again when a body changes type knock at no speed: they wake nothing.
+  if (s > kWakeKnock * kWakeKnock) wake_from_rest();
   // The other side may have been removed earlier in this batch: its tag is unknown then.
   const GameObject* other = c.game_object.get();
   const double step = world().time().fixed_time;

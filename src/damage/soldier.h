@@ -31,6 +31,7 @@ class Soldier : public Component {
   static constexpr float kRestSpeed = 0.03f;   // units per second, every part
   static constexpr float kRestSpin = 3.0f;     // degrees per second, every part
   static constexpr float kRestMargin = 0.15f;  // beyond the parts' centres: their own size
+  static constexpr float kWakeKnock = 0.5f;    // units per second: a slower touch leaves it be
 
   Ref<AudioSource> esteaudio;
   std::string grito, grito1;  // pain cry, death cry

@@ -5,6 +5,7 @@
 #include "content/projectiles/projectile_templates.h"
 #include "damage/descolgarrajola.h"
 #include "damage/destruirnuestrosodado.h"
+#include "damage/destruirsoldado.h"
 #include "field_fixture.h"
 #include "projectiles/bombaimpactointerior.h"
 
@@ -134,6 +135,25 @@ TEST_F(Rest, ABlastThrowsDebrisAtRestAsItThrowsLooseDebris) {
   frames(2);
   EXPECT_FALSE(frozen(p));
   EXPECT_GT(p.get<Rigidbody>()->velocity().x, 1.0f);
+}
+
+TEST_F(Rest, DebrisAtRestOnAFallenSoldierFallsWhenTheBodyGoes) {
+  enemy_castle();  // counts the death, so the body goes
+  GameObject* o = w().spawn("soldier_enemy", {5, 0.4f});
+  Ref<GameObject> body = o;
+  auto& s = *o->get<destruirsoldado>();
+  seconds(0.3);
+  s.avisadorsuelo();
+  seconds(3);
+  ASSERT_TRUE(s.at_rest());
+  GameObject& p = piece("wood", {5, 0.6f}, {1.2f, 0.2f}, false);
+  seconds(2);
+  ASSERT_TRUE(resting(p));
+  EXPECT_GT(p.transform().position().y, 0.18f) << "lying on the soldier";
+  s.hit_points = 0;  // it dies, and its body goes 3 s later
+  seconds(4);
+  EXPECT_FALSE(body.get()) << "the body went";
+  EXPECT_LT(p.transform().position().y, 0.13f) << "fell to the ground";
 }
 
 TEST_F(Rest, AFallenSoldierFreezesWhereItLiesAndFallsAgainWhenItsFloorGoes) {
