@@ -95,21 +95,12 @@ void CastleBlock::on_field_written() {
 void CastleBlock::watch_rest() {
   Rigidbody* rb = rbo.get();
   if (!rb || rb->is_kinematic() || !rb->simulated() || breaks_ > 0) {
-    still_since_ = -1;
+    rest_clock_.reset();
     return;
   }
   // Loose: its sensor has nothing to hold.
   if (auto* s = soporte.get()) s->disarm();
-  const bool still = rb->velocity().length_squared() < kRestSpeed * kRestSpeed &&
-                     std::fabs(rb->angular_velocity()) < kRestSpin;
-  const double now = world().time().game_time;
-  if (!still) {
-    still_since_ = -1;
-  } else if (still_since_ < 0) {
-    still_since_ = now;
-  } else if (now - still_since_ >= kRestAfter) {
-    come_to_rest();
-  }
+  if (rest_clock_.rested(*rb, world().time().game_time)) come_to_rest();
 }
 
 void CastleBlock::come_to_rest() {
@@ -120,7 +111,7 @@ void CastleBlock::come_to_rest() {
   rb->set_kinematic(true);
   resting_ = true;
   rest_hit_points_ = hit_points;
-  still_since_ = -1;
+  rest_clock_.reset();
   frozen_at_ = world().time().fixed_time;
   if (auto* s = soporte.get()) s->arm_around(piece_size);
 }
@@ -129,7 +120,7 @@ void CastleBlock::wake_from_rest() {
   notice();
   if (!resting_) return;
   resting_ = false;
-  still_since_ = -1;
+  rest_clock_.reset();
   if (auto* s = soporte.get()) s->disarm();
   if (breaks_ == 0) free_block();
 }

@@ -109,23 +109,11 @@ void Soldier::fade() {
 void Soldier::watch_rest() {
   auto* torso = game_object().get<Rigidbody>();
   if (seguro_partes || !torso || torso->is_kinematic() || !torso->simulated()) {
-    still_since_ = -1;
+    rest_clock_.reset();
     return;
   }
-  auto slow = [](const Rigidbody& rb) {
-    return rb.velocity().length_squared() < kRestSpeed * kRestSpeed &&
-           std::fabs(rb.angular_velocity()) < kRestSpin;
-  };
   // The torso decides: a light limb can buzz against what it lies on for ever.
-  const bool still = slow(*torso);
-  const double now = world().time().game_time;
-  if (!still) {
-    still_since_ = -1;
-  } else if (still_since_ < 0) {
-    still_since_ = now;
-  } else if (now - still_since_ >= kRestAfter) {
-    come_to_rest();
-  }
+  if (rest_clock_.rested(*torso, world().time().game_time)) come_to_rest();
 }
 
 void Soldier::come_to_rest() {
@@ -146,7 +134,7 @@ void Soldier::come_to_rest() {
   }
   resting_ = true;
   rest_hit_points_ = hit_points;
-  still_since_ = -1;
+  rest_clock_.reset();
   if (!reposo_.get()) {
     GameObject& o = world().create_object("Reposo", &game_object());
     auto& area = o.add<BoxCollider>();
@@ -162,7 +150,7 @@ void Soldier::come_to_rest() {
 void Soldier::wake_from_rest() {
   if (!resting_) return;
   resting_ = false;
-  still_since_ = -1;
+  rest_clock_.reset();
   if (auto* sensor = reposo_.get()) sensor->disarm();
   avisadorsuelo();
   release_parts();

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "damage/rest_clock.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -25,11 +26,9 @@ class Soldier : public Component {
   static constexpr double kDeathCryDelay = 2.0;
   static constexpr double kRemoveAfterDeath = 3.0;
   static constexpr double kFadeSeconds = 1.0;
-  // A living rag doll that has lain still this long freezes where it lies, as loose castle
-  // blocks do; a sensor round it lets it go again when what it lies on moves or goes.
-  static constexpr double kRestAfter = 1.0;
-  static constexpr float kRestSpeed = 0.03f;   // units per second, every part
-  static constexpr float kRestSpin = 3.0f;     // degrees per second, every part
+  // A living rag doll whose torso has lain still (see RestClock) freezes where it lies, as
+  // loose castle blocks do; a sensor round it lets it go again when what it lies on moves or
+  // goes.
   static constexpr float kRestMargin = 0.15f;  // beyond the parts' centres: their own size
   static constexpr float kWakeKnock = 0.5f;    // units per second: a slower touch leaves it be
 
@@ -83,7 +82,7 @@ class Soldier : public Component {
   bool death_seen_ = false;
   bool resting_ = false;
   float rest_hit_points_ = 0;
-  double still_since_ = -1;
+  RestClock rest_clock_;
   Ref<descolgarrajola> reposo_;  // the sensor round it while it rests
   double removal_at_ = -1.0;
   HandleId last_knocker_{};
