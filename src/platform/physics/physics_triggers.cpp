@@ -277,8 +277,16 @@ void PhysicsImpl::track_triggers() {
   // Pairs where neither side moved or changed keep their answer; only the pairs of what moved are
   // tested again. (What moved was noted as it moved; a change of the layer matrix moves all.)
   risk_pairs.clear();
+  std::size_t risky = 0;
+  for (int m : moved_colliders) risky += colliders[static_cast<std::size_t>(m)].partners.size();
   if (matrix_changed_at == steps) {
     risk_pairs = pairs;
+  } else if (risky * 4 > pairs.size()) {
+    // Much of what is tracked moved: one pass over the pairs, in order, costs less than sorting.
+    for (std::uint64_t key : pairs)
+      if (moved_since_last_step(colliders[static_cast<std::size_t>(key & 0xFFFFFFFFu)]) ||
+          moved_since_last_step(colliders[static_cast<std::size_t>(key >> 32)]))
+        risk_pairs.push_back(key);
   } else {
     for (int m : moved_colliders) {
       ColliderRec& c = colliders[static_cast<std::size_t>(m)];
@@ -382,8 +390,9 @@ void PhysicsImpl::track_triggers() {
   come_pairs.clear();
   std::set_difference(risk_pairs.begin(), risk_pairs.end(), found_pairs.begin(), found_pairs.end(),
                       std::back_inserter(gone_pairs));
-  for (std::uint64_t key : found_pairs)
-    if (!std::binary_search(pairs.begin(), pairs.end(), key)) come_pairs.push_back(key);
+  // Every pair found has a side that moved: if it was there before, it is among those looked at.
+  std::set_difference(found_pairs.begin(), found_pairs.end(), risk_pairs.begin(), risk_pairs.end(),
+                      std::back_inserter(come_pairs));
   moved_colliders.clear();
   if (gone_pairs.empty() && come_pairs.empty()) {
     if (check_tracking) check_pairs();
