@@ -53,7 +53,7 @@ void PhysicsImpl::write_poses() {
   for (b2Body* body = b2.GetBodyList(); body;) {
     b2Body* next = body->GetNext();  // a body found non-finite leaves the list
     if (BodyRec* b = awake_rigidbody(body)) {
-      note_moving(*b);
+      if (b->awake_at != steps) note_moving(*b);  // awake as the step began: noted then
       if (b->nested)
         nested_awake.push_back(static_cast<int>(b - bodies.data()));
       else
