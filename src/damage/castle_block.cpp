@@ -1,7 +1,10 @@
 #include "damage/castle_block.h"
 
+#include <cmath>
+
 #include "battle/manejar_canvasprincipalprimero.h"
 #include "damage/cabar.h"
+#include "damage/descolgarrajola.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -52,11 +55,17 @@ void CastleBlock::reward_check() {
 }
 
 void CastleBlock::on_frame() {
+  // A blow (a blast, a beam, a stone) or a release by something else ends a rest.
+  if (resting_) {
+    const Rigidbody* rb = rbo.get();
+    if (hit_points < rest_hit_points_ || !rb || !rb->is_kinematic()) wake_from_rest();
+  }
   if (hit_points <= 0 && !segurokill) {
     break_block();
     segurokill = true;
   }
-  if (hit_points <= rules.release_at) {
+  // Freed every frame at these hit points, unless it has come to rest since.
+  if (hit_points <= rules.release_at && !resting_) {
     free_block();
     if (!segurocrujir) {
       segurocrujir = true;
@@ -71,6 +80,47 @@ void CastleBlock::on_frame() {
     if (!s.sound.empty()) play(pick(s.sound));
     if (!s.look.empty()) show_look(pick(s.look));
   }
+  watch_rest();
+}
+
+void CastleBlock::watch_rest() {
+  Rigidbody* rb = rbo.get();
+  if (!rb || rb->is_kinematic() || !rb->simulated() || breaks_ > 0) {
+    still_since_ = -1;
+    return;
+  }
+  // Loose: its sensor has nothing to hold.
+  if (auto* s = soporte.get()) s->disarm();
+  const bool still = rb->velocity().length_squared() < kRestSpeed * kRestSpeed &&
+                     std::fabs(rb->angular_velocity()) < kRestSpin;
+  const double now = world().time().game_time;
+  if (!still) {
+    still_since_ = -1;
+  } else if (still_since_ < 0) {
+    still_since_ = now;
+  } else if (now - still_since_ >= kRestAfter) {
+    come_to_rest();
+  }
+}
+
+void CastleBlock::come_to_rest() {
+  Rigidbody* rb = rbo.get();
+  if (!rb) return;
+  rb->set_velocity({});
+  rb->set_angular_velocity(0);
+  rb->set_kinematic(true);
+  resting_ = true;
+  rest_hit_points_ = hit_points;
+  still_since_ = -1;
+  if (auto* s = soporte.get()) s->arm_around(piece_size);
+}
+
+void CastleBlock::wake_from_rest() {
+  if (!resting_) return;
+  resting_ = false;
+  still_since_ = -1;
+  if (auto* s = soporte.get()) s->disarm();
+  if (breaks_ == 0) free_block();
 }
 
 void CastleBlock::on_collision_begin(const Collision& c) {
@@ -88,6 +138,8 @@ void CastleBlock::on_collision_begin(const Collision& c) {
     hit_points -= k.damage;
     if (!k.sound.empty()) play(pick(k.sound));
   }
+  // A shot, or a knock hard enough to count, ends a rest.
+  if (resting_ && (shot || rel2 > jux3)) wake_from_rest();
 }
 
 bool CastleBlock::apply_operation(std::string_view name) {

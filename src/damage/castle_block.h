@@ -18,6 +18,7 @@ class AudioSource;
 class Rigidbody;
 class SpriteRenderer;
 class cabar;
+class descolgarrajola;
 class manejarCanvasprincipalprimero;
 
 // A chain of draws: each entry draws a whole number from 0 to 49 and is taken when the number is
@@ -77,6 +78,12 @@ class CastleBlock : public Component {
   static constexpr double kRewardCheckDelay = 2.0;
   static constexpr double kRemoveAfterBreak = 1.4;
   static constexpr float kEnemySideX = -20.0f;  // blocks beyond it belong to the enemy castle
+  // A loose block that has lain still this long is frozen again where it lies, as a castle
+  // stands before it is hit: a heap of debris then costs the physics nothing until something
+  // near it moves or it is struck.
+  static constexpr double kRestAfter = 1.0;
+  static constexpr float kRestSpeed = 0.03f;  // units per second
+  static constexpr float kRestSpin = 3.0f;    // degrees per second
 
   BlockRules rules;
   float hit_points = 0;  // the material's hit-point field (each face names it)
@@ -98,7 +105,9 @@ class CastleBlock : public Component {
   Ref<manejarCanvasprincipalprimero> manejarcanvasD;
   Ref<GameObject> castillomio;  // the enemy castle, whose controller shows the reward
   Ref<cabar> rot;
-  float target = 0;  // rotation of the break effect
+  float target = 0;              // rotation of the break effect
+  Vec2 piece_size{};             // the block's own size (before its rotation)
+  Ref<descolgarrajola> soporte;  // its release sensor
 
   // The damage operation of that name in the rules (resta, restamucho, restar, ...): false when
   // the material has none.
@@ -107,6 +116,11 @@ class CastleBlock : public Component {
   // Breaks now: no collider, hidden, paid once if it is an enemy block, sound, effect, removal.
   void break_block();
   int breaks() const { return breaks_; }
+  // Frozen where it came to rest after it was let go.
+  bool at_rest() const { return resting_; }
+  // Something moved near a block frozen at rest, or struck it: it is let go to physics again
+  // (nothing happens to a block that is not at rest).
+  void wake_from_rest();
 
   // --- timed calls
   void llevarparentesis();
@@ -126,7 +140,13 @@ class CastleBlock : public Component {
   void play(const std::string& clip);
   void show_look(const std::string& sprite);
   bool quiet() const;
+  // Watches a loose block for lying still, and freezes it when it has for kRestAfter.
+  void watch_rest();
+  void come_to_rest();
   int breaks_ = 0;
+  bool resting_ = false;
+  float rest_hit_points_ = 0;  // a blow that lowers them wakes a block at rest
+  double still_since_ = -1;    // game time since which it has lain still, or -1
   bool removal_scheduled_ = false;
 };
 

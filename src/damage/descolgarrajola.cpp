@@ -1,6 +1,8 @@
 #include "damage/descolgarrajola.h"
 
+#include "damage/castle_block.h"
 #include "data/vocabulary.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -19,18 +21,37 @@ void descolgarrajola::on_start() {
   game_object().layer = layers::kIgnoreRays;  // rays pass through it
 }
 
-void descolgarrajola::on_frame() {
-  const GameObject* held = exterior.get();
-  const auto* rb = held ? held->get<Rigidbody>() : nullptr;
-  if (rb && rb->is_kinematic()) return;
+void descolgarrajola::on_trigger_exit(Collider& other) {
+  // Switching the sensor off reports every overlap leaving; those are not news.
+  if (!enabled) return;
+  if (around_rest ? bool(other.is_trigger) : !is_piece(other.game_object())) return;
+  GameObject* piece = exterior.get();
+  if (!piece) return;
+  if (around_rest) {
+    if (auto* block = piece->get<CastleBlock>()) block->wake_from_rest();
+  } else if (auto* rb = piece->get<Rigidbody>()) {
+    rb->set_kinematic(false);
+  }
+  disarm();
+}
+
+void descolgarrajola::disarm() {
+  if (!enabled) return;
   for (Collider* c : game_object().get_all<Collider>()) c->enabled = false;
   enabled = false;
 }
 
-void descolgarrajola::on_trigger_exit(Collider& other) {
-  if (!is_piece(other.game_object())) return;
-  if (auto* piece = exterior.get())
-    if (auto* rb = piece->get<Rigidbody>()) rb->set_kinematic(false);
+void descolgarrajola::arm_around(Vec2 piece_size) {
+  Transform& t = transform();
+  t.set_local_position({0, 0});
+  t.set_local_rotation(0);
+  if (auto* box = game_object().get<BoxCollider>()) {
+    box->size = {piece_size.x + 2 * rest_reach, piece_size.y + 2 * rest_reach};
+    box->offset = Vec2{};
+  }
+  for (Collider* c : game_object().get_all<Collider>()) c->enabled = true;
+  around_rest = true;
+  enabled = true;
 }
 
 }  // namespace kb

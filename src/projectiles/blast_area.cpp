@@ -68,6 +68,7 @@ void BlastArea::strike_piece(GameObject& o, const BlastPieceRule& rule) {
   auto* rb = o.get<Rigidbody>();
   if (rule.frees && rb) rb->set_kinematic(false);
   if (CastleBlock* block = block_of(o, o.tag())) {
+    block->wake_from_rest();  // debris frozen where it lay is thrown like loose debris
     if (!rule.operation.empty()) {
       block->apply_operation(rule.operation);
     } else if (rule.damage_max > 0) {

@@ -37,6 +37,8 @@ void X::on_frame() {
 }
 
 void X::push(GameObject& o, float factor, bool always) {
+  // Debris frozen where it lay is thrown like loose debris.
+  if (auto* block = o.get<CastleBlock>(); block && (always || timer > 0)) block->wake_from_rest();
   auto* rb = o.get<Rigidbody>();
   if (!rb || rb->is_kinematic() || (!always && timer <= 0)) return;
   rb->add_force((o.transform().position() - transform().position()) * factor);

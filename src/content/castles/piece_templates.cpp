@@ -84,9 +84,11 @@ void finish_piece(GameObject& o, const MaterialTuning& m, const SpriteVariant& l
   for (std::size_t i = 0; i < 3; ++i) *looks[i] = i < look.damage.size() ? look.damage[i] : "";
   block->sittemaparticulas = "fx_break_" + m.name;
   if (auto* overlay = block->overlay.get()) overlay->size = size;
+  block->piece_size = size;
   // The release sensor is a band along the piece's underside, level in the world whichever way
   // the piece is turned: it holds the piece until what it stands on goes.
-  if (GameObject* sensor = o.find_child(kSensor))
+  if (GameObject* sensor = o.find_child(kSensor)) {
+    block->soporte = sensor->get<descolgarrajola>();
     if (auto* area = sensor->get<BoxCollider>()) {
       const float turn = o.transform().rotation();
       const float c = std::fabs(std::cos(turn * kDegToRad)),
@@ -96,6 +98,7 @@ void finish_piece(GameObject& o, const MaterialTuning& m, const SpriteVariant& l
       sensor->transform().set_local_rotation(-turn);
       sensor->transform().set_local_position(rotate_deg({0, -half.y}, -turn));
     }
+  }
 }
 
 void register_piece_templates() {
