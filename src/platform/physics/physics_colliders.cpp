@@ -303,6 +303,7 @@ void PhysicsImpl::sync_collider(int i) {
                ", outside 0..31; treated as layer 0");
     }
     c->layer = layer;
+    if (c->trigger) triggers_dirty = true;  // counted by layer
     c->built_at = steps + 1;
     note_moving(i);
     for (b2Fixture* f : c->fixtures) f->Refilter();

@@ -303,7 +303,9 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::vector<int> free_colliders;
   std::unordered_map<const GameObject*, int> rigidbody_of;
   std::unordered_map<const GameObject*, int> static_of;
-  std::vector<int> triggers;  // colliders built as triggers
+  std::vector<int> triggers;          // colliders built as triggers
+  int triggers_on[kLayerCount] = {};  // how many of them are on each layer
+  std::vector<int> moved_triggers;    // scratch of each tracking
   bool triggers_dirty = false;
   std::vector<std::uint64_t> pairs;  // trigger pairs overlapping after the last step, sorted
   // Scratch of each tracking: the pairs of what moved, what it found, and the differences.

@@ -48,9 +48,12 @@ bool PhysicsImpl::moved_since_last_step(ColliderRec& c) {
 void PhysicsImpl::refresh_triggers() {
   triggers_dirty = false;
   triggers.clear();
+  std::fill(std::begin(triggers_on), std::end(triggers_on), 0);
   for (std::size_t i = 0; i < colliders.size(); ++i)
-    if (colliders[i].alive && colliders[i].in_world && colliders[i].trigger)
+    if (colliders[i].alive && colliders[i].in_world && colliders[i].trigger) {
       triggers.push_back(static_cast<int>(i));
+      ++triggers_on[colliders[i].layer];
+    }
 }
 
 namespace {
@@ -314,15 +317,27 @@ void PhysicsImpl::track_triggers() {
       }
   }
 
-  // A trigger that moved or changed looks for everything it overlaps now.
-  std::uint32_t still_layers = 0;  // the layers of the triggers that stood still
-  for (int t : triggers) {
-    ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
-    if (!tr.alive || !tr.in_world || !tr.trigger) continue;
-    if (!moved_since_last_step(tr)) {
-      if (tr.layer >= 0 && tr.layer < kLayerCount) still_layers |= 1u << tr.layer;
-      continue;
+  // A trigger that moved or changed looks for everything it overlaps now, in record order.
+  moved_triggers.clear();
+  if (matrix_changed_at == steps) {
+    moved_triggers = triggers;
+  } else {
+    for (int m : moved_colliders) {
+      ColliderRec& c = colliders[static_cast<std::size_t>(m)];
+      if (c.alive && c.in_world && c.trigger && moved_since_last_step(c))
+        moved_triggers.push_back(m);
     }
+    std::sort(moved_triggers.begin(), moved_triggers.end());
+    moved_triggers.erase(std::unique(moved_triggers.begin(), moved_triggers.end()),
+                         moved_triggers.end());
+  }
+  int moved_on[kLayerCount] = {};
+  for (int t : moved_triggers) ++moved_on[colliders[static_cast<std::size_t>(t)].layer];
+  std::uint32_t still_layers = 0;  // the layers of the triggers that stood still
+  for (int b = 0; b < kLayerCount; ++b)
+    if (triggers_on[b] > moved_on[b]) still_layers |= 1u << b;
+  for (int t : moved_triggers) {
+    ColliderRec& tr = colliders[static_cast<std::size_t>(t)];
     found_scratch.clear();
     const std::uint64_t query = ++query_seq;
     // The trigger's own boxes now (a hair more: the rounding of the exact tests), and all of them.
