@@ -175,8 +175,9 @@ struct NearTriggers {
     b2AABB box;  // the trigger's box when it was last seen near (it may have moved since)
   };
   std::vector<Near> near;
-  std::size_t filled = 0;  // how many of `near` the filling found
-  int32 leaf = -1;         // its box in PhysicsImpl::near_boxes
+  std::size_t filled = 0;     // how many of `near` the filling found
+  int32 leaf = -1;            // its box in PhysicsImpl::near_boxes; -1: not kept up to date
+  std::uint64_t used_at = 0;  // the step it was last read
 };
 
 // trigger_shapes.cpp. Exact overlap of two shapes, as Box2D's own tests answer it.
@@ -259,6 +260,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   NearTriggers& near_triggers_of(int collider, const b2AABB& box);
   void moved_near_colliders(int trigger, const b2AABB& box);
   void find_still_triggers(int collider);
+  void forget_unused_near_triggers();
   void note_moving(int collider);
   void note_moving(const BodyRec& b);
   bool moved_since_last_step(ColliderRec& c);
@@ -324,6 +326,7 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::uint64_t caches_epoch = 0;
   std::vector<NearTriggers> near_triggers;    // by collider record
   std::unique_ptr<b2DynamicTree> near_boxes;  // their boxes, to find whose a moving trigger enters
+  std::vector<int> near_listed;               // the records whose lists have a box there
   std::vector<int> moved_colliders;           // moved or changed for the coming (or this) tracking
   bool check_tracking = false;
   std::uint64_t tracking_faults = 0;

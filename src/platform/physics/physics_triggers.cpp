@@ -215,6 +215,7 @@ struct MovedInto {
 NearTriggers& PhysicsImpl::near_triggers_of(int collider, const b2AABB& box) {
   if (near_triggers.size() < colliders.size()) near_triggers.resize(colliders.size());
   NearTriggers& n = near_triggers[static_cast<std::size_t>(collider)];
+  n.used_at = steps;
   if (n.leaf >= 0 && n.box.Contains(box) && n.near.size() <= n.filled + kMaxMovedIn) return n;
   n.box = box;
   n.box.lowerBound -= b2Vec2(kNearReach, kNearReach);
@@ -224,12 +225,28 @@ NearTriggers& PhysicsImpl::near_triggers_of(int collider, const b2AABB& box) {
   b2.GetContactManager().m_broadPhase.Query(&fill, n.box);
   n.filled = n.near.size();
   if (!near_boxes) near_boxes = std::make_unique<b2DynamicTree>();
-  if (n.leaf < 0)
+  if (n.leaf < 0) {
     n.leaf = near_boxes->CreateProxy(
         n.box, reinterpret_cast<void*>(static_cast<std::uintptr_t>(collider) + 1));
-  else
+    near_listed.push_back(collider);
+  } else {
     near_boxes->MoveProxy(n.leaf, n.box, b2Vec2(0.0f, 0.0f));
+  }
   return n;
+}
+
+// Lists nobody has read for a while are let go (kept up to date, they cost every trigger that
+// moves near them); one read again is filled afresh.
+void PhysicsImpl::forget_unused_near_triggers() {
+  constexpr std::uint64_t kUnusedFor = 16;
+  std::erase_if(near_listed, [&](int c) {
+    NearTriggers& n = near_triggers[static_cast<std::size_t>(c)];
+    if (steps - n.used_at <= kUnusedFor) return false;
+    near_boxes->DestroyProxy(n.leaf);
+    n.leaf = -1;
+    n.near.clear();
+    return true;
+  });
 }
 
 // A trigger that moved joins the lists of near triggers whose boxes it now reaches.
@@ -389,6 +406,7 @@ void PhysicsImpl::track_triggers() {
   for (int a = 0; a < kLayerCount && still_layers; ++a)
     for (int b = 0; b < kLayerCount; ++b)
       if (((still_layers >> b) & 1u) && matrix.collide(a, b)) meets_still[a] |= 1u << b;
+  if (steps % 32 == 0) forget_unused_near_triggers();
   if (still_layers)
     for (int i : moved_colliders) {
       ColliderRec& c = colliders[static_cast<std::size_t>(i)];
@@ -463,8 +481,16 @@ void PhysicsImpl::drop_pairs_of(int index, bool report_now,
   for (int other : me.partners) mine.push_back(pair_key(index, other));
   me.partners.clear();
   std::sort(mine.begin(), mine.end());
-  std::erase_if(
-      pairs, [&](std::uint64_t key) { return std::binary_search(mine.begin(), mine.end(), key); });
+  if (mine.size() <= 8) {
+    for (std::uint64_t key : mine)
+      if (auto it = std::lower_bound(pairs.begin(), pairs.end(), key);
+          it != pairs.end() && *it == key)
+        pairs.erase(it);
+  } else {
+    std::erase_if(pairs, [&](std::uint64_t key) {
+      return std::binary_search(mine.begin(), mine.end(), key);
+    });
+  }
   std::vector<TriggerReport> out;
   for (std::uint64_t key : mine) {
     ColliderRec& a = colliders[static_cast<std::size_t>(key >> 32)];
