@@ -365,7 +365,9 @@ void World::keep_across_loads(GameObject& o) {
 // --- written transforms
 
 void World::note_written(GameObject& o) {
-  if (!watch_writes_ || o.destroyed_) return;
+  // Once listed is enough: a second entry would outlive the object, since destroying it clears
+  // only the slot the object remembers.
+  if (!watch_writes_ || o.destroyed_ || o.written_slot_ >= 0) return;
   if (written_.size() >= 64 && written_.size() >= 2 * objects_.size()) {
     // Nobody has taken the list for a while and destroyed objects left holes in it.
     std::erase(written_, nullptr);

@@ -323,5 +323,28 @@ TEST_F(Bodies, StaticBodyGivenAVelocityStaysPut) {
   EXPECT_EQ(heard.count("enter:base"), 0);
 }
 
+// Moves its object, changes its layer twice and destroys it, all inside one frame, so the object
+// is freed before physics next reads the list of written objects.
+class MoveRelayerAndGo : public Component {
+ public:
+  void on_frame() override {
+    game_object().transform().set_position({1, 0});
+    game_object().layer = 3;
+    game_object().layer = 4;
+    world().destroy(game_object());
+  }
+};
+
+// The list of written objects must not still hold a freed one (ASan sees the stale entry).
+TEST_F(Bodies, ObjectMovedAndRelayeredThenDestroyedLeavesNothingBehind) {
+  GameObject& gone = box("gone", {0, 0}, {1, 1}, BodyType::Kinematic);
+  steps(2);
+  gone.add<MoveRelayerAndGo>();
+  GameObject& other = box("other", {0, 4}, {1, 1}, BodyType::Dynamic);
+  steps(20);
+  EXPECT_EQ(world.find("gone"), nullptr);
+  EXPECT_LT(other.transform().position().y, 4.0f);
+}
+
 }  // namespace
 }  // namespace kb::test
