@@ -20,11 +20,20 @@ class WeaponDamage : public Component {
   static constexpr float kPieceDamage = 5.0f;
   static constexpr float kAnySpeed = -1.0f;  // a squared-speed threshold every knock passes
 
-  float gy = 5.0f;   // speed scale of piece knocks
-  float ju = 25.0f;  // gy squared, from the first frame
+  float gy = 5.0f;                         // speed scale of piece knocks
+  float ju = 25.0f;                        // gy squared, from the first frame
   Ref<GameObject> objetiempo;              // "CAAN": a time battle
   Ref<GameObject> objetodatosbatalla1278;  // "objetodesgaste": a league battle
   Ref<creadordebatallasniveldedesgaste> gamemanegercrearguerra1278;
+  // The weapon fell off its castle: out of action for good, never repaired.
+  bool fallen = false;
+
+  // Marks the weapon fallen; with `now`, its hit points go to 0 too, so it breaks through its
+  // own destruction in the next frame.
+  void fall(bool now) {
+    fallen = true;
+    if (now) hit_points() = 0.0f;
+  }
 
  protected:
   // The squared speeds above which each kind of shot harms this weapon (kAnySpeed: at any

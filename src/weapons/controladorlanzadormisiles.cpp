@@ -162,7 +162,7 @@ void L::reperarlanzamisiles() {
   click();
   auto* c = manejarcanvas.get();
   auto* damage = reci.get();
-  if (!c || c->oroakibatalla < kRepairPrice || arre1misill) return;
+  if (!c || c->oroakibatalla < kRepairPrice || arre1misill || (damage && damage->fallen)) return;
   sat_sub_from(c->oroakibatalla, kRepairPrice);
   c->actualizarorobatalla();
   arre1misill = true;

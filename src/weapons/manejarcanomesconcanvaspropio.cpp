@@ -299,7 +299,9 @@ void M::Ponerbombanuclear() {
 void M::reperarrcanon1() {
   auto* c = manejarcanvas.get();
   auto* damage = arreglador1.get();
-  if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruido) return;
+  // A cannon that fell off the castle is beyond repair: nothing is paid.
+  if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruido || damage->fallen)
+    return;
   quitarmunicion();
   damage->restours();
   timercanon1 = kReloadAfterRepair;

@@ -1,0 +1,47 @@
+#pragma once
+// The footing of a castle's weapon: a trigger area under its base that counts the castle
+// pieces, barrels and ground it stands on. When the last of them leaves (the tower under it is
+// shot away), the weapon is let go to physics and falls, and it is out of action for good: it
+// breaks where it lands (or a moment after it fell, if it lands on nothing) and is never
+// repaired. A weapon that stands still costs nothing here: everything runs on the area's
+// reports, and a weapon that never had anything under it is never let go.
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+namespace kb {
+
+class BoxCollider;
+struct Collision;
+
+class WeaponFooting : public Component {
+ public:
+  static constexpr double kLongestFall = 1.5;  // it breaks by then, landed or not
+
+  Ref<GameObject> weapon;    // the weapon's body
+  Ref<BoxCollider> area;     // the trigger under its base
+  Ref<BoxCollider> landing;  // solid, off until the fall: what it lands on and lies with
+  int supports = 0;          // what stands under it now
+  bool released = false;
+  bool landed = false;
+
+  // Under `body`, whose box is `size` and centred on it: the footing, its area and its landing
+  // box. The weapon's own box may be switched off (broken, or out of reach in some battles), so
+  // the landing box is what keeps a falling weapon out of the ground.
+  static WeaponFooting& attach(GameObject& body, Vec2 size);
+
+  // Breaks the fallen weapon where it lies.
+  void romper();
+
+  void on_start() override;
+  void on_trigger_enter(Collider& other) override;
+  void on_trigger_exit(Collider& other) override;
+  void on_collision_begin(const Collision& c) override;
+
+  KB_METHODS(WeaponFooting, {"romper", &WeaponFooting::romper})
+
+ private:
+  static bool holds_up(const Collider& other);
+  void release();
+};
+
+}  // namespace kb
