@@ -95,7 +95,7 @@ void view_texts(WeaponPanelView& v) {
   v.firing = tr(w, "laser.firing");
   v.destroyed = tr(w, "cannon.destroyed");
   v.needs_gold = tr(w, "cannon.needs_gold");
-  v.fallen = tr(w, "weapon.fallen");
+  v.fallen = tr(w, "cannon.fallen");
   v.empty = tr(w, "missile.empty");
 }
 
