@@ -46,7 +46,7 @@ void Destrccioncanon2::Killing() {
 }
 
 void Destrccioncanon2::restourslaser() {
-  if (fallen) return;
+  if (!may_repair()) return;
   currenthitpoints = kHitPoints;
   set_box(true);
   if (auto* panel = objetodatosbatalla1.get()) panel->arreglar1laser();

@@ -29,7 +29,7 @@ void recibirdanosyreparar::searoto() {
 }
 
 void recibirdanosyreparar::reparadorinterior() {
-  if (fallen) return;
+  if (!may_repair()) return;
   set_box(true);
   destruidomisil = false;
   danos = kHitPoints;

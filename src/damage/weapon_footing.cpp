@@ -1,5 +1,7 @@
 #include "damage/weapon_footing.h"
 
+#include <cmath>
+
 #include "damage/weapon_damage.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
@@ -66,6 +68,30 @@ void WeaponFooting::release() {
   // From now on no repair is taken; it breaks when it lands.
   if (auto* damage = body->get<WeaponDamage>()) damage->fall(false);
   invoke<&WeaponFooting::romper>(kLongestFall);
+}
+
+bool WeaponFooting::stand_up() {
+  GameObject* body = weapon.get();
+  if (!body || !released) return true;
+  if (!landed) return false;  // not while it falls
+  cancel_invoke<&WeaponFooting::romper>();
+  released = landed = false;
+  supports = 0;
+  if (auto* l = landing.get()) {
+    // Upright, its base goes down to where the lowest corner of the tilted box lay.
+    const float turn = body->transform().rotation() * 3.14159265f / 180.0f;
+    const Vec2 half = l->size.get() * (0.5f / kLandingShare);
+    const float reach = std::abs(half.x * std::sin(turn)) + std::abs(half.y * std::cos(turn));
+    body->transform().set_pose(body->transform().position() - Vec2{0.0f, reach - half.y}, 0.0f);
+    l->enabled = false;
+  }
+  if (auto* rb = body->get<Rigidbody>()) {
+    rb->set_kinematic(true);
+    rb->set_velocity({});
+    rb->set_angular_velocity(0.0f);
+  }
+  if (auto* a = area.get()) a->enabled = true;
+  return true;
 }
 
 void WeaponFooting::on_collision_begin(const Collision&) {

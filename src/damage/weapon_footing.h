@@ -1,10 +1,11 @@
 #pragma once
 // The footing of a castle's weapon: a trigger area under its base that counts the castle
 // pieces, barrels and ground it stands on. When the last of them leaves (the tower under it is
-// shot away), the weapon is let go to physics and falls, and it is out of action for good: it
-// breaks where it lands (or a moment after it fell, if it lands on nothing) and is never
-// repaired. A weapon that stands still costs nothing here: everything runs on the area's
-// reports, and a weapon that never had anything under it is never let go.
+// shot away), the weapon is let go to physics and falls, and it breaks where it lands (or a
+// moment after it fell, if it lands on nothing). An enemy weapon that fell is never repaired; a
+// player's weapon may be, and then stands up where it lies. A weapon that stands still costs
+// nothing here: everything runs on the area's reports, and a weapon that never had anything
+// under it is never let go.
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -31,6 +32,9 @@ class WeaponFooting : public Component {
 
   // Breaks the fallen weapon where it lies.
   void romper();
+  // A repaired weapon that fell stands upright where it lies, held again, and its footing
+  // watches what it now stands on. False while it is still falling.
+  bool stand_up();
 
   void on_start() override;
   void on_trigger_enter(Collider& other) override;

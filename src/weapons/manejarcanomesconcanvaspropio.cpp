@@ -299,8 +299,8 @@ void M::Ponerbombanuclear() {
 void M::reperarrcanon1() {
   auto* c = manejarcanvas.get();
   auto* damage = arreglador1.get();
-  // A cannon that fell off the castle is beyond repair: nothing is paid.
-  if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruido || damage->fallen)
+  if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruido ||
+      damage->repair_refused())
     return;
   quitarmunicion();
   damage->restours();

@@ -136,7 +136,7 @@ void P::reperarrcanon1() {
   auto* c = manejarcanvas.get();
   auto* damage = arreglador1.get();
   if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruidolaser ||
-      damage->fallen)
+      damage->repair_refused())
     return;
   timerlaser1 = kReloadAfterRepair;
   damage->restourslaser();

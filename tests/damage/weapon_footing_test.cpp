@@ -1,8 +1,9 @@
 // Weapons fall when what they stand on goes: every weapon kind on a small tower stays put while
 // the tower stands, falls when the piece under it is removed, lands on what is below (never
-// through it, even with its own box off), breaks there and is never repaired; a fallen enemy
-// cannon answers its turn at once; and the real hard castles keep every weapon while they stand
-// up and drop an enemy cannon whose floor is shot away.
+// through it, even with its own box off) and breaks there; an enemy weapon that fell is never
+// repaired and its cannon answers its turn at once; the player's repair stands a fallen weapon
+// up where it lies; and the real hard castles keep every weapon while they stand up and drop an
+// enemy cannon whose floor is shot away.
 #include "damage/weapon_footing.h"
 #include "content/castles/castle_raising.h"
 #include "content/weapons/enemy_cannon.h"
@@ -100,9 +101,16 @@ TEST_F(WeaponFootingTest, EveryWeaponFallsWhenItsFloorGoesBreaksWhereItLandsAndS
 
     try_repair(on_tower);
     seconds(100);  // longer than any self-repair waits
-    EXPECT_TRUE(broken(on_tower)) << "a fallen weapon is never repaired";
-    if (castle) {
+    if (k.enemy) {
+      EXPECT_TRUE(broken(on_tower)) << "a fallen enemy weapon is never repaired";
       EXPECT_EQ(castle->oroparalabatalla, 1000) << "nothing paid";
+    } else {
+      // The player's repair stands it up where it lies, held again on the stone.
+      EXPECT_FALSE(broken(on_tower));
+      EXPECT_TRUE(kinematic(on_tower));
+      EXPECT_NEAR(on_tower.transform().rotation(), 0.0f, 1e-3f);
+      EXPECT_GT(footing(on_tower).supports, 0);
+      EXPECT_NEAR(on_tower.transform().position().y, 1.0f + 0.5f * k.height, 0.1f);
     }
     EXPECT_GT(on_tower.transform().position().y, 0.9f);
     EXPECT_TRUE(kinematic(on_ground)) << "the ground never leaves";
@@ -111,34 +119,52 @@ TEST_F(WeaponFootingTest, EveryWeaponFallsWhenItsFloorGoesBreaksWhereItLandsAndS
   }
 }
 
-// The player's panels refuse to take gold for a weapon that fell.
-TEST_F(WeaponFootingTest, ThePlayersRepairButtonsTakeNoGoldForAFallenWeapon) {
+// The player's repair buttons mend a fallen weapon for the usual price (not while it is still
+// falling) and stand it up where it lies.
+TEST_F(WeaponFootingTest, ThePlayersRepairButtonsMendAFallenWeaponAndStandItUp) {
   for (const Kind& k : kKinds) {
     if (k.enemy) continue;
     SCOPED_TRACE(k.name);
     open();
-    GameObject& plank = piece("wood", {5, 0.2f}, {1.6f, 0.4f});
-    GameObject& weapon = *w().spawn(k.name, {5, 0.4f + 0.5f * k.height});
+    GameObject& plank = piece("wood", {5, 1.2f}, {1.6f, 0.4f});
+    GameObject& weapon = *w().spawn(k.name, {5, 1.4f + 0.5f * k.height});
     seconds(4);
     battle().oroakibatalla = 1000;
+    auto repair = [&] {
+      if (auto* p = w().find_component<manejarcanomesconcanvaspropio>()) {
+        ASSERT_TRUE(p->arreglador1);
+        p->reperarrcanon1();
+      }
+      if (auto* p = w().find_component<manejarlaserconcanvaspropio>()) {
+        ASSERT_TRUE(p->arreglador1);
+        p->reperarrcanon1();
+      }
+      if (auto* p = w().find_component<controladorlanzadormisiles>()) {
+        ASSERT_TRUE(p->reci);
+        p->reperarlanzamisiles();
+      }
+    };
+    // Broken first, then its floor goes: no repair in the air.
+    if (auto* d = weapon.get<DestrccionCanon>()) d->currenthitpoints = 0;
+    if (auto* d = weapon.get<Destrccioncanon2>()) d->currenthitpoints = 0;
+    if (auto* d = weapon.get<recibirdanosyreparar>()) d->danos = 0;
+    frames(2);
+    ASSERT_TRUE(broken(weapon));
     w().destroy(plank);
+    frames(3);
+    repair();
+    EXPECT_EQ(battle().oroakibatalla, 1000) << "nothing paid while it falls";
     seconds(3);
     ASSERT_TRUE(broken(weapon));
-    if (auto* p = w().find_component<manejarcanomesconcanvaspropio>()) {
-      ASSERT_TRUE(p->arreglador1);
-      p->reperarrcanon1();
-    }
-    if (auto* p = w().find_component<manejarlaserconcanvaspropio>()) {
-      ASSERT_TRUE(p->arreglador1);
-      p->reperarrcanon1();
-    }
-    if (auto* p = w().find_component<controladorlanzadormisiles>()) {
-      ASSERT_TRUE(p->reci);
-      p->reperarlanzamisiles();
-    }
+    repair();
     frames(2);
-    EXPECT_TRUE(broken(weapon));
-    EXPECT_EQ(battle().oroakibatalla, 1000);
+    EXPECT_FALSE(broken(weapon));
+    EXPECT_EQ(battle().oroakibatalla, 800);
+    seconds(5);
+    EXPECT_TRUE(kinematic(weapon));
+    EXPECT_NEAR(weapon.transform().rotation(), 0.0f, 1e-3f);
+    EXPECT_GT(footing(weapon).supports, 0) << "on the ground";
+    EXPECT_NEAR(weapon.transform().position().y, 0.5f * k.height, 0.1f);
   }
 }
 

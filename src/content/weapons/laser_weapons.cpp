@@ -149,6 +149,7 @@ void player_laser(GameObject& o) {
   WeaponFooting::attach(o, kBodySize);
   look(o, "laser_support_blue", kWeaponOrder + 1, kSupportSize);
   auto& damage = o.add<Destrccioncanon2>();
+  damage.repairable_after_fall = true;
   damage.canonbono = "laser_support_blue";
   damage.canonmalo = "laser_base_broken_blue";
 

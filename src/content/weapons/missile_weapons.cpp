@@ -122,6 +122,7 @@ void player_launcher(GameObject& o) {
   o.add<BoxCollider>().size = kBodySize;
   WeaponFooting::attach(o, kBodySize);
   auto& damage = o.add<recibirdanosyreparar>();
+  damage.repairable_after_fall = true;
 
   // The rack the player taps is a part of the weapon, as a cannon's aiming object is.
   GameObject& rack = child(o, "Lanzador", {0, 0.14f});

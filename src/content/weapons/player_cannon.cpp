@@ -54,6 +54,7 @@ void build(GameObject& o) {
   o.add<BoxCollider>().size = kBodySize;
   WeaponFooting::attach(o, kBodySize);
   auto& damage = o.add<DestrccionCanon>();
+  damage.repairable_after_fall = true;
   damage.spritecannon = &weapon_parts::carriage(o, false);
   damage.canonbono = "cannon_base";
   damage.canonmalo = "cannon_base_broken";
