@@ -15,6 +15,7 @@ namespace {
 constexpr float kAreaDepth = 0.16f;     // reaches this far under the base, half of it inside
 constexpr float kAreaShare = 0.7f;      // of the base's width: a weapon on a ledge's edge stays
 constexpr float kLandingShare = 0.96f;  // a shade inside the body's box
+constexpr double kSignEvery = 0.2;      // seconds
 
 }  // namespace
 
@@ -75,6 +76,7 @@ bool WeaponFooting::stand_up() {
   if (!body || !released) return true;
   if (!landed) return false;  // not while it falls
   cancel_invoke<&WeaponFooting::romper>();
+  cancel_invoke<&WeaponFooting::enderezarsenal>();
   released = landed = false;
   supports = 0;
   if (auto* l = landing.get()) {
@@ -91,6 +93,10 @@ bool WeaponFooting::stand_up() {
     rb->set_angular_velocity(0.0f);
   }
   if (auto* a = area.get()) a->enabled = true;
+  if (GameObject* s = sign()) {
+    s->transform().set_local_position({0.0f, sign_height_});
+    s->transform().set_local_rotation(0.0f);
+  }
   return true;
 }
 
@@ -104,6 +110,22 @@ void WeaponFooting::romper() {
   cancel_invoke<&WeaponFooting::romper>();
   if (GameObject* body = weapon.get())
     if (auto* damage = body->get<WeaponDamage>()) damage->fall(true);
+  if (GameObject* s = sign()) {
+    sign_height_ = s->transform().local_position().y;
+    invoke_repeating<&WeaponFooting::enderezarsenal>(0.0, kSignEvery);
+  }
+}
+
+GameObject* WeaponFooting::sign() const {
+  GameObject* body = weapon.get();
+  return body ? body->find_child("SenalRoto") : nullptr;
+}
+
+void WeaponFooting::enderezarsenal() {
+  GameObject* body = weapon.get();
+  GameObject* s = sign();
+  if (!body || !s) return;
+  s->transform().set_pose(body->transform().position() + Vec2{0.0f, sign_height_}, 0.0f);
 }
 
 }  // namespace kb

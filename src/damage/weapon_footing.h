@@ -35,17 +35,22 @@ class WeaponFooting : public Component {
   // A repaired weapon that fell stands upright where it lies, held again, and its footing
   // watches what it now stands on. False while it is still falling.
   bool stand_up();
+  // While a fallen weapon lies tilted, its broken sign stays upright above it.
+  void enderezarsenal();
 
   void on_start() override;
   void on_trigger_enter(Collider& other) override;
   void on_trigger_exit(Collider& other) override;
   void on_collision_begin(const Collision& c) override;
 
-  KB_METHODS(WeaponFooting, {"romper", &WeaponFooting::romper})
+  KB_METHODS(WeaponFooting, {"romper", &WeaponFooting::romper},
+             {"enderezarsenal", &WeaponFooting::enderezarsenal})
 
  private:
   static bool holds_up(const Collider& other);
   void release();
+  GameObject* sign() const;
+  float sign_height_ = 0.0f;
 };
 
 }  // namespace kb
