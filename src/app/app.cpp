@@ -191,7 +191,7 @@ int app_main(int argc, char** argv) {
   if (boot_screen)
     start_loading_content(assets_dir());
   else
-    load_content(assets_dir());
+    load_content(assets_dir(), CastleReading::WhenNeeded);
   startup_mark("content");
   if (!opt.castle.empty()) {
     if (!content().castle(opt.castle) && !content().landscape(opt.castle)) {

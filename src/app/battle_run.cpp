@@ -46,7 +46,7 @@ std::filesystem::path make_scratch_folder() {
 void prepare_battle_content() {
   static const bool loaded = [] {
     register_all_content();
-    load_content(assets_dir());
+    load_content(assets_dir(), CastleReading::WhenNeeded);  // a battle needs two or three
     return true;
   }();
   (void)loaded;

@@ -81,11 +81,13 @@ void read_folder(ContentCatalogue& c, const std::string& folder,
 }
 
 // The individual battle's sets name enemy castles; a name that is none is refused and the
-// builder keeps its own sets.
+// builder keeps its own sets. With the layouts left for later only the names are checked here
+// (each layout is checked when it is read); the content check reads them all and checks all.
 void check_individual_castles(ContentCatalogue& c, const std::string& path) {
   if (!c.tuning.individual.read) return;
   for (const IndividualEnemyTuning& d : c.tuning.individual.difficulty)
     for (const std::string& name : d.castles) {
+      if (c.castles_pending && c.castle_files.count(name)) continue;
       const auto it = c.castles.find(name);
       if (it != c.castles.end() && !it->second.is_player()) continue;
       c.errors.push_back(path + ": \"" + name + "\" is no enemy castle layout");
@@ -106,7 +108,26 @@ LayoutNames layout_names(const ContentCatalogue& c) {
 
 const CastleLayout* ContentCatalogue::castle(std::string_view name) const {
   auto it = castles.find(name);
-  return it == castles.end() ? nullptr : &it->second;
+  if (it != castles.end()) return &it->second;
+  if (!castle_files.count(name) || castles_refused.count(name)) return nullptr;
+  // Not read yet: read it now, against the tables already in place.
+  const std::string path = assets_dir + "/castles/" + std::string(name) + ".json";
+  CastleLayout layout;
+  std::string text, error;
+  bool ok = read_text_file(path, text, &error);
+  if (ok) {
+    DataReader reader(path);
+    ok = read_castle_layout(reader, text, tuning, layout_names(*this), layout);
+    if (!ok) error = reader.error();
+  }
+  if (!ok) {
+    castles_refused.emplace(name);
+    errors.push_back(error);
+    log_error(error);
+    return nullptr;
+  }
+  layout.name = std::string(name);
+  return &castles.emplace(std::string(name), std::move(layout)).first->second;
 }
 
 const Landscape* ContentCatalogue::landscape(std::string_view name) const {
@@ -122,7 +143,7 @@ namespace {
 
 // Reads and checks every file. Touches nothing shared but the template registry, which it only
 // reads (it is filled before any content is read), so it may run on a thread of its own.
-ContentCatalogue read_content(const std::string& assets_dir) {
+ContentCatalogue read_content(const std::string& assets_dir, CastleReading reading) {
   ContentCatalogue c;
   c.assets_dir = assets_dir;
   list_sprites(assets_dir, c.sprite_files);
@@ -162,11 +183,30 @@ ContentCatalogue read_content(const std::string& assets_dir) {
               });
   // Castles are made of materials: without the materials table none can be read.
   if (!c.tuning.materials.empty()) {
-    const LayoutNames names = layout_names(c);
-    read_folder(c, assets_dir + "/castles", c.castles,
-                [&](DataReader& r, const std::string& t, CastleLayout& l) {
-                  return read_castle_layout(r, t, c.tuning, names, l);
-                });
+    for (const std::string& stem : json_stems(assets_dir + "/castles")) {
+      if (is_content_name(stem))
+        c.castle_files.insert(stem);
+      else
+        c.errors.push_back(assets_dir + "/castles/" + stem + ".json" +
+                           ": the file name is not a content name");
+    }
+    c.castles_pending = true;
+    if (reading == CastleReading::AllAtOnce) {
+      const LayoutNames names = layout_names(c);
+      for (const std::string& stem : c.castle_files) {
+        CastleLayout l;
+        if (read_file(c, assets_dir + "/castles/" + stem + ".json",
+                      [&](DataReader& r, const std::string& t) {
+                        return read_castle_layout(r, t, c.tuning, names, l);
+                      })) {
+          l.name = stem;
+          c.castles.emplace(stem, std::move(l));
+        } else {
+          c.castles_refused.insert(stem);
+        }
+      }
+      c.castles_pending = false;
+    }
   }
   check_individual_castles(c, tuning + "individual_battle.json");
   for (const std::string& stem : json_stems(assets_dir + "/leagues")) {
@@ -184,17 +224,27 @@ ContentCatalogue read_content(const std::string& assets_dir) {
   return c;
 }
 
+// The templates look their data up when they build, so a reload keeps them.
+void add_castle_template(std::string_view name) {
+  auto& reg = TemplateRegistry::instance();
+  const std::string t = castle_template(name);
+  if (!reg.find(t))
+    reg.add(t, [name = std::string(name)](GameObject& root) {
+      if (const CastleLayout* l = content().castle(name)) CastleRaising::raise(root, *l);
+    });
+}
+
 // Puts a finished read in place, registers its templates and logs what it refused.
 bool install(ContentCatalogue read) {
   ContentCatalogue& c = catalogue();
   c = std::move(read);
   auto& reg = TemplateRegistry::instance();
-  // The templates look their data up when they build, so a reload keeps them.
-  for (const auto& [name, layout] : c.castles)
-    if (!reg.find(castle_template(name)))
-      reg.add(castle_template(name), [name = name](GameObject& root) {
-        if (const CastleLayout* l = content().castle(name)) CastleRaising::raise(root, *l);
-      });
+  for (const auto& [name, layout] : c.castles) add_castle_template(name);
+  // A castle not read yet becomes a template when first asked for, if its layout reads.
+  reg.add_source(castle_template(""), [](std::string_view t) {
+    const std::string_view name = t.substr(castle_template("").size());
+    if (content().castle(name)) add_castle_template(name);
+  });
   for (const auto& [name, landscape] : c.landscapes)
     if (!reg.find(landscape_template(name)))
       reg.add(landscape_template(name), [name = name](GameObject& root) {
@@ -221,11 +271,28 @@ const ContentCatalogue& content() {
   return catalogue();
 }
 
-bool load_content(const std::string& assets_dir) {
+bool load_content(const std::string& assets_dir, CastleReading castles) {
   finish_pending();
   ContentCatalogue& c = catalogue();
-  if (!c.assets_dir.empty() && c.assets_dir == assets_dir) return c.errors.empty();
-  return install(read_content(assets_dir));
+  if (!c.assets_dir.empty() && c.assets_dir == assets_dir) {
+    if (castles == CastleReading::AllAtOnce) return read_every_castle();
+    return c.errors.empty();
+  }
+  return install(read_content(assets_dir, castles));
+}
+
+bool read_every_castle() {
+  finish_pending();
+  ContentCatalogue& c = catalogue();
+  if (c.castles_pending) {
+    for (const std::string& name : c.castle_files)
+      if (c.castle(name)) add_castle_template(name);
+    c.castles_pending = false;
+    const std::size_t known = c.errors.size();
+    check_individual_castles(c, c.assets_dir + "/tuning/individual_battle.json");
+    for (std::size_t i = known; i < c.errors.size(); ++i) log_error(c.errors[i]);
+  }
+  return c.errors.empty();
 }
 
 void start_loading_content(const std::string& assets_dir) {
@@ -234,7 +301,9 @@ void start_loading_content(const std::string& assets_dir) {
   if (!c.assets_dir.empty() && c.assets_dir == assets_dir) return;
   PendingRead& p = pending();
   std::lock_guard lock(p.mutex);
-  p.result = std::async(std::launch::async, [assets_dir] { return read_content(assets_dir); });
+  p.result = std::async(std::launch::async, [assets_dir] {
+    return read_content(assets_dir, CastleReading::WhenNeeded);
+  });
   p.waiting.store(true, std::memory_order_release);
 }
 

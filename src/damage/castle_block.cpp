@@ -81,26 +81,26 @@ void CastleBlock::on_frame() {
     if (!s.look.empty()) show_look(pick(s.look));
   }
   watch_rest();
+  // Frozen, and every check above settled for these hit points: nothing changes until they do,
+  // or it is let go or knocked (see notice), so the frame loop can skip it until then.
+  if (const Rigidbody* rb = rbo.get(); !rb || rb->is_kinematic()) enabled = false;
+}
+
+void CastleBlock::on_field_written() {
+  if (hit_points == seen_hit_points_) return;  // another field (enabled)
+  seen_hit_points_ = hit_points;
+  notice();
 }
 
 void CastleBlock::watch_rest() {
   Rigidbody* rb = rbo.get();
   if (!rb || rb->is_kinematic() || !rb->simulated() || breaks_ > 0) {
-    still_since_ = -1;
+    rest_clock_.reset();
     return;
   }
   // Loose: its sensor has nothing to hold.
   if (auto* s = soporte.get()) s->disarm();
-  const bool still = rb->velocity().length_squared() < kRestSpeed * kRestSpeed &&
-                     std::fabs(rb->angular_velocity()) < kRestSpin;
-  const double now = world().time().game_time;
-  if (!still) {
-    still_since_ = -1;
-  } else if (still_since_ < 0) {
-    still_since_ = now;
-  } else if (now - still_since_ >= kRestAfter) {
-    come_to_rest();
-  }
+  if (rest_clock_.rested(*rb, world().time().game_time)) come_to_rest();
 }
 
 void CastleBlock::come_to_rest() {
@@ -111,19 +111,24 @@ void CastleBlock::come_to_rest() {
   rb->set_kinematic(true);
   resting_ = true;
   rest_hit_points_ = hit_points;
-  still_since_ = -1;
+  rest_clock_.reset();
+  frozen_at_ = world().time().fixed_time;
   if (auto* s = soporte.get()) s->arm_around(piece_size);
 }
 
 void CastleBlock::wake_from_rest() {
+  notice();
   if (!resting_) return;
   resting_ = false;
-  still_since_ = -1;
+  rest_clock_.reset();
   if (auto* s = soporte.get()) s->disarm();
   if (breaks_ == 0) free_block();
 }
 
 void CastleBlock::on_collision_begin(const Collision& c) {
+  notice();
+  if (const GameObject* o = c.game_object.get(); o && o->layer == layers::kRagdoll)
+    dolls_.push_back(c.collider.id());
   if (hit_points <= 0) break_block();
   const float rel2 = c.relative_velocity.length_squared();
   // The other side may have been removed earlier in this batch: then it is no shot.
@@ -140,6 +145,13 @@ void CastleBlock::on_collision_begin(const Collision& c) {
   }
   // A shot, or a knock hard enough to count, ends a rest.
   if (resting_ && (shot || rel2 > jux3)) wake_from_rest();
+}
+
+void CastleBlock::on_collision_end(const Collision& c) {
+  if (std::erase(dolls_, c.collider.id()) == 0 || !resting_) return;
+  if (world().time().fixed_time <= frozen_at_ + 1e-9) return;
+  const Rigidbody* other = c.rigidbody.get();
+  if (!other || !other->is_kinematic()) wake_from_rest();
 }
 
 bool CastleBlock::apply_operation(std::string_view name) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "damage/rest_clock.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -78,16 +79,12 @@ class CastleBlock : public Component {
   static constexpr double kRewardCheckDelay = 2.0;
   static constexpr double kRemoveAfterBreak = 1.4;
   static constexpr float kEnemySideX = -20.0f;  // blocks beyond it belong to the enemy castle
-  // A loose block that has lain still this long is frozen again where it lies, as a castle
-  // stands before it is hit: a heap of debris then costs the physics nothing until something
-  // near it moves or it is struck.
-  static constexpr double kRestAfter = 1.0;
-  static constexpr float kRestSpeed = 0.03f;  // units per second
-  static constexpr float kRestSpin = 3.0f;    // degrees per second
 
   BlockRules rules;
-  float hit_points = 0;  // the material's hit-point field (each face names it)
-  float gy = 0;          // impact speed scale; the thresholds below are computed from it
+  // The material's hit-point field (each face names it). Other parts lower it directly; the
+  // block hears of every change and looks at itself in its next frame.
+  Watched<float, Component> hit_points{this, 0.0f};
+  float gy = 0;  // impact speed scale; the thresholds below are computed from it
   float ju = 0, jux2 = 0, jux3 = 0;
 
   Ref<AudioSource> esteaudio;
@@ -121,6 +118,9 @@ class CastleBlock : public Component {
   // Something moved near a block frozen at rest, or struck it: it is let go to physics again
   // (nothing happens to a block that is not at rest).
   void wake_from_rest();
+  // Something happened to it (a blow, a knock, a release): it looks at itself in its next frame.
+  // A frozen block that has nothing left to do stops looking until then.
+  void notice() { enabled = true; }
 
   // --- timed calls
   void llevarparentesis();
@@ -129,6 +129,8 @@ class CastleBlock : public Component {
   void on_start() override;
   void on_frame() override;
   void on_collision_begin(const Collision& c) override;
+  void on_collision_end(const Collision& c) override;
+  void on_field_written() override;
 
   KB_METHODS(CastleBlock, {"llevarparentesis", &CastleBlock::llevarparentesis})
 
@@ -140,13 +142,20 @@ class CastleBlock : public Component {
   void play(const std::string& clip);
   void show_look(const std::string& sprite);
   bool quiet() const;
-  // Watches a loose block for lying still, and freezes it when it has for kRestAfter.
+  // Watches a loose block for lying still (see RestClock), and freezes it where it lies, as a
+  // castle stands before it is hit, until something near it moves or it is struck.
   void watch_rest();
   void come_to_rest();
   int breaks_ = 0;
   bool resting_ = false;
   float rest_hit_points_ = 0;  // a blow that lowers them wakes a block at rest
-  double still_since_ = -1;    // game time since which it has lain still, or -1
+  float seen_hit_points_ = 0;  // what they were when it last heard of them
+  RestClock rest_clock_;
+  // The rag-doll limbs touching it. Its release sensor does not watch soldiers: a block at rest
+  // on one is let go when the limb moves off or goes (but not for the contacts its own freezing
+  // remade, in the step after it froze).
+  std::vector<HandleId> dolls_;
+  double frozen_at_ = -1;  // physics time when it froze
   bool removal_scheduled_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "damage/descolgarrajola.h"
 
 #include "damage/castle_block.h"
+#include "damage/soldier.h"
 #include "data/vocabulary.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
@@ -29,8 +30,10 @@ void descolgarrajola::on_trigger_exit(Collider& other) {
   if (!piece) return;
   if (around_rest) {
     if (auto* block = piece->get<CastleBlock>()) block->wake_from_rest();
+    if (auto* soldier = piece->get<Soldier>()) soldier->wake_from_rest();
   } else if (auto* rb = piece->get<Rigidbody>()) {
     rb->set_kinematic(false);
+    if (auto* block = piece->get<CastleBlock>()) block->notice();
   }
   disarm();
 }
@@ -41,13 +44,13 @@ void descolgarrajola::disarm() {
   enabled = false;
 }
 
-void descolgarrajola::arm_around(Vec2 piece_size) {
+void descolgarrajola::arm_around(Vec2 piece_size, Vec2 centre) {
   Transform& t = transform();
   t.set_local_position({0, 0});
   t.set_local_rotation(0);
   if (auto* box = game_object().get<BoxCollider>()) {
     box->size = {piece_size.x + 2 * rest_reach, piece_size.y + 2 * rest_reach};
-    box->offset = Vec2{};
+    box->offset = centre;
   }
   for (Collider* c : game_object().get_all<Collider>()) c->enabled = true;
   around_rest = true;

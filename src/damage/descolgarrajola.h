@@ -4,7 +4,7 @@
 // falls): then the piece it belongs to is let go to physics, and what rested on it follows.
 // A loose piece that has come to rest is frozen again (see CastleBlock): its sensor then wraps
 // the whole piece, and anything solid that leaves it (what it lies on or leans against, or a
-// shot passing by) lets it go again.
+// shot passing by) lets it go again. A soldier's rag doll at rest has one too.
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -22,8 +22,9 @@ class descolgarrajola : public Component {
 
   // What it holds is free: nothing is left for it to do until the piece rests again.
   void disarm();
-  // Wraps the piece (its size, in its own frame) and watches for anything solid leaving.
-  void arm_around(Vec2 piece_size);
+  // Wraps the piece (its size, in its own frame, about `centre`) and watches for anything solid
+  // leaving. It serves a rag doll frozen at rest the same way.
+  void arm_around(Vec2 piece_size, Vec2 centre = {});
   bool armed() const { return enabled; }
 };
 

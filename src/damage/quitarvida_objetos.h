@@ -6,7 +6,7 @@ namespace kb {
 
 class QuitarvidaObjetos : public CastleBlock {
  public:
-  float& currenthitpointstablacorte = hit_points;
+  Watched<float, Component>& currenthitpointstablacorte = hit_points;
 
   void resta() { apply_operation("resta"); }
   void restamucho() { apply_operation("restamucho"); }

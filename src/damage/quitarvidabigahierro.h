@@ -6,7 +6,7 @@ namespace kb {
 
 class quitarvidabigahierro : public CastleBlock {
  public:
-  float& currenthitpointsmetales = hit_points;
+  Watched<float, Component>& currenthitpointsmetales = hit_points;
 
   void restarhierro() { apply_operation("restarhierro"); }
   void restarmuchohierro() { apply_operation("restarmuchohierro"); }

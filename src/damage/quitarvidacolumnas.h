@@ -6,7 +6,7 @@ namespace kb {
 
 class Quitarvidacolumnas : public CastleBlock {
  public:
-  float& currenthitpoints = hit_points;
+  Watched<float, Component>& currenthitpoints = hit_points;
 
   void restar() { apply_operation("restar"); }
   void restarmucho() { apply_operation("restarmucho"); }

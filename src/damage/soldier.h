@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "damage/rest_clock.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -14,6 +15,7 @@ namespace kb {
 
 class AudioSource;
 class Rigidbody;
+class descolgarrajola;
 
 class Soldier : public Component {
  public:
@@ -24,6 +26,11 @@ class Soldier : public Component {
   static constexpr double kDeathCryDelay = 2.0;
   static constexpr double kRemoveAfterDeath = 3.0;
   static constexpr double kFadeSeconds = 1.0;
+  // A living rag doll whose torso has lain still (see RestClock) freezes where it lies, as
+  // loose castle blocks do; a sensor round it lets it go again when what it lies on moves or
+  // goes.
+  static constexpr float kRestMargin = 0.15f;  // beyond the parts' centres: their own size
+  static constexpr float kWakeKnock = 0.5f;    // units per second: a slower touch leaves it be
 
   Ref<AudioSource> esteaudio;
   std::string grito, grito1;  // pain cry, death cry
@@ -44,6 +51,9 @@ class Soldier : public Component {
   bool dead() const { return hit_points <= 0; }
   // Makes the soldier's own body movable.
   void avisadorsuelo();
+  bool at_rest() const { return resting_; }
+  // A knock, a blow or something moving under it: a rag doll frozen at rest moves again.
+  void wake_from_rest();
 
   // --- timed calls
   void llevarparentesis();
@@ -67,7 +77,13 @@ class Soldier : public Component {
   void hit(float amount);
   void release_parts();
   void fade();
+  void watch_rest();
+  void come_to_rest();
   bool death_seen_ = false;
+  bool resting_ = false;
+  float rest_hit_points_ = 0;
+  RestClock rest_clock_;
+  Ref<descolgarrajola> reposo_;  // the sensor round it while it rests
   double removal_at_ = -1.0;
   HandleId last_knocker_{};
   double last_knock_step_ = -1.0;

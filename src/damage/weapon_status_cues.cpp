@@ -12,13 +12,43 @@
 
 namespace kb {
 
-bool WeaponStatusCues::broken() const {
+void WeaponStatusCues::find_damage() const {
   const GameObject& o = game_object();
-  if (auto* d = o.get<DestrccionCanon>()) return d->estadestruido;
-  if (auto* d = o.get<Destrccioncanon2>()) return d->estadestruidolaser;
-  if (auto* d = o.get<recibirdanosyreparar>()) return d->destruidomisil;
-  if (auto* d = o.get<Destruirelcanonenemigo>()) return d->rotur1;
-  if (auto* d = o.get<destruirellaserenemigo>()) return d->rotur1;
+  damage_known_ = true;
+  damage_serial_ = o.component_serial();
+  damage_ = Damage::None;
+  damage_ref_ = {};
+  if (auto* d = o.get<DestrccionCanon>()) {
+    damage_ = Damage::Cannon, damage_ref_ = Ref<Component>(*d);
+  } else if (auto* d = o.get<Destrccioncanon2>()) {
+    damage_ = Damage::Laser, damage_ref_ = Ref<Component>(*d);
+  } else if (auto* d = o.get<recibirdanosyreparar>()) {
+    damage_ = Damage::Missile, damage_ref_ = Ref<Component>(*d);
+  } else if (auto* d = o.get<Destruirelcanonenemigo>()) {
+    damage_ = Damage::EnemyCannon, damage_ref_ = Ref<Component>(*d);
+  } else if (auto* d = o.get<destruirellaserenemigo>()) {
+    damage_ = Damage::EnemyLaser, damage_ref_ = Ref<Component>(*d);
+  }
+}
+
+bool WeaponStatusCues::broken() const {
+  if (!damage_known_ || damage_serial_ != game_object().component_serial()) find_damage();
+  Component* c = damage_ref_.get();
+  if (!c) return false;
+  switch (damage_) {
+    case Damage::Cannon:
+      return static_cast<DestrccionCanon*>(c)->estadestruido;
+    case Damage::Laser:
+      return static_cast<Destrccioncanon2*>(c)->estadestruidolaser;
+    case Damage::Missile:
+      return static_cast<recibirdanosyreparar*>(c)->destruidomisil;
+    case Damage::EnemyCannon:
+      return static_cast<Destruirelcanonenemigo*>(c)->rotur1;
+    case Damage::EnemyLaser:
+      return static_cast<destruirellaserenemigo*>(c)->rotur1;
+    case Damage::None:
+      break;
+  }
   return false;
 }
 
@@ -36,7 +66,8 @@ void WeaponStatusCues::on_frame() {
     shown_ = now;
     clock_ = 0.0f;
     if (auto* s = sign.get()) s->set_active(now);
-    if (auto* a = game_object().get<AudioSource>()) a->play_one_shot(now ? break_clip : repair_clip);
+    if (auto* a = game_object().get<AudioSource>())
+      a->play_one_shot(now ? break_clip : repair_clip);
   }
   if (!shown_) return;
   clock_ += world().time().delta_time();

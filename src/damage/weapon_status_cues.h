@@ -3,6 +3,7 @@
 // damage component: a warning sign hovers over the weapon while it is broken (a repair badge over
 // the player's, whose panel can mend it; a warning over the enemy's, which mends itself), a clank
 // when it breaks and a ratchet when it is mended. It only watches the damage component.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/component.h"
@@ -26,6 +27,13 @@ class WeaponStatusCues : public Component {
   void on_frame() override;
 
  private:
+  // Which damage component says it, found again only when the object's components change.
+  enum class Damage { None, Cannon, Laser, Missile, EnemyCannon, EnemyLaser };
+  void find_damage() const;
+  mutable Damage damage_ = Damage::None;
+  mutable Ref<Component> damage_ref_;
+  mutable std::uint64_t damage_serial_ = 0;
+  mutable bool damage_known_ = false;
   bool shown_ = false;
   float clock_ = 0.0f;
 };

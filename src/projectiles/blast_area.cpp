@@ -86,12 +86,13 @@ void BlastArea::strike_piece(GameObject& o, const BlastPieceRule& rule) {
 }
 
 void BlastArea::strike_soldier(GameObject& o, bool player) {
+  Soldier* s = player ? static_cast<Soldier*>(o.get<destruirnuestrosodado>())
+                      : static_cast<Soldier*>(o.get<destruirsoldado>());
+  if (s) s->wake_from_rest();  // a rag doll frozen where it lay is thrown as a loose one
   if (auto* rb = o.get<Rigidbody>()) {
     if (rules.soldier_frees) rb->set_kinematic(false);
     if (rules.soldier_push > 0 && !rb->is_kinematic()) push(o, rules.soldier_push);
   }
-  Soldier* s = player ? static_cast<Soldier*>(o.get<destruirnuestrosodado>())
-                      : static_cast<Soldier*>(o.get<destruirsoldado>());
   if (s) s->hit_points -= rules.soldier_damage;
 }
 

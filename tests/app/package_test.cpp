@@ -57,16 +57,16 @@ TEST_F(Package, TheDebianPackagePlaysABattleAndTheFolderRunsWhereTheyAreInstalle
   const fs::path assets = root / "usr/share/keepbreaker/assets";
   ASSERT_TRUE(fs::is_regular_file(exe));
   EXPECT_EQ(fs::path(assets_folder_for(exe.string())), fs::weakly_canonical(assets));
-  // The installed copy of a castle made unreadable: the game names that copy, so these are the
-  // assets it reads.
-  std::ofstream(assets / "castles/enemy_sample_1.json") << "{";
+  // The installed copy of a league table made unreadable (read at every start, unlike a castle,
+  // which is read when a battle needs it): the game names that copy, so these are the assets it
+  // reads.
+  std::ofstream(assets / "leagues/league5.json") << "{";
   // Ten seconds of the battle are enough to show it plays: its line comes at the limit.
   const test::Outcome installed = battle(exe);
   EXPECT_EQ(installed.status, 1) << installed.out;
   EXPECT_NE(installed.out.find("\"result\": \"none\""), std::string::npos) << installed.out;
   EXPECT_NE(installed.out.find("\"shots\": {\"player\": "), std::string::npos) << installed.out;
-  EXPECT_NE(installed.out.find((assets / "castles/enemy_sample_1.json").string()),
-            std::string::npos)
+  EXPECT_NE(installed.out.find((assets / "leagues/league5.json").string()), std::string::npos)
       << installed.out;
 
   // The folder: the binary beside its assets.
@@ -77,15 +77,14 @@ TEST_F(Package, TheDebianPackagePlaysABattleAndTheFolderRunsWhereTheyAreInstalle
   EXPECT_EQ(fs::path(assets_folder_for((folder / "keepbreaker").string())),
             fs::weakly_canonical(folder / "assets"));
   // (A short run is enough here: the battle above played the same binary through.)
-  std::ofstream(folder / "assets/castles/enemy_sample_1.json") << "{";
+  std::ofstream(folder / "assets/leagues/league5.json") << "{";
   const test::Outcome portable =
       test::run_command("cd '" + dir_.string() + "' && env -u KEEPBREAKER_ASSETS '" +
                         (folder / "keepbreaker").string() +
                         "' --headless --frames 30 --scene Scenemenudespuesdecarga --data-dir '" +
                         (dir_ / "save").string() + "' 2>&1");
   EXPECT_EQ(portable.status, 0) << portable.out;
-  EXPECT_NE(portable.out.find((folder / "assets/castles/enemy_sample_1.json").string()),
-            std::string::npos)
+  EXPECT_NE(portable.out.find((folder / "assets/leagues/league5.json").string()), std::string::npos)
       << portable.out;
   // Elsewhere (the build folder), the source tree's assets.
   EXPECT_EQ(assets_folder_for(KB_BINARY_DIR "/keepbreaker"), KB_SOURCE_DIR "/assets");

@@ -334,6 +334,21 @@ TEST(Readers, ABrokenFileIsLeftOutAndTheRestLoads) {
     std::ofstream(dir / "tuning" / "individual_battle.json") << text;
   }
   set_log_quiet(true);
+  {
+    // Read as the game reads: the file name is refused at once, the castles when asked for,
+    // and the sets only once every layout is read (their names are all there).
+    EXPECT_FALSE(load_content(dir.string(), CastleReading::WhenNeeded));
+    const ContentCatalogue& c = content();
+    EXPECT_EQ(c.errors.size(), 1u);
+    EXPECT_TRUE(c.tuning.individual.read);
+    World world;
+    EXPECT_EQ(world.spawn(castle_template("hostile")), nullptr);
+    EXPECT_EQ(c.errors.size(), 2u);
+    EXPECT_FALSE(read_every_castle());
+    EXPECT_EQ(c.errors.size(), 4u);
+    EXPECT_FALSE(c.tuning.individual.read) << "the builder keeps its own sets";
+    load_content(test::assets());
+  }
   EXPECT_FALSE(load_content(dir.string()));
   const ContentCatalogue& c = content();
   EXPECT_EQ(c.errors.size(), 4u);

@@ -4,6 +4,8 @@
 
 #include "content/projectiles/projectile_templates.h"
 #include "damage/descolgarrajola.h"
+#include "damage/destruirnuestrosodado.h"
+#include "damage/destruirsoldado.h"
 #include "field_fixture.h"
 #include "projectiles/bombaimpactointerior.h"
 
@@ -45,6 +47,19 @@ TEST_F(Rest, APileFreezesOnceStillAndFallsAgainWhenWhatHoldsItUpGoes) {
   seconds(2.5);
   EXPECT_NEAR(high->transform().position().y, 0.25f, 0.05f) << "fell to the ground";
   EXPECT_TRUE(resting(*high)) << "and rests there";
+}
+
+TEST_F(Rest, AFrozenBlockLetGoByItsSensorFallsAndRestsWhereItLands) {
+  GameObject& low = piece("stone", {5, 0.25f}, {1, 0.5f});
+  GameObject& high = piece("wood", {5, 1.5f}, {0.4f, 2});
+  seconds(0.5);
+  ASSERT_TRUE(frozen(high));
+  low.get<CastleBlock>()->hit_points = 0;
+  seconds(0.5);
+  EXPECT_FALSE(frozen(high)) << "let go when what it stood on broke";
+  seconds(3);
+  EXPECT_LT(high.transform().position().y, 1.1f) << "fell";
+  EXPECT_TRUE(resting(high)) << "and froze where it lay";
 }
 
 TEST_F(Rest, ABlockLeaningOnAnotherFallsWhenThatOneIsThrownAside) {
@@ -120,6 +135,54 @@ TEST_F(Rest, ABlastThrowsDebrisAtRestAsItThrowsLooseDebris) {
   frames(2);
   EXPECT_FALSE(frozen(p));
   EXPECT_GT(p.get<Rigidbody>()->velocity().x, 1.0f);
+}
+
+TEST_F(Rest, DebrisAtRestOnAFallenSoldierFallsWhenTheBodyGoes) {
+  enemy_castle();  // counts the death, so the body goes
+  GameObject* o = w().spawn("soldier_enemy", {5, 0.4f});
+  Ref<GameObject> body = o;
+  auto& s = *o->get<destruirsoldado>();
+  seconds(0.3);
+  s.avisadorsuelo();
+  seconds(3);
+  ASSERT_TRUE(s.at_rest());
+  GameObject& p = piece("wood", {5, 0.6f}, {1.2f, 0.2f}, false);
+  seconds(2);
+  ASSERT_TRUE(resting(p));
+  EXPECT_GT(p.transform().position().y, 0.18f) << "lying on the soldier";
+  s.hit_points = 0;  // it dies, and its body goes 3 s later
+  seconds(4);
+  EXPECT_FALSE(body.get()) << "the body went";
+  EXPECT_LT(p.transform().position().y, 0.13f) << "fell to the ground";
+}
+
+TEST_F(Rest, AFallenSoldierFreezesWhereItLiesAndFallsAgainWhenItsFloorGoes) {
+  GameObject& floor = piece("stone", {5, 2}, {3, 0.4f});
+  GameObject* o = w().spawn("soldier_player", {5, 2.6f});
+  auto& s = *o->get<destruirnuestrosodado>();
+  seconds(0.3);
+  s.avisadorsuelo();  // it loses its footing and falls apart on the floor
+  seconds(4);
+  ASSERT_TRUE(s.at_rest());
+  EXPECT_TRUE(o->get<Rigidbody>()->is_kinematic());
+  for (auto& part : s.partes) EXPECT_TRUE(part.get()->is_kinematic());
+  const float lying = o->transform().position().y;
+  EXPECT_GT(lying, 2.2f) << "on the floor";
+
+  floor.get<CastleBlock>()->hit_points = 0;
+  frames(3);
+  EXPECT_FALSE(s.at_rest()) << "its floor broke";
+  for (auto& part : s.partes) EXPECT_FALSE(part.get()->is_kinematic());
+  seconds(3);
+  EXPECT_LT(o->transform().position().y, 1.0f) << "fell to the ground";
+  EXPECT_TRUE(s.at_rest()) << "and rests there";
+
+  // A knock wakes it; only a hard one hurts.
+  const float hp = s.hit_points;
+  striker(o->transform().position() + Vec2{-0.6f, 0}, {2, 0});
+  seconds(0.3);
+  EXPECT_FALSE(s.at_rest());
+  EXPECT_EQ(s.hit_points, hp);
 }
 
 }  // namespace

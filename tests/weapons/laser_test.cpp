@@ -61,7 +61,9 @@ TEST_F(LaserTest, PlayerBeamBurnsTheFirstThingByItsTag) {
     enemy_castle();
     GameObject& l = laser(false, kPlayerAt);
     const Vec2 spot{-10, muzzle_y(kPlayerAt)};
+    // The hit points of what stands in the beam: a plain float, or a castle block's own.
     float* hp = nullptr;
+    CastleBlock* block_hp = nullptr;
     std::string what = c.what;
     if (what == "soldadoenemigo") {
       GameObject* s = w().spawn("soldier_enemy", spot);
@@ -70,21 +72,22 @@ TEST_F(LaserTest, PlayerBeamBurnsTheFirstThingByItsTag) {
       GameObject& e = laser(true, spot);
       hp = &e.get<destruirellaserenemigo>()->currenthitpointsgto;
     } else {
-      GameObject& p = piece(what, spot, {0.5f, 3.0f});
-      hp = what == "wood"    ? &block<QuitarvidaObjetos>(p).currenthitpointstablacorte
-           : what == "stone" ? &block<Quitarvidacolumnas>(p).currenthitpoints
-                             : &block<quitarvidabigahierro>(p).currenthitpointsmetales;
+      block_hp = &block<CastleBlock>(piece(what, spot, {0.5f, 3.0f}));
     }
+    auto read = [&] { return block_hp ? float(block_hp->hit_points) : *hp; };
     frames(1);
-    *hp = 100;                                        // it lasts the second
+    if (block_hp)
+      block_hp->hit_points = 100;  // it lasts the second
+    else
+      *hp = 100;
     panel(l).sliderAngulocanon1.get()->set_value(0);  // level with the target
     frames(1);
-    const float before = *hp;
+    const float before = read();
     beam(l).abrirfuego = true;
     // A soldier under the beam is let loose and falls out of it: a tenth of a second is measured.
     const double span = what == "soldadoenemigo" ? 0.1 : 1.0;
     seconds(span);
-    EXPECT_NEAR(before - *hp, c.rate * span, c.rate * span * 0.1f);
+    EXPECT_NEAR(before - read(), c.rate * span, c.rate * span * 0.1f);
     EXPECT_TRUE(l.find_child("Canon")->find_child("Boca")->find_child("Chispas")->active());
   }
 }

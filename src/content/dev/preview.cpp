@@ -51,7 +51,8 @@ void build_preview(World& world) {
     return;
   }
   const CastleLayout* layout = content().castle(chosen_castle());
-  if (!layout && !content().castles.empty()) layout = &content().castles.begin()->second;
+  if (!layout && !content().castle_files.empty())
+    layout = content().castle(*content().castle_files.begin());
   GameObject& canvas = make_canvas(world, "CanvasPreview");
   if (!layout) {
     make_text(canvas, "Nada", "No castle layouts", {0, 0}, {1200, 100}, 60);

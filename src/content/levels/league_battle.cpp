@@ -80,7 +80,7 @@ std::vector<std::string> own_or_stand_in(const std::vector<std::string>& own,
   if (all) return own;
   static bool told[2] = {false, false};
   bool& t = told[std::string(what) == "missile" ? 1 : 0];
-  if (!t && !content().castles.empty()) {
+  if (!t && !content().castle_files.empty()) {
     log_info("league battles: no ", what, " castles yet; cannon castles stand in");
     t = true;
   }

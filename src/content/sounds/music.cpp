@@ -201,7 +201,7 @@ ClipData render(const Score& s) {
   const std::size_t bars = s.chords.size();
   if (length_only()) {  // a silent run wants the loop's length alone
     ClipData silent;
-    silent.samples.assign(bars * bar, 0);
+    silent.silent_samples = bars * bar;
     return silent;
   }
   Loop dry{Buffer(bars * bar, 0.0)}, wet{Buffer(bars * bar, 0.0)};

@@ -1,5 +1,6 @@
 #pragma once
 // What the audio system needs from a sound device: voices that play a registered clip.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@ namespace kb {
 
 struct ClipData {
   std::vector<std::int16_t> samples;  // mono, 44.1 kHz
-  double seconds() const { return samples.size() / 44100.0; }
+  // Silence after the samples, not stored: the silent device's clips are only a length.
+  std::size_t silent_samples = 0;
+  double seconds() const { return static_cast<double>(samples.size() + silent_samples) / 44100.0; }
 };
 
 class AudioBackend {

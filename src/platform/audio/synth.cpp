@@ -199,7 +199,7 @@ bool& length_only() {
 ClipData finish(Buffer& b, double peak, double drive) {
   if (length_only()) {
     ClipData silent;
-    silent.samples.assign(b.size(), 0);
+    silent.silent_samples = b.size();
     return silent;
   }
   for (double& v : b) v = std::tanh(v * drive);

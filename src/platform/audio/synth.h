@@ -4,10 +4,12 @@
 // of named recipes; the game registers its recipes once at start-up, before any world plays.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,10 +94,34 @@ struct Biquad {
   }
 };
 
-using Buffer = std::vector<double>;
+// Buffers start as silence from zeroed memory (calloc). While only the length is wanted nothing
+// writes them, so their samples are not cleared once more: a long buffer then costs no more
+// than its allocation, whose pages the system hands out only when touched.
+template <class T>
+struct SilenceAllocator {
+  using value_type = T;
+  SilenceAllocator() = default;
+  template <class U>
+  SilenceAllocator(const SilenceAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* p, std::size_t) { std::free(p); }
+  template <class U>
+  void construct(U* p) {
+    if (!length_only()) ::new (static_cast<void*>(p)) U();
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+  friend bool operator==(const SilenceAllocator&, const SilenceAllocator&) { return true; }
+};
+using Buffer = std::vector<double, SilenceAllocator<double>>;
 
 inline Buffer make(double seconds) {
-  return Buffer(static_cast<std::size_t>(seconds * kRate), 0.0);
+  return Buffer(static_cast<std::size_t>(seconds * kRate));
 }
 // How many samples of `b` a recipe's own loop fills: none while only the length is wanted.
 inline std::size_t samples_to_fill(const Buffer& b) {

@@ -22,6 +22,11 @@ World& Component::world() const {
   return owner_->world();
 }
 
+void Component::field_written() {
+  if (frame_slot_ >= 0 || step_slot_ >= 0) owner_->world().note_runs(*this);
+  on_field_written();
+}
+
 int Component::method_index(std::string_view method) const {
   const MethodTable* table = method_table();
   const int index = table ? table->find(method) : -1;

@@ -116,7 +116,7 @@ class Component {
   friend class World;
   template <class, class>
   friend class Watched;
-  void field_written() { on_field_written(); }
+  void field_written();
   // The method's index in the table; -1 (reported) when the name is not there.
   int method_index(std::string_view method) const;
 
@@ -132,6 +132,8 @@ class Component {
   std::uint32_t callbacks_ = kEveryCallback;
   std::uint32_t type_id_ = 0;
   std::int32_t type_slot_ = -1;   // its place in the world's list of its exact class
+  std::int32_t frame_slot_ = -1;  // its places in the world's frame and step lists
+  std::int32_t step_slot_ = -1;
   std::uint64_t attach_seq_ = 0;  // attach order, world-wide
 };
 

@@ -36,5 +36,17 @@ std::ptrdiff_t& cast_memo(std::uint32_t exact) {
   return memo[exact];
 }
 
+// Which exact classes are a T: `yes` and not yet known (`open`: no live component to ask when
+// last looked), for every class number below `seen` (0, the unknown class, is never in them).
+struct TypeMatches {
+  std::size_t seen = 1;
+  std::vector<std::uint32_t> yes, open;
+};
+template <class T>
+TypeMatches& type_matches() {
+  thread_local TypeMatches m;  // like the cast memo: one per thread
+  return m;
+}
+
 }  // namespace detail
 }  // namespace kb

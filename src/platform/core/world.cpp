@@ -25,52 +25,6 @@ void Time::set_scale(double s) {
   scale_ = s;
 }
 
-// --- registries
-
-TemplateRegistry& TemplateRegistry::instance() {
-  static TemplateRegistry r;
-  return r;
-}
-
-const Template& TemplateRegistry::add(std::string name, std::function<void(GameObject&)> build) {
-  auto t = std::make_unique<Template>(Template{name, std::move(build)});
-  auto& slot = templates_[name];
-  if (slot) log_warn("template \"", name, "\" registered twice; the last one wins");
-  slot = std::move(t);
-  return *slot;
-}
-
-const Template* TemplateRegistry::find(std::string_view name) const {
-  auto it = templates_.find(name);
-  return it == templates_.end() ? nullptr : it->second.get();
-}
-
-std::vector<std::string> TemplateRegistry::names() const {
-  std::vector<std::string> out;
-  for (auto& [name, t] : templates_) out.push_back(name);
-  return out;
-}
-
-SceneRegistry& SceneRegistry::instance() {
-  static SceneRegistry r;
-  return r;
-}
-
-void SceneRegistry::add(std::string name, Builder build) {
-  scenes_[std::move(name)] = std::move(build);
-}
-
-const SceneRegistry::Builder* SceneRegistry::find(std::string_view name) const {
-  auto it = scenes_.find(name);
-  return it == scenes_.end() ? nullptr : &it->second;
-}
-
-std::vector<std::string> SceneRegistry::names() const {
-  std::vector<std::string> out;
-  for (auto& [name, b] : scenes_) out.push_back(name);
-  return out;
-}
-
 // --- world
 
 std::size_t World::next_system_id() {
@@ -204,6 +158,7 @@ void World::refresh_active(GameObject& o, bool parent_active) {
   const bool now = o.active_self_ && parent_active && !o.destroyed_;
   if (now == o.active_in_hierarchy_) return;
   o.active_in_hierarchy_ = now;
+  for (auto& c : o.components_) note_runs(*c);
   if (now) {
     index_add(o);
     for (std::size_t i = 0; i < o.components_.size(); ++i) bring_up(*o.components_[i]);
@@ -256,6 +211,7 @@ void World::destroy_now(GameObject& o) {
   o.destroyed_ = true;
   if (o.active_in_hierarchy_) index_remove(o);
   o.active_in_hierarchy_ = false;
+  for (auto& c : o.components_) note_runs(*c);
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     if (c.enabled_notified_) {
@@ -269,6 +225,7 @@ void World::destroy_now(GameObject& o) {
       unindex_component(*c);
     }
     c->destroyed_ = true;
+    leave_callees(*c);
     pending_.erase(target_key(c->handle_));  // its timed calls are dropped
     handles_.invalidate(c->handle_);
   }
@@ -305,6 +262,7 @@ void World::destroy_component_now(Component& c) {
     unindex_component(c);
   }
   c.destroyed_ = true;
+  leave_callees(c);
   pending_.erase(target_key(c.handle_));  // its timed calls are dropped
   ++c.owner_->component_serial_;
   ++component_changes_;
@@ -313,10 +271,7 @@ void World::destroy_component_now(Component& c) {
 }
 
 void World::free_graveyard() {
-  if (!dead_components_.empty() || !graveyard_.empty()) {
-    // Destroyed components leave the frame lists before any memory goes.
-    drop_destroyed_from_lists();
-  }
+  if (!dead_components_.empty() || !graveyard_.empty()) compact_callees();
   // Components destroyed on their own go first, while their objects still exist.
   while (!dead_components_.empty()) {
     std::vector<Component*> dead = std::move(dead_components_);
@@ -344,18 +299,62 @@ void World::free_graveyard() {
       for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->on_destroy();
     dead.insert(dead.end(), batch.begin(), batch.end());
   }
-  drop_destroyed_from_lists();
   for (GameObject* o : dead) {
     for (auto& c : o->components_) handles_.release(c->handle_);
     handles_.release(o->handle_);
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  // The list is in creation order and so, once sorted, are the dead: they leave it in one pass
+  // from the first of them that compares pointers and reads no object.
+  std::sort(dead.begin(), dead.end(), [](const GameObject* a, const GameObject* b) {
+    return a->creation_index_ < b->creation_index_;
+  });
+  auto out = std::lower_bound(
+      objects_.begin(), objects_.end(), dead.front()->creation_index_,
+      [](const std::unique_ptr<GameObject>& o, std::uint64_t i) { return o->creation_index_ < i; });
+  std::size_t next = 0;
+  for (auto it = out; it != objects_.end(); ++it) {
+    if (next < dead.size() && it->get() == dead[next]) {
+      ++next;
+      it->reset();
+      continue;
+    }
+    if (out != it) *out = std::move(*it);
+    ++out;
+  }
+  objects_.erase(out, objects_.end());
 }
 
-void World::drop_destroyed_from_lists() {
-  auto gone = [](Component* c) { return c->destroyed_; };
-  std::erase_if(frame_list_, gone);
-  std::erase_if(step_list_, gone);
+// A destroyed component's entries are emptied at once (memory may go any time after), and the
+// lists are closed up once a quarter of a list is holes: not a pass over them every frame.
+void World::leave_callees(Component& c) {
+  for (auto [callees, slot] : {std::pair{&frame_list_, &Component::frame_slot_},
+                               std::pair{&step_list_, &Component::step_slot_}}) {
+    if (c.*slot < 0) continue;
+    const auto i = static_cast<std::size_t>(c.*slot);
+    callees->list[i] = nullptr;
+    callees->runs[i] = 0;
+    ++callees->holes;
+    c.*slot = -1;
+  }
+}
+
+void World::compact_callees() {
+  for (auto [callees, slot] : {std::pair{&frame_list_, &Component::frame_slot_},
+                               std::pair{&step_list_, &Component::step_slot_}}) {
+    if (callees->holes * 4 <= callees->list.size()) continue;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < callees->list.size(); ++i) {
+      Component* c = callees->list[i];
+      if (!c) continue;
+      c->*slot = static_cast<std::int32_t>(kept);
+      callees->list[kept] = c;
+      callees->runs[kept] = callees->runs[i];
+      ++kept;
+    }
+    callees->list.resize(kept);
+    callees->runs.resize(kept);
+    callees->holes = 0;
+  }
 }
 
 void World::keep_across_loads(GameObject& o) {
@@ -517,8 +516,16 @@ void World::run_pending_starts() {
       c->start_queued_ = false;
       if (c->started_ || !c->owner_->active_in_hierarchy_) continue;  // re-queued on activation
       c->started_ = true;
-      if (c->callbacks_ & Component::kFrame) frame_list_.push_back(c);
-      if (c->callbacks_ & Component::kPhysicsStep) step_list_.push_back(c);
+      if (c->callbacks_ & Component::kFrame) {
+        c->frame_slot_ = static_cast<std::int32_t>(frame_list_.list.size());
+        frame_list_.list.push_back(c);
+        frame_list_.runs.push_back(runs(*c));
+      }
+      if (c->callbacks_ & Component::kPhysicsStep) {
+        c->step_slot_ = static_cast<std::int32_t>(step_list_.list.size());
+        step_list_.list.push_back(c);
+        step_list_.runs.push_back(runs(*c));
+      }
       c->on_start();
     }
   }
@@ -527,10 +534,8 @@ void World::run_pending_starts() {
 void World::physics_step() {
   time_.in_physics_step = true;
   run_pending_starts();
-  for (std::size_t i = 0; i < step_list_.size(); ++i) {
-    Component* c = step_list_[i];
-    if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_physics_step();
-  }
+  for (std::size_t i = 0; i < step_list_.list.size(); ++i)
+    if (step_list_.runs[i]) step_list_.list[i]->on_physics_step();
   for (std::size_t i = 0; i < systems_.size(); ++i)
     systems_[i]->physics_step(static_cast<float>(Time::kFixedStep));
   time_.fixed_time += Time::kFixedStep;
@@ -557,10 +562,8 @@ void World::frame(double real_seconds) {
   }
   if (step_accumulator_ < 0.0) step_accumulator_ = 0.0;
 
-  for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-    Component* c = frame_list_[i];
-    if (c->enabled && !c->destroyed_ && c->owner_->active_in_hierarchy_) c->on_frame();
-  }
+  for (std::size_t i = 0; i < frame_list_.list.size(); ++i)
+    if (frame_list_.runs[i]) frame_list_.list[i]->on_frame();
   run_due_calls();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->draw();
   end_of_frame();

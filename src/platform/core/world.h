@@ -46,12 +46,24 @@ class TemplateRegistry {
  public:
   static TemplateRegistry& instance();
   const Template& add(std::string name, std::function<void(GameObject&)> build);
-  // nullptr when no template has that name.
+  // nullptr when no template has that name (and no source makes one).
   const Template* find(std::string_view name) const;
+  // Templates made when first asked for: a name beginning with `prefix` that is not registered
+  // is handed to `make`, which may add it (castles whose layout is read when a battle needs it).
+  // The source is asked once per name; a name it declined stays unknown. A later source for the
+  // same prefix replaces the earlier one and forgets what was declined.
+  void add_source(std::string prefix, std::function<void(std::string_view name)> make);
+  // The templates registered so far (not those a source could still make).
   std::vector<std::string> names() const;
 
  private:
+  struct Source {
+    std::string prefix;
+    std::function<void(std::string_view)> make;
+    std::set<std::string, std::less<>> asked;
+  };
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+  mutable std::vector<Source> sources_;
 };
 
 class SceneRegistry {
@@ -210,6 +222,7 @@ class World {
  private:
   friend class GameObject;
   friend class Transform;
+  friend class Component;
   static std::size_t next_system_id();
   // One id per system type, shared by system<S>() and find_system<S>().
   template <class S>
@@ -257,7 +270,8 @@ class World {
   void run_due_calls();
   void end_of_frame();
   void free_graveyard();
-  void drop_destroyed_from_lists();
+  void leave_callees(Component& c);
+  void compact_callees();
   void do_load(const std::string& name);
   void physics_step();
   void note_written(GameObject& o);
@@ -279,14 +293,24 @@ class World {
       const std::uint32_t id = detail::component_type_id<T>();
       if (id < by_type_.size()) take(by_type_[id], false);
     } else {
-      for (std::size_t id = 0; id < by_type_.size(); ++id) {
-        const auto& list = by_type_[id];
-        if (list.empty()) continue;
-        if (id == 0)
-          take(list, true);  // classes unknown: each on its own
-        else if (component_cast<T>(list.front()))
-          take(list, false);
+      if (!by_type_.empty()) take(by_type_[0], true);  // classes unknown: each on its own
+      // The classes that are a T, worked out once each (from a live component of the class),
+      // so a look-up visits their lists only, not every class's.
+      auto& m = detail::type_matches<std::remove_cv_t<T>>();
+      for (; m.seen < by_type_.size(); ++m.seen)
+        m.open.push_back(static_cast<std::uint32_t>(m.seen));
+      for (std::size_t i = 0; i < m.open.size();) {
+        const std::uint32_t id = m.open[i];
+        if (id < by_type_.size() && !by_type_[id].empty()) {
+          if (component_cast<T>(by_type_[id].front())) m.yes.push_back(id);
+          m.open[i] = m.open.back();
+          m.open.pop_back();
+        } else {
+          ++i;
+        }
       }
+      for (const std::uint32_t id : m.yes)
+        if (id < by_type_.size()) take(by_type_[id], false);
     }
   }
 
@@ -316,9 +340,24 @@ class World {
   Index by_name_;
   std::vector<std::vector<Ref<Component>>> build_scopes_;
   std::vector<Ref<Component>> start_queue_;
-  // Started components in start order whose class has a frame (or a step) of its own.
-  std::vector<Component*> frame_list_;
-  std::vector<Component*> step_list_;
+  // Started components in start order whose class has a frame (or a step) of its own, each with
+  // whether it runs now (enabled, on an active object, not destroyed), kept up to date as that
+  // changes: the loops read the flags, not every component and its object.
+  struct Callees {
+    std::vector<Component*> list;  // nullptr: a destroyed one's place, until closed up
+    std::vector<std::uint8_t> runs;
+    std::size_t holes = 0;
+  };
+  Callees frame_list_;
+  Callees step_list_;
+  static bool runs(const Component& c) {
+    return c.enabled && !c.destroyed_ && c.owner_->active_in_hierarchy_;
+  }
+  // A component's enabled flag, activity or life changed: its entries follow.
+  void note_runs(const Component& c) {
+    if (c.frame_slot_ >= 0) frame_list_.runs[static_cast<std::size_t>(c.frame_slot_)] = runs(c);
+    if (c.step_slot_ >= 0) step_list_.runs[static_cast<std::size_t>(c.step_slot_)] = runs(c);
+  }
   std::vector<TimedCall> calls_;           // min-heap on (deadline, seq)
   std::vector<TimedCall> deferred_calls_;  // made while the due calls ran: next frame
   std::unordered_map<std::uint64_t, std::vector<PendingMethod>> pending_;  // by target_key

@@ -190,6 +190,7 @@ void PhysicsImpl::detach_collider(int i) {
   if (after.body < 0) return;
   const int bi = after.body;
   after.body = -1;
+  note_moving(i);  // its trigger pairs are looked at again
   after.needs_resolve = true;
   after.needs_build = true;
   BodyRec& b = bodies[static_cast<std::size_t>(bi)];
@@ -302,6 +303,7 @@ void PhysicsImpl::sync_collider(int i) {
                ", outside 0..31; treated as layer 0");
     }
     c->layer = layer;
+    if (c->trigger) triggers_dirty = true;  // counted by layer
     c->built_at = steps + 1;
     note_moving(i);
     for (b2Fixture* f : c->fixtures) f->Refilter();

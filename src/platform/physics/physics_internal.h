@@ -110,7 +110,7 @@ struct ColliderRec {
   bool needs_build = true;
   bool queued = false;  // in the list of colliders the next sync looks at
   bool warned = false;
-  int pair_count = 0;              // trigger pairs it takes part in
+  std::vector<int> partners;       // the other sides of the trigger pairs it takes part in
   std::uint64_t noted_moving = 0;  // the step for which it is in PhysicsImpl::moved_colliders
   std::uint64_t built_at = 0;      // the step before which its fixtures or layer last changed
   std::uint64_t found_by = 0;      // the trigger query that last found it
@@ -163,6 +163,32 @@ struct TriggerCache {
   std::size_t filled = 0;  // how many of `near` the filling found
   int32 leaf = -1;         // its box in PhysicsImpl::trigger_boxes
 };
+
+// What triggers lie near one collider, for its look at the triggers that stood still while it
+// moved: every trigger whose box met `box` when it was filled, and since then every trigger that
+// moved into it. Kept by collider record; what it lists is checked when read (alive, a trigger,
+// where it is now), so it stays true whatever is destroyed or rebuilt in between.
+struct NearTriggers {
+  b2AABB box{};
+  struct Near {
+    int collider;
+    b2AABB box;  // the trigger's box when it was last seen near (it may have moved since)
+  };
+  std::vector<Near> near;
+  std::size_t filled = 0;     // how many of `near` the filling found
+  int32 leaf = -1;            // its box in PhysicsImpl::near_boxes; -1: not kept up to date
+  std::uint64_t used_at = 0;  // the step it was last read
+};
+
+// trigger_shapes.cpp. Exact overlap of two shapes, as Box2D's own tests answer it.
+bool shapes_overlap(const b2Shape* a, int ia, const b2Transform& xa, const b2Shape* b, int ib,
+                    const b2Transform& xb);
+// Whether a convex polygon holds a box with room to spare (the wind's field around a piece of
+// debris): the exact test could only say yes.
+bool polygon_holds(const b2PolygonShape& poly, const b2Transform& xf, const b2AABB& box);
+// Whether a trigger overlaps a collider, shape by shape, the fixtures' boxes (the trigger's grown
+// by `margin`) compared first.
+bool colliders_overlap(const ColliderRec& trigger, const ColliderRec& other, float margin);
 
 struct TriggerReport {
   bool enter;
@@ -231,11 +257,20 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   void track_triggers();
   void refresh_triggers();
   void fill_trigger_cache(int trigger, const b2AABB& box);
+  NearTriggers& near_triggers_of(int collider, const b2AABB& box);
+  void moved_near_colliders(int trigger, const b2AABB& box);
+  void find_still_triggers(int collider);
+  void forget_unused_near_triggers();
   void note_moving(int collider);
   void note_moving(const BodyRec& b);
   bool moved_since_last_step(ColliderRec& c);
   void mark_found(ColliderRec& c, std::uint64_t query, std::vector<int>& out);
   void add_stays();
+  void report_pair(std::uint64_t key, bool enter);
+  static void forget_partner(ColliderRec& c, int other);
+  // physics_tracking_check.cpp. Compares the tracked pairs with every trigger tested against
+  // every collider, counting the differences in tracking_faults: a check for tests.
+  void check_pairs();
   void drop_pairs_of(int index, bool report_now, const std::vector<std::uint64_t>* unannounced);
   void deliver();
   void deliver_contact(ContactReport& r, bool to_a);
@@ -270,10 +305,13 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::vector<int> free_colliders;
   std::unordered_map<const GameObject*, int> rigidbody_of;
   std::unordered_map<const GameObject*, int> static_of;
-  std::vector<int> triggers;  // colliders built as triggers
+  std::vector<int> triggers;          // colliders built as triggers
+  int triggers_on[kLayerCount] = {};  // how many of them are on each layer
+  std::vector<int> moved_triggers;    // scratch of each tracking
   bool triggers_dirty = false;
   std::vector<std::uint64_t> pairs;  // trigger pairs overlapping after the last step, sorted
-  std::vector<std::uint64_t> next_pairs, gone_pairs, come_pairs;  // scratch of each tracking
+  // Scratch of each tracking: the pairs of what moved, what it found, and the differences.
+  std::vector<std::uint64_t> risk_pairs, found_pairs, next_pairs, gone_pairs, come_pairs;
   std::vector<int> found_scratch;
   std::vector<std::uint64_t> sort_scratch;
   struct TriggerPart {
@@ -286,8 +324,13 @@ struct PhysicsImpl : b2ContactFilter, b2ContactListener, b2DestructionListener {
   std::unique_ptr<b2DynamicTree> trigger_boxes;  // the caches' boxes, to find what moved near
   std::uint64_t fixture_epoch = 1;               // counts fixtures destroyed
   std::uint64_t caches_epoch = 0;
-  std::vector<int> moved_colliders;  // moved or changed for the coming (or this) tracking
-  std::uint64_t tracking_seq = 1;    // counts trackings; what moved is noted for the next
+  std::vector<NearTriggers> near_triggers;    // by collider record
+  std::unique_ptr<b2DynamicTree> near_boxes;  // their boxes, to find whose a moving trigger enters
+  std::vector<int> near_listed;               // the records whose lists have a box there
+  std::vector<int> moved_colliders;           // moved or changed for the coming (or this) tracking
+  bool check_tracking = false;
+  std::uint64_t tracking_faults = 0;
+  std::uint64_t tracking_seq = 1;  // counts trackings; what moved is noted for the next
   std::uint64_t query_seq = 0;
   std::vector<ContactReport> contact_reports;
   std::vector<TriggerReport> trigger_reports;

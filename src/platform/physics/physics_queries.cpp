@@ -178,15 +178,14 @@ std::vector<Collider*> PhysicsWorld::overlap_circle(Vec2 centre, float radius,
 }
 
 void PhysicsWorld::trigger_overlaps(const Collider& trigger, std::vector<Collider*>& out) const {
-  const int i = trigger.record_ >= 0 ? trigger.record_ : -1;
+  const int i = trigger.record_;
   if (i < 0) return;
-  const auto me = static_cast<std::uint64_t>(i);
-  for (std::uint64_t key : impl_->pairs) {
-    const std::uint64_t lo = key >> 32, hi = key & 0xFFFFFFFFu;
-    if (lo != me && hi != me) continue;
-    const auto other = static_cast<std::size_t>(lo == me ? hi : lo);
-    if (impl_->colliders[other].alive) out.push_back(impl_->colliders[other].collider);
-  }
+  // In the order of the other sides' records, as the pairs are kept.
+  std::vector<int> others = impl_->colliders[static_cast<std::size_t>(i)].partners;
+  std::sort(others.begin(), others.end());
+  for (int other : others)
+    if (const ColliderRec& c = impl_->colliders[static_cast<std::size_t>(other)]; c.alive)
+      out.push_back(c.collider);
 }
 
 void PhysicsWorld::awake_trigger_overlaps(const Collider& trigger,
@@ -202,7 +201,7 @@ void PhysicsWorld::awake_trigger_overlaps(const Collider& trigger,
     if (!b.alive || b.body != body) continue;
     for (int c : b.colliders) {
       const detail::ColliderRec& rec = p.colliders[static_cast<std::size_t>(c)];
-      if (c == t || !rec.alive || rec.pair_count <= 0) continue;
+      if (c == t || !rec.alive || rec.partners.empty()) continue;
       if (std::binary_search(p.pairs.begin(), p.pairs.end(), detail::PhysicsImpl::pair_key(t, c)))
         out.push_back(rec.collider);
     }

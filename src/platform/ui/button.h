@@ -21,7 +21,7 @@
 
 namespace kb {
 
-class Button : public Component {
+class Button final : public Component {
  public:
   Ref<Component> target;
   std::string on_click;

@@ -10,7 +10,7 @@
 
 namespace kb {
 
-class Image : public Component {
+class Image final : public Component {
  public:
   std::string sprite;  // empty: a flat colour
   Color color{};

@@ -11,7 +11,7 @@
 
 namespace kb {
 
-class Slider : public Component {
+class Slider final : public Component {
  public:
   float min_value = 0.0f;
   float max_value = 1.0f;

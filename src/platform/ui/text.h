@@ -13,7 +13,7 @@
 
 namespace kb {
 
-class Text : public Component {
+class Text final : public Component {
  public:
   std::string text;
   float font_size = 40.0f;

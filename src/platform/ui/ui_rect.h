@@ -16,7 +16,7 @@ struct UiBox {
   Vec2 centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
 
-class UiRect : public Component {
+class UiRect final : public Component {
  public:
   Vec2 anchor_min{0.5f, 0.5f};
   Vec2 anchor_max{0.5f, 0.5f};

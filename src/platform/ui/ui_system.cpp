@@ -133,6 +133,35 @@ void nine(DrawContext& ctx, int layer, std::uint64_t& seq, const SpriteFrame& f,
     }
 }
 
+// The interface parts of an object (the first of each kind, as GameObject::get finds it), in
+// one pass over its components: the walk meets every object of every canvas each frame.
+struct Parts {
+  UiRect* rect = nullptr;
+  Button* button = nullptr;
+  Image* image = nullptr;
+  Slider* slider = nullptr;
+  Text* text = nullptr;
+};
+
+template <class T>
+bool take(T*& slot, Component* c) {
+  if (slot) return false;
+  slot = component_cast<T>(c);
+  return slot != nullptr;
+}
+
+Parts parts_of(const GameObject& o) {
+  Parts p;
+  for (const auto& owned : o.components()) {
+    Component* c = owned.get();
+    if (c->destroyed()) continue;
+    // The five classes are final and unrelated: a component is at most one of them.
+    take(p.rect, c) || take(p.button, c) || take(p.image, c) || take(p.slider, c) ||
+        take(p.text, c);
+  }
+  return p;
+}
+
 int lookup(const SpriteLibrary& lib, Image& img) {
   if (img.resolved_name != img.sprite || img.resolved_index < 0) {
     img.resolved_name = img.sprite;
@@ -148,8 +177,9 @@ int lookup(const SpriteLibrary& lib, Image& img) {
 void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, float k, Vec2 pivot,
                     float shift) {
   if (!o.active()) return;
+  const Parts parts = parts_of(o);
   UiBox box = parent;
-  if (auto* r = o.get<UiRect>()) {
+  if (UiRect* r = parts.rect) {
     box = r->layout(parent);
     r->box = box;
   }
@@ -158,7 +188,7 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
   if (k != 1.0f)
     sb = {pivot.x + (sb.x - pivot.x) * k, pivot.y + (sb.y - pivot.y) * k, sb.w * k, sb.h * k};
 
-  auto* button = o.get<Button>();
+  Button* button = parts.button;
   if (button && button->enabled) {
     // A refused tap shakes the button (and what it holds) for a moment.
     shift += button->shake_offset(w.now) * w.scale;
@@ -169,7 +199,7 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
     }
   }
   sb.x += shift;
-  if (auto* r = o.get<UiRect>()) r->screen_box = sb;
+  if (UiRect* r = parts.rect) r->screen_box = sb;
   if (button && button->enabled && button->interactable) {
     if (button->pressed()) {
       tint = mul(tint, button->pressed_tint);
@@ -184,7 +214,7 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
   DrawContext* ctx = w.ctx;
   const SpriteLibrary* lib = ctx ? &ctx->sprites : nullptr;
 
-  auto* image = o.get<Image>();
+  Image* image = parts.image;
   if (image && image->enabled) {
     if (w.hits && image->raycast_target)
       hits_.push_back({HitKind::Blocker, Ref<Component>(image), sb});
@@ -229,7 +259,7 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
     }
   }
 
-  auto* slider = o.get<Slider>();
+  Slider* slider = parts.slider;
   if (slider && slider->enabled) {
     if (w.hits) {
       UiBox hb = sb;
@@ -267,7 +297,7 @@ void UiSystem::walk(Walk& w, GameObject& o, const UiBox& parent, Color tint, flo
     }
   }
 
-  auto* text = o.get<Text>();
+  Text* text = parts.text;
   if (text && text->enabled && w.fit && !text->text.empty()) {
     fit_text_in(*w.fit, *text, sb, w.scale, k);
     if (w.fitted) w.fitted->push_back(text);

@@ -81,7 +81,8 @@ TEST(Clips, SilentClipsLastAsLongAsTheRealOnes) {
     SCOPED_TRACE((*clips)[i].name);
     auto silent = registry.silent_clip(i);
     ASSERT_TRUE(silent);
-    EXPECT_EQ(silent->samples.size(), (*clips)[i].data.samples.size());
+    EXPECT_EQ(silent->samples.size() + silent->silent_samples, (*clips)[i].data.samples.size());
+    EXPECT_EQ(silent->seconds(), (*clips)[i].data.seconds());
     EXPECT_TRUE(std::all_of(silent->samples.begin(), silent->samples.end(),
                             [](std::int16_t v) { return v == 0; }));
   }

@@ -1,7 +1,9 @@
 // Order of creation, start, frames and steps; activation; destruction and references.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -199,6 +201,27 @@ TEST(Lifecycle, ComponentSearchesKeepCreationOrderAndFindSubclasses) {
   EXPECT_NE(w.find_component<Other>(), nullptr);
 }
 
+// A search learns which classes are the one asked for as it meets them: a subclass met only
+// after the first search, or whose components had all gone when it ran, is found later too,
+// and in another world on the same thread.
+class Crate : public Component {};
+class Barrel final : public Crate {};
+class Keg final : public Crate {};
+
+TEST(Lifecycle, ComponentSearchesFindSubclassesMetLateOrAfterALull) {
+  World w;
+  GameObject& a = w.create_object("a");
+  w.destroy(a.add<Barrel>());  // the only barrel is gone before the first search
+  EXPECT_EQ(w.find_components<Crate>(), std::vector<Crate*>{});
+  GameObject& b = w.create_object("b");
+  Barrel& barrel = b.add<Barrel>();
+  Keg& keg = a.add<Keg>();  // a class first met after the search
+  EXPECT_EQ(w.find_components<Crate>(), (std::vector<Crate*>{&keg, &barrel}));
+  World other;
+  Keg& other_keg = other.create_object("o").add<Keg>();
+  EXPECT_EQ(other.find_components<Crate>(), std::vector<Crate*>{&other_keg});
+}
+
 TEST(Lifecycle, ReferencesReadEmptyAtOnceAfterDestroyAndChildrenDie) {
   g_log.clear();
   World w;
@@ -384,6 +407,99 @@ TEST(Lifecycle, FrameAndStepCallbacksReachTheClassesThatHaveThem) {
   w.frame(0.02);
   EXPECT_EQ(plain.frames, 3);
   EXPECT_EQ(inherited.frames, 4);
+}
+
+// What one component does to another during the frame counts for the rest of that frame, in
+// both directions, and the others keep their order around what was destroyed.
+class Order : public Component {
+ public:
+  std::string id;
+  std::function<void()> first_frame;
+  void on_frame() override {
+    g_log.push_back(id);
+    if (first_frame) std::exchange(first_frame, {})();
+  }
+  void on_physics_step() override { g_log.push_back(id + ".step"); }
+};
+
+TEST(Lifecycle, ChangesMadeDuringAFrameCountForTheRestOfIt) {
+  using Act = std::function<void(World&, GameObject & ob, Order & b, Order & c)>;
+  struct Case {
+    const char* what;
+    bool start_enabled, start_active;
+    Act act;
+    bool run;  // b and c run after the change
+  };
+  const Case cases[] = {
+      {"disabled", true, true,
+       [](World&, GameObject&, Order& b, Order& c) { b.enabled = false, c.enabled = false; },
+       false},
+      {"enabled", false, true,
+       [](World&, GameObject&, Order& b, Order& c) { b.enabled = true, c.enabled = true; }, true},
+      {"deactivated", true, true,
+       [](World&, GameObject& ob, Order&, Order&) { ob.set_active(false); }, false},
+      {"activated", true, false,
+       [](World&, GameObject& ob, Order&, Order&) { ob.set_active(true); }, true},
+      {"destroyed", true, true, [](World& w, GameObject& ob, Order&, Order&) { w.destroy(ob); },
+       false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    World w;
+    GameObject& oa = w.create_object("a");
+    GameObject& ob = w.create_object("b");
+    GameObject& oc = w.create_object("c", &ob);  // follows b's object
+    GameObject& od = w.create_object("d");
+    Order& a = oa.add<Order>();
+    Order& b = ob.add<Order>();
+    Order& c = oc.add<Order>();
+    Order& d = od.add<Order>();
+    a.id = "a", b.id = "b", c.id = "c", d.id = "d";
+    w.frame(0.0);  // all four started (no step yet)
+    b.enabled = k.start_enabled, c.enabled = k.start_enabled;
+    ob.set_active(k.start_active);
+    g_log.clear();
+    a.first_frame = [&] { k.act(w, ob, b, c); };
+    w.frame(0.0);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(g_log, (k.run ? V{"a", "b", "c", "d"} : V{"a", "d"}));
+    g_log.clear();
+    w.frame(0.02);
+    EXPECT_EQ(g_log, (k.run ? V{"a.step", "b.step", "c.step", "d.step", "a", "b", "c", "d"}
+                            : V{"a.step", "d.step", "a", "d"}));
+  }
+  g_log.clear();
+}
+
+// Each link destroys the next from its on_destroy: a chain longer than one end of frame takes
+// is finished at the next, every link once, none freed while still waiting for its turn.
+class Link : public Component {
+ public:
+  Ref<GameObject> next;
+  int* destroyed = nullptr;
+  void on_destroy() override {
+    ++*destroyed;
+    if (GameObject* n = next.get()) world().destroy(*n);
+  }
+};
+
+TEST(Lifecycle, AChainOfDestructionsLongerThanOneFrameEndsWithEveryLinkOnce) {
+  World w;
+  int destroyed = 0;
+  constexpr int kLinks = 40;
+  std::vector<GameObject*> links;
+  for (int i = 0; i < kLinks; ++i) links.push_back(&w.create_object("link"));
+  for (int i = 0; i < kLinks; ++i) {
+    Link& l = links[i]->add<Link>();
+    l.destroyed = &destroyed;
+    if (i + 1 < kLinks) l.next = Ref<GameObject>(links[i + 1]);
+  }
+  GameObject& bystander = w.create_object("bystander");
+  w.destroy(*links[0]);
+  for (int f = 0; f < 4; ++f) w.frame(kFrame);
+  EXPECT_EQ(destroyed, kLinks);
+  EXPECT_EQ(w.object_count(), 1u);
+  EXPECT_EQ(w.find("bystander"), &bystander);
 }
 
 TEST(Systems, FindSystemSeesTheSystemMadeOnFirstUse) {

@@ -298,5 +298,30 @@ TEST_F(Bodies, DebrisRestingOnAFrozenPieceSleepsWhileOtherDebrisThereMoves) {
   EXPECT_NEAR(resting.transform().position().y, 1.75f, 0.05f);  // lifted, not passed through
 }
 
+// A static body given a velocity (set before it was made, or kept from a body that fell before it
+// was switched off and made static) stays where it stands when something lands on it, and a
+// trigger under it keeps its answer.
+TEST_F(Bodies, StaticBodyGivenAVelocityStaysPut) {
+  GameObject& base = box("base", {0, 0}, {4, 0.5f}, BodyType::Static);
+  base.get<Rigidbody>()->set_velocity({0.0f, -6.0f});
+  GameObject& falling = box("falling", {6, 3}, {4, 0.5f}, BodyType::Dynamic);
+  steps(10);
+  falling.set_active(false);
+  falling.get<Rigidbody>()->body_type = BodyType::Static;
+  falling.set_active(true);
+  box("dropped", {0, 2}, {1, 1}, BodyType::Dynamic);
+  box("dropped too", {6, 4}, {1, 1}, BodyType::Dynamic);
+  GameObject& sensor = object("sensor", {0, -1.2f});
+  auto& area = sensor.add<BoxCollider>();
+  area.is_trigger = true;
+  area.size = {1, 1};
+  auto& heard = sensor.add<Recorder>();
+  const float fell_to = falling.transform().position().y;
+  steps(100);
+  EXPECT_EQ(base.transform().position(), Vec2(0, 0));
+  EXPECT_EQ(falling.transform().position().y, fell_to);
+  EXPECT_EQ(heard.count("enter:base"), 0);
+}
+
 }  // namespace
 }  // namespace kb::test

@@ -10,6 +10,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/physics_internal.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
@@ -49,6 +50,11 @@ class Recorder : public Component {
 struct PhysicsScene : ::testing::Test {
   World world;
   PhysicsWorld& physics = world.system<PhysicsWorld>();
+
+  // After every step the tracked trigger pairs are compared with every trigger tested against
+  // every collider.
+  PhysicsScene() { physics.impl().check_tracking = true; }
+  void TearDown() override { EXPECT_EQ(physics.impl().tracking_faults, 0u); }
 
   GameObject& object(const std::string& name, Vec2 at, GameObject* parent = nullptr) {
     GameObject& o = world.create_object(name, parent);

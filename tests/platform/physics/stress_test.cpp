@@ -98,6 +98,7 @@ class PhysicsStress : public ::testing::TestWithParam<int> {};
 TEST_P(PhysicsStress, RandomChangesKeepTriggerAndCollisionPairsBalanced) {
   Ledger ledger;  // outlives the world: components write to it while they go
   World world(WorldOptions{static_cast<std::uint64_t>(GetParam())});
+  world.system<PhysicsWorld>().impl().check_tracking = true;
   Random& rnd = world.random();
   GameObject& ground = world.create_object("ground");
   ground.transform().set_position({0, -1});
@@ -179,6 +180,7 @@ TEST_P(PhysicsStress, RandomChangesKeepTriggerAndCollisionPairsBalanced) {
     world.frame(1.0 / 60.0);
   }
   EXPECT_EQ(ledger.faults, 0);
+  EXPECT_EQ(world.system<PhysicsWorld>().impl().tracking_faults, 0u);
   EXPECT_GT(ledger.entries, 20);
   EXPECT_GT(ledger.touches, 20);
   EXPECT_TRUE(std::isfinite(static_cast<double>(world.system<PhysicsWorld>().state_hash())));
