@@ -43,6 +43,7 @@ void DestrccionCanon::Killing() {
 }
 
 void DestrccionCanon::restours() {
+  if (!may_repair()) return;
   currenthitpoints = kHitPoints;
   set_box(true);
   if (auto* s = este.get(); s && !canonbono.empty()) s->sprite = canonbono;

@@ -46,6 +46,7 @@ void Destrccioncanon2::Killing() {
 }
 
 void Destrccioncanon2::restourslaser() {
+  if (!may_repair()) return;
   currenthitpoints = kHitPoints;
   set_box(true);
   if (auto* panel = objetodatosbatalla1.get()) panel->arreglar1laser();

@@ -49,7 +49,8 @@ void D::actualizarbatallaturno() {
 
 void D::actualizardeentradaorobatallah() {
   objetocanvasprincipal = world().find_with_tag(tags::kCanvasbueno);
-  if (auto* o = objetocanvasprincipal.get()) manejarcanvas = o->get<manejarCanvasprincipalprimero>();
+  if (auto* o = objetocanvasprincipal.get())
+    manejarcanvas = o->get<manejarCanvasprincipalprimero>();
 }
 
 void D::actualizarlocalizadocastillo() {
@@ -63,14 +64,18 @@ void D::actualizarlocalizadocastillo() {
 
 void D::actualizarcanonesturno() {
   canonesenemigosturno.clear();
-  for (GameObject* o : world().find_all_with_tag(tags::kCanon2)) canonesenemigosturno.emplace_back(o);
+  for (GameObject* o : world().find_all_with_tag(tags::kCanon2))
+    canonesenemigosturno.emplace_back(o);
   // The more weapons the castle has, the less often and the later each one repairs.
   struct Row {
     std::size_t up_to;
     std::int32_t chance, shortest, longest;
   };
-  static constexpr Row rows[] = {{2, 55, 19, 40}, {3, 40, 30, 100}, {4, 38, 35, 120},
-                                 {5, 34, 40, 150}, {SIZE_MAX, 30, 40, 180}};
+  static constexpr Row rows[] = {{2, 55, 19, 40},
+                                 {3, 40, 30, 100},
+                                 {4, 38, 35, 120},
+                                 {5, 34, 40, 150},
+                                 {SIZE_MAX, 30, 40, 180}};
   const std::size_t n = canonesenemigosturno.size();
   if (n == 0) return;
   for (const Row& r : rows)
@@ -84,12 +89,12 @@ void D::actualizarcanonesturno() {
 
 void D::on_frame() {
   cabar* castle = rot.get();
-  if (!seguroesbatallaturno && !segurocastill && rotur && castle &&
+  if (!fallen && !seguroesbatallaturno && !segurocastill && rotur && castle &&
       castle->oroparalabatalla >= kRepairGold) {
     // The engine's draw returns the lower end for a reversed or empty range, and a delay never
     // runs backwards.
-    const int delay = world().random().range_int_excl(menporcentareparaportiem,
-                                                      maporcentareparaportiem);
+    const int delay =
+        world().random().range_int_excl(menporcentareparaportiem, maporcentareparaportiem);
     invoke<&D::reponer>(std::max(delay, 0));
     pagado = true;
     rotur = false;
@@ -116,6 +121,7 @@ void D::Killingy() {
 }
 
 void D::reponer() {
+  if (fallen) return;
   GameObject* launcher = instanciadorenemigoquitarponerlo.get();
   if (launcher) launcher->set_active(true);
   set_box(true);
@@ -145,6 +151,11 @@ bool D::owes_answer() const {
 }
 
 void D::mandardisparo23() {
+  // A cannon that fell off its castle never fires again: its shot is lost at once.
+  if (fallen) {
+    answer_turn();
+    return;
+  }
   if (!rotur) {
     fire_this_turn();
     return;

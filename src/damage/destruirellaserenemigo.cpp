@@ -43,7 +43,7 @@ void L::actualizarlocalizadocastillo() {
 
 void L::on_frame() {
   cabar* castle = rot.get();
-  if (!segurocastill && rotur && castle && castle->oroparalabatalla >= kRepairGold) {
+  if (!fallen && !segurocastill && rotur && castle && castle->oroparalabatalla >= kRepairGold) {
     invoke<&L::reponer>(world().random().range_int_excl(kShortestRepair, kLongestRepair));
     pagado = true;
     rotur = false;
@@ -69,6 +69,7 @@ void L::Killingy() {
 }
 
 void L::reponer() {
+  if (fallen) return;
   if (auto* laser = scriplaseenemigo.get()) {
     laser->restaurartimecanon1ene();
     laser->timerduraapuntar = laser->valordetimerdurarayoene;

@@ -9,7 +9,8 @@ void recibirdanosyreparar::on_start() {
   danos = kHitPoints;
   destruidomisil = false;
   compute_ju();
-  if (auto* o = objetoexteriorvisible.get()) controlmisilmanual = o->get<controladorlanzadormisiles>();
+  if (auto* o = objetoexteriorvisible.get())
+    controlmisilmanual = o->get<controladorlanzadormisiles>();
 }
 
 void recibirdanosyreparar::on_frame() {
@@ -17,8 +18,8 @@ void recibirdanosyreparar::on_frame() {
 }
 
 void recibirdanosyreparar::on_collision_begin(const Collision& c) {
-  take_knock(c, {.projectile_above = kAnySpeed, .slingshot_harms = true,
-                 .slingshot_above = kAnySpeed});
+  take_knock(
+      c, {.projectile_above = kAnySpeed, .slingshot_harms = true, .slingshot_above = kAnySpeed});
 }
 
 void recibirdanosyreparar::searoto() {
@@ -28,6 +29,7 @@ void recibirdanosyreparar::searoto() {
 }
 
 void recibirdanosyreparar::reparadorinterior() {
+  if (!may_repair()) return;
   set_box(true);
   destruidomisil = false;
   danos = kHitPoints;

@@ -1,5 +1,6 @@
 #include "damage/weapon_damage.h"
 
+#include "damage/weapon_footing.h"
 #include "data/vocabulary.h"
 #include "levels/creadordebatallasniveldedesgaste.h"
 #include "platform/core/world.h"
@@ -16,8 +17,7 @@ void WeaponDamage::take_knock(const Collision& c, const Knocks& knocks) {
   float& hp = hit_points();
   // A weapon is harmed by its own side's shots as much as by the other side's.
   if (other->compare_tag(tags::kProjectil) && s > knocks.projectile_above) hp -= kShotDamage;
-  if (other->compare_tag(tags::kProyectilenemigo) && s > knocks.projectile_above)
-    hp -= kShotDamage;
+  if (other->compare_tag(tags::kProyectilenemigo) && s > knocks.projectile_above) hp -= kShotDamage;
   if (knocks.slingshot_harms && other->compare_tag(tags::kMuniuciontirachinas) &&
       s > knocks.slingshot_above)
     hp -= kShotDamage;
@@ -35,6 +35,22 @@ void WeaponDamage::league_check() {
   }
   objetiempo = world().find_with_tag(tags::kCAAN);
   if (objetiempo) set_box(false);
+}
+
+bool WeaponDamage::repair_refused() const {
+  if (!fallen) return false;
+  if (!repairable_after_fall) return true;
+  const auto* footing = game_object().get_in_children<WeaponFooting>();
+  return footing && footing->released && !footing->landed;
+}
+
+bool WeaponDamage::may_repair() {
+  if (!fallen) return true;
+  if (!repairable_after_fall) return false;
+  if (auto* footing = game_object().get_in_children<WeaponFooting>())
+    if (!footing->stand_up()) return false;
+  fallen = false;
+  return true;
 }
 
 void WeaponDamage::set_box(bool on) {

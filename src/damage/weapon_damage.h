@@ -20,11 +20,26 @@ class WeaponDamage : public Component {
   static constexpr float kPieceDamage = 5.0f;
   static constexpr float kAnySpeed = -1.0f;  // a squared-speed threshold every knock passes
 
-  float gy = 5.0f;   // speed scale of piece knocks
-  float ju = 25.0f;  // gy squared, from the first frame
+  float gy = 5.0f;                         // speed scale of piece knocks
+  float ju = 25.0f;                        // gy squared, from the first frame
   Ref<GameObject> objetiempo;              // "CAAN": a time battle
   Ref<GameObject> objetodatosbatalla1278;  // "objetodesgaste": a league battle
   Ref<creadordebatallasniveldedesgaste> gamemanegercrearguerra1278;
+  // The weapon fell off its castle and broke where it landed. An enemy weapon that fell is out
+  // of action for good; the player's may be repaired as any broken one, and the repair stands
+  // it up again where it lies.
+  bool fallen = false;
+  bool repairable_after_fall = false;  // the player's weapons
+  bool beyond_repair() const { return fallen && !repairable_after_fall; }
+  // Whether a repair is refused now: beyond repair, or still falling.
+  bool repair_refused() const;
+
+  // Marks the weapon fallen; with `now`, its hit points go to 0 too, so it breaks through its
+  // own destruction in the next frame.
+  void fall(bool now) {
+    fallen = true;
+    if (now) hit_points() = 0.0f;
+  }
 
  protected:
   // The squared speeds above which each kind of shot harms this weapon (kAnySpeed: at any
@@ -41,6 +56,9 @@ class WeaponDamage : public Component {
   void league_check();
   void set_box(bool on);
   void compute_ju() { ju = gy * gy; }
+  // Before a repair: false when the weapon is beyond it; a fallen weapon that may be repaired
+  // stands up again on its footing.
+  bool may_repair();
 };
 
 }  // namespace kb

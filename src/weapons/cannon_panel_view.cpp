@@ -70,8 +70,10 @@ void CannonPanelView::show_fire(manejarcanomesconcanvaspropio& p) {
   if (destroyed) {
     const auto* c = p.manejarcanvas.get();
     const bool affordable = c && c->oroakibatalla >= manejarcanomesconcanvaspropio::kRepairPrice;
-    if (auto* b = repair_button.get()) b->interactable = affordable;
-    set_text(repair_status, affordable ? destroyed_text : needs_gold_text);
+    if (auto* b = repair_button.get()) b->interactable = affordable && !damage->repair_refused();
+    set_text(repair_status, damage->beyond_repair() ? fallen_text
+                            : affordable            ? destroyed_text
+                                                    : needs_gold_text);
   }
   show(realtime_row, !destroyed && !p.seguroesbatallaturno);
   show(turn_row, !destroyed && p.seguroesbatallaturno);

@@ -42,6 +42,7 @@ class CannonPanelView : public Component {
   Ref<Button> repair_button;
   Ref<Text> repair_status;  // destroyed, or why the repair cannot be paid
   std::string destroyed_text, needs_gold_text;
+  std::string fallen_text;  // it fell off the castle: beyond repair
   // The aim marker, whose length follows the force.
   Ref<GameObject> marker;
   float marker_base = 0, marker_length = 0;  // its offset from the muzzle and its full length

@@ -162,7 +162,8 @@ void L::reperarlanzamisiles() {
   click();
   auto* c = manejarcanvas.get();
   auto* damage = reci.get();
-  if (!c || c->oroakibatalla < kRepairPrice || arre1misill) return;
+  if (!c || c->oroakibatalla < kRepairPrice || arre1misill || (damage && damage->repair_refused()))
+    return;
   sat_sub_from(c->oroakibatalla, kRepairPrice);
   c->actualizarorobatalla();
   arre1misill = true;

@@ -299,7 +299,9 @@ void M::Ponerbombanuclear() {
 void M::reperarrcanon1() {
   auto* c = manejarcanvas.get();
   auto* damage = arreglador1.get();
-  if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruido) return;
+  if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruido ||
+      damage->repair_refused())
+    return;
   quitarmunicion();
   damage->restours();
   timercanon1 = kReloadAfterRepair;

@@ -135,7 +135,9 @@ void P::reperarrcanon1() {
   click();
   auto* c = manejarcanvas.get();
   auto* damage = arreglador1.get();
-  if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruidolaser) return;
+  if (!c || !damage || c->oroakibatalla < kRepairPrice || !damage->estadestruidolaser ||
+      damage->repair_refused())
+    return;
   timerlaser1 = kReloadAfterRepair;
   damage->restourslaser();
   sat_sub_from(c->oroakibatalla, kRepairPrice);

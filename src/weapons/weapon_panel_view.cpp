@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "battle/manejar_canvasprincipalprimero.h"
+#include "damage/destrccioncanon2.h"
+#include "damage/recibirdanosyreparar.h"
 #include "data/vocabulary.h"
 #include "platform/core/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
@@ -31,18 +34,27 @@ void WeaponPanelView::on_frame() {
   const auto* c = battle_.get();
   const bool gold = !c || c->oroakibatalla >= manejarlaserconcanvaspropio::kRepairPrice;
   bool broken = false;
+  bool beyond_repair = false, refused = false;
   std::string line;
   if (auto* l = laser.get()) {
     broken = !l->arre1;
-    line = broken               ? (gold ? destroyed : needs_gold)
+    beyond_repair = l->arreglador1 && l->arreglador1->beyond_repair();
+    refused = l->arreglador1 && l->arreglador1->repair_refused();
+    line = broken               ? (beyond_repair ? fallen
+                                   : gold        ? destroyed
+                                                 : needs_gold)
            : l->firing()        ? firing
            : l->timerlaser1 > 0 ? seconds(reloading, l->timerlaser1)
                                 : ready;
     if (auto* i = auto_image.get()) i->color = l->disparocanon1 ? kLit : ui_style::kButtonNeutral;
   } else if (auto* m = launcher.get()) {
     broken = !m->arre1misill;
+    beyond_repair = m->reci && m->reci->beyond_repair();
+    refused = m->reci && m->reci->repair_refused();
     const bool stock = m->bomba1 ? m->tiempo1 : m->tiempo2;
-    line = broken          ? (gold ? destroyed : needs_gold)
+    line = broken          ? (beyond_repair ? fallen
+                              : gold        ? destroyed
+                                            : needs_gold)
            : m->timer8 > 0 ? seconds(reloading, m->timer8)
            : stock         ? ready
                            : empty;
@@ -50,6 +62,7 @@ void WeaponPanelView::on_frame() {
     if (auto* i = manual_choice.get()) i->color = m->bomba2 ? kLit : ui_style::kButtonNeutral;
   }
   if (auto* t = status.get()) t->text = line;
+  if (auto* b = repair_button.get()) b->interactable = !refused;
   if (auto* o = fire_row.get(); o && o->active_self() == broken) o->set_active(!broken);
   if (auto* o = repair_row.get(); o && o->active_self() != broken) o->set_active(broken);
 }

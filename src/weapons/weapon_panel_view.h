@@ -10,6 +10,7 @@
 
 namespace kb {
 
+class Button;
 class Image;
 class Text;
 class controladorlanzadormisiles;
@@ -25,6 +26,8 @@ class WeaponPanelView : public Component {
   Ref<Image> auto_image;                  // lit while automatic fire is on
   Ref<Image> auto_choice, manual_choice;  // lit for the selected missile
   std::string reloading, ready, firing, destroyed, needs_gold, empty;
+  std::string fallen;  // it fell off the castle: beyond repair
+  Ref<Button> repair_button;
 
   void on_frame() override;
 

@@ -100,7 +100,7 @@ TEST_P(CannonLayout, EveryTextThePanelCanShowFitsItsBox) {
     fits(*view.fire_label.get(), *s);
   for (const std::string* s : {&view.ready_text, &view.spent_text})
     fits(*view.turn_label.get(), *s);
-  for (const std::string* s : {&view.destroyed_text, &view.needs_gold_text})
+  for (const std::string* s : {&view.destroyed_text, &view.needs_gold_text, &view.fallen_text})
     fits(*view.repair_status.get(), *s);
 }
 

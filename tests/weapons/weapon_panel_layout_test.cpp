@@ -30,9 +30,8 @@ class WeaponPanelLayout : public CannonTest, public ::testing::WithParamInterfac
     start_run();
     world_->system<RenderSystem>().set_screen_size(GetParam().w, GetParam().h);
     const std::string scene = std::string("weapon_layout_") + castle;
-    SceneRegistry::instance().add(scene, [castle](World& w) {
-      build_cannon_test(w, {.player = castle});
-    });
+    SceneRegistry::instance().add(scene,
+                                  [castle](World& w) { build_cannon_test(w, {.player = castle}); });
     ASSERT_TRUE(world_->open_scene(scene));
     frames(2);
   }
@@ -71,7 +70,7 @@ TEST_P(WeaponPanelLayout, TheLaserPanelsTextsFit) {
   auto& v = *p.game_object().get<WeaponPanelView>();
   p.textonumeroangul.get()->text = "-8.88";
   check(*p.objetocanvascanonespart.get(), v,
-        {v.reloading + " 10 s", v.ready, v.firing, v.destroyed, v.needs_gold});
+        {v.reloading + " 10 s", v.ready, v.firing, v.destroyed, v.needs_gold, v.fallen});
 }
 
 TEST_P(WeaponPanelLayout, TheLauncherPanelsTextsFit) {
@@ -83,7 +82,7 @@ TEST_P(WeaponPanelLayout, TheLauncherPanelsTextsFit) {
   c.textonumerobombagrnn.get()->text = "9999";
   c.textonumerobombatim.get()->text = "9999";
   check(*c.objetocanvasmisilmanejadomanual.get(), v,
-        {v.reloading + " 20 s", v.ready, v.empty, v.destroyed, v.needs_gold});
+        {v.reloading + " 20 s", v.ready, v.empty, v.destroyed, v.needs_gold, v.fallen});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WeaponPanelLayout,

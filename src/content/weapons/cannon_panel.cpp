@@ -243,6 +243,7 @@ GameObject& build_panel(GameObject& cannon, M& p, CannonPanelView& v, const Tuni
   v.repair_button = &fix;
   v.destroyed_text = tr(w, "cannon.destroyed");
   v.needs_gold_text = tr(w, "cannon.needs_gold");
+  v.fallen_text = tr(w, "cannon.fallen");
   v.repair_row = &repair;
   repair.set_active(false);
 

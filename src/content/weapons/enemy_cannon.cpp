@@ -7,6 +7,7 @@
 #include "content/weapons/weapon_parts.h"
 #include "damage/destrir.h"
 #include "damage/destruirelcanonenemigo.h"
+#include "damage/weapon_footing.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -88,6 +89,7 @@ void build(GameObject& o, float reload) {
   body.body_type = BodyType::Kinematic;
   body.mass = 4.0f;
   o.add<BoxCollider>().size = kBodySize;
+  WeaponFooting::attach(o, kBodySize);
   GameObject& carriage = weapon_parts::carriage(o, true);
 
   GameObject& barrel = w.create_object("Canon", &o);

@@ -6,6 +6,7 @@
 #include "content/weapons/weapon_panel_parts.h"
 #include "damage/destrccioncanon2.h"
 #include "damage/destruirellaserenemigo.h"
+#include "damage/weapon_footing.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -145,8 +146,10 @@ void player_laser(GameObject& o) {
   body.body_type = BodyType::Kinematic;
   body.mass = 4.0f;
   o.add<BoxCollider>().size = kBodySize;
+  WeaponFooting::attach(o, kBodySize);
   look(o, "laser_support_blue", kWeaponOrder + 1, kSupportSize);
   auto& damage = o.add<Destrccioncanon2>();
+  damage.repairable_after_fall = true;
   damage.canonbono = "laser_support_blue";
   damage.canonmalo = "laser_base_broken_blue";
 
@@ -209,6 +212,7 @@ void enemy_laser(GameObject& o) {
   body.body_type = BodyType::Kinematic;
   body.mass = 4.0f;
   o.add<BoxCollider>().size = kBodySize;
+  WeaponFooting::attach(o, kBodySize);
   look(o, "laser_support_red", kWeaponOrder + 1, kSupportSize, true);
   auto& damage = o.add<destruirellaserenemigo>();
   damage.tober = &o;

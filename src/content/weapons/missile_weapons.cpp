@@ -8,6 +8,7 @@
 #include "content/weapons/weapon_parts.h"
 #include "damage/destruirelcanonenemigo.h"
 #include "damage/recibirdanosyreparar.h"
+#include "damage/weapon_footing.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -119,7 +120,9 @@ void player_launcher(GameObject& o) {
   body.body_type = BodyType::Kinematic;
   body.mass = 4.0f;
   o.add<BoxCollider>().size = kBodySize;
+  WeaponFooting::attach(o, kBodySize);
   auto& damage = o.add<recibirdanosyreparar>();
+  damage.repairable_after_fall = true;
 
   // The rack the player taps is a part of the weapon, as a cannon's aiming object is.
   GameObject& rack = child(o, "Lanzador", {0, 0.14f});
@@ -179,6 +182,7 @@ void enemy_launcher(GameObject& o) {
   body.body_type = BodyType::Kinematic;
   body.mass = 4.0f;
   o.add<BoxCollider>().size = kBodySize;
+  WeaponFooting::attach(o, kBodySize);
   look(o, "missile_launcher_red", kWeaponOrder + 1, kRackSize, true);
   GameObject& launcher = child(o, "Lanzador", {0, 0.14f});
   auto& sound = launcher.add<AudioSource>();

@@ -4,6 +4,7 @@
 #include "content/catalogue.h"
 #include "content/weapons/weapon_parts.h"
 #include "damage/destrccioncanon.h"
+#include "damage/weapon_footing.h"
 #include "data/vocabulary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -32,6 +33,7 @@ constexpr float kMarkerLength = 3.0f;
 // nearest cannon wins where two overlap.
 constexpr Vec2 kTapSize{3.4f, 3.0f};
 constexpr float kSignHeight = 1.45f;  // the repair badge over a broken cannon
+constexpr Vec2 kBodySize{0.9f, 0.66f};
 
 SpriteRenderer& look(GameObject& o, const char* sprite, int order) {
   auto& s = o.add<SpriteRenderer>();
@@ -49,8 +51,10 @@ void build(GameObject& o) {
   auto& body = o.add<Rigidbody>();
   body.body_type = BodyType::Kinematic;
   body.mass = 4.0f;
-  o.add<BoxCollider>().size = {0.9f, 0.66f};
+  o.add<BoxCollider>().size = kBodySize;
+  WeaponFooting::attach(o, kBodySize);
   auto& damage = o.add<DestrccionCanon>();
+  damage.repairable_after_fall = true;
   damage.spritecannon = &weapon_parts::carriage(o, false);
   damage.canonbono = "cannon_base";
   damage.canonmalo = "cannon_base_broken";

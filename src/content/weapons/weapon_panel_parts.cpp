@@ -73,6 +73,7 @@ GameObject& status_rows(GameObject& panel, WeaponPanelView& v, const std::string
   Button& fix = button(repair_row, "BotonReparar" + suffix, tr(w, "cannon.repair") + " 200", {0, 0},
                        {width, 110}, 0x4C9A3A, "icon_coin");
   fix.bind(target, repair);
+  v.repair_button = &fix;
   v.repair_row = &repair_row;
   repair_row.set_active(false);
   return fire_row;
@@ -94,6 +95,7 @@ void view_texts(WeaponPanelView& v) {
   v.firing = tr(w, "laser.firing");
   v.destroyed = tr(w, "cannon.destroyed");
   v.needs_gold = tr(w, "cannon.needs_gold");
+  v.fallen = tr(w, "cannon.fallen");
   v.empty = tr(w, "missile.empty");
 }
 
