@@ -46,7 +46,9 @@ std::filesystem::path make_scratch_folder() {
 void prepare_battle_content() {
   static const bool loaded = [] {
     register_all_content();
-    load_content(assets_dir(), CastleReading::WhenNeeded);  // a battle needs two or three
+    // Every layout is read before the first frame: read when first needed, the two or three a
+    // battle uses cost its building frame 3-5 ms more and put it near the 8 ms worst-frame line.
+    load_content(assets_dir(), CastleReading::AllAtOnce);
     return true;
   }();
   (void)loaded;
