@@ -36,8 +36,13 @@ TEST(WindowStart, TheRendererThatTakesOverAfterTheFirstFrameShowsTheScene) {
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string sanitizer =
       asan ? " ASAN_OPTIONS='" + std::string(asan) + ":detect_leaks=0'" : std::string();
+  // Each run looks for a free X display from a number of its own: two test runs at once (two
+  // build trees) starting from the same one could both take it and one would wait forever. The
+  // time limit turns any stall into a failure with the log, well before ctest's own limit.
+  const std::string display_from = std::to_string(100 + getpid() % 800);
   auto run = [&](const fs::path& shot, int frame) {
-    return std::system(("xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' env" + sanitizer +
+    return std::system(("timeout 240 xvfb-run -a -n " + display_from +
+                        " -s '-screen 0 1024x768x24 -nolisten tcp' env" + sanitizer +
                         " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '" + test::game_binary() +
                         "' --scene gallery --window 480x270 --frames 16 " + "--at-frame " +
                         std::to_string(frame) + " --screenshot '" + shot.string() +
