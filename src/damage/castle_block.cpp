@@ -106,9 +106,7 @@ void CastleBlock::watch_rest() {
 void CastleBlock::come_to_rest() {
   Rigidbody* rb = rbo.get();
   if (!rb) return;
-  rb->set_velocity({});
-  rb->set_angular_velocity(0);
-  rb->set_kinematic(true);
+  RestClock::freeze(*rb);
   resting_ = true;
   rest_hit_points_ = hit_points;
   rest_clock_.reset();

@@ -28,6 +28,12 @@ struct RestClock {
     }
     return false;
   }
+  // Holds `rb` where it lies, kinematic at zero speed, as an unhit castle piece stands.
+  static void freeze(Rigidbody& rb) {
+    rb.set_velocity({});
+    rb.set_angular_velocity(0);
+    rb.set_kinematic(true);
+  }
 };
 
 }  // namespace kb

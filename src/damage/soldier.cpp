@@ -128,9 +128,7 @@ void Soldier::come_to_rest() {
     const Vec2 at = t.inverse_transform_point(rb->position());
     lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
     hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
-    rb->set_velocity({});
-    rb->set_angular_velocity(0);
-    rb->set_kinematic(true);
+    RestClock::freeze(*rb);
   }
   resting_ = true;
   rest_hit_points_ = hit_points;
